@@ -1,0 +1,129 @@
+#include "form.h"
+
+#include "application.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <utility>
+
+namespace {
+
+constexpr Qt::WindowFlags frameFlags = Qt::Window | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+
+} // namespace
+
+void placeAtDesignedPosition(QWidget *window)
+{
+    const QVariant position = window->property("designedPosition");
+    if (position.isValid())
+        window->move(position.toPoint()); // move() places the frame, not the client area
+}
+
+void giveFocus(QWidget *control)
+{
+    control->setFocus(Qt::OtherFocusReason);
+    // The focus event may come later, when the window manager activates the
+    // window; select now so the field is ready whenever it arrives.
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        edit->selectAll();
+}
+
+void restoreFocus(QWidget *control)
+{
+    if (!control)
+        return;
+    control->activateWindow();
+    control->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void fitLabelsToText(QWidget *window)
+{
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->wordWrap())
+            label->resize(label->sizeHint());
+    }
+}
+
+Form::Form(QWidget *parent)
+    : QWidget(parent, frameFlags)
+{
+}
+
+Form::~Form() = default;
+
+int Form::showModal()
+{
+    auto *app = Application::instance();
+    if (app->terminating())
+        return mrNone;
+
+    QPointer<QWidget> previousWindow = QApplication::activeWindow();
+    QPointer<QWidget> previousFocus = QApplication::focusWidget();
+    if (QWidget *grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+
+    setWindowModality(Qt::ApplicationModal);
+    if (!std::exchange(m_shownBefore, true))
+        placeAtDesignedPosition(this);
+    m_modalResult = mrNone;
+    show();
+    raise();
+    activateWindow();
+    if (QWidget *target = m_lastFocus ? m_lastFocus.data() : firstInTabOrder())
+        giveFocus(target);
+
+    QEventLoop loop;
+    m_loop = &loop;
+    if (m_modalResult == mrNone)
+        loop.exec(); // also ends when the program is told to terminate
+    m_loop = nullptr;
+
+    m_lastFocus = focusWidget();
+    hide();
+    if (previousWindow)
+        previousWindow->activateWindow();
+    restoreFocus(previousFocus);
+    return m_modalResult;
+}
+
+void Form::setModalResult(int result)
+{
+    m_modalResult = result;
+    if (result != mrNone && m_loop)
+        m_loop->quit();
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    if (isShownModally()) {
+        // The close box ends the modal showing; showModal() hides the window.
+        event->ignore();
+        setModalResult(mrCancel);
+    } else {
+        event->accept();
+    }
+}
+
+QWidget *Form::firstInTabOrder() const
+{
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this))
+            return w;
+    }
+    return nullptr;
+}
+
+MainForm::MainForm(QWidget *parent)
+    : QMainWindow(parent, frameFlags)
+{
+}
+
+void MainForm::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    QCoreApplication::quit();
+}

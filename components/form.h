@@ -1,0 +1,83 @@
+#pragma once
+
+// Window frames: the program's dialogs and its main window, both made from
+// a layout description, and the modal showing of a dialog.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QWidget>
+
+#include <type_traits>
+
+class QEventLoop;
+
+enum ModalResult { mrNone = 0, mrCancel = 2, mrClose = 11 };
+
+// Puts a window's outer top-left corner where its layout says
+// (the "designedPosition" property).
+void placeAtDesignedPosition(QWidget *window);
+
+// Gives a control the focus as the program does: an edit field selects its text.
+void giveFocus(QWidget *control);
+
+// Gives the focus back to where it was before a box or dialog took it.
+void restoreFocus(QWidget *control);
+
+// Sizes a dialog's labels to their texts; a label that wraps keeps its size.
+void fitLabelsToText(QWidget *window);
+
+// A dialog window. Never a QDialog: no button may become default, and
+// Esc must not close it.
+class Form : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ~Form() override;
+
+    // Shows the window modally until its modal result is set, then hides it;
+    // returns the modal result.
+    int showModal();
+
+    int modalResult() const { return m_modalResult; }
+    void setModalResult(int result);
+    bool isShownModally() const { return m_loop != nullptr; }
+
+protected:
+    explicit Form(QWidget *parent = nullptr); // windows come from Designed
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *firstInTabOrder() const;
+
+    int m_modalResult = mrNone;
+    bool m_shownBefore = false;
+    QEventLoop *m_loop = nullptr;
+    QPointer<QWidget> m_lastFocus;
+};
+
+// The main window: closing it ends the program.
+class MainForm : public QMainWindow
+{
+    Q_OBJECT
+
+protected:
+    explicit MainForm(QWidget *parent = nullptr); // windows come from Designed
+    void closeEvent(QCloseEvent *event) override;
+};
+
+// A window class built from its layout description (uic's Ui class): the
+// layout's controls become the window's fields. There is no other way to
+// make a window, so none can exist without its layout.
+template <class Layout, class Window = Form>
+class Designed : public Window, protected Layout
+{
+public:
+    explicit Designed(QWidget *parent = nullptr)
+        : Window(parent)
+    {
+        this->setupUi(this);
+        if constexpr (std::is_base_of_v<Form, Window>)
+            fitLabelsToText(this);
+    }
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+// Whole numbers as text: what the user types becomes a signed 32-bit
+// integer, and a result becomes decimal text. No Qt in here.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// Thrown for a text that is no integer; its message holds the text exactly.
+class ConversionError : public std::runtime_error
+{
+public:
+    explicit ConversionError(std::string_view text);
+};
+
+// UTF-8 text to a signed 32-bit integer: leading blanks and tabs, an optional
+// sign, an optional radix prefix ($, 0x, x for hex, % binary, & octal), digits
+// and nothing else, at most 255 bytes. The magnitude is read in 64 bits and its
+// low 32 bits are the result, so values outside the 32-bit range wrap.
+std::int32_t toInteger(std::string_view text);
+
+std::string decimalText(std::int64_t value);

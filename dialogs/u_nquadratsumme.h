@@ -1,0 +1,14 @@
+#pragma once
+
+#include "form.h"
+#include "ui_u_nquadratsumme.h"
+
+class Tf_nquadratsumme : public Designed<Ui::Tf_nquadratsumme>
+{
+    Q_OBJECT
+
+public:
+    explicit Tf_nquadratsumme(QWidget *parent = nullptr);
+};
+
+extern Tf_nquadratsumme *f_nquadratsumme;

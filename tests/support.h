@@ -1,0 +1,96 @@
+#pragma once
+
+// Shared by the GUI tests: the application object, a watcher that answers
+// and records every message box, and a way to drive a dialog's modal showing.
+
+#include "application.h"
+#include "form.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    QString defaultButton;
+};
+
+// Records every message box that comes up while it lives and answers it
+// (by default with "&OK"), so a box nobody expected fails a check instead of
+// hanging the test.
+class BoxWatch : public QObject
+{
+public:
+    using Answer = std::function<void(QMessageBox *)>;
+
+    static Answer press(const QString &caption)
+    {
+        return [caption](QMessageBox *box) {
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == caption)
+                    return b->click();
+            box->reject();
+        };
+    }
+
+    explicit BoxWatch(Answer answer = press(QStringLiteral("&OK")))
+        : m_answer(std::move(answer))
+    {
+        connect(&m_timer, &QTimer::timeout, this, &BoxWatch::poll);
+        m_timer.start(5);
+    }
+
+    QList<SeenBox> boxes;
+
+private:
+    void poll()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box == m_answered)
+            return;
+        SeenBox seen{box->windowTitle(), box->text(), box->icon(), {}, {}};
+        for (QAbstractButton *b : box->buttons())
+            seen.buttons << b->text();
+        if (box->defaultButton())
+            seen.defaultButton = box->defaultButton()->text();
+        boxes << seen;
+        m_answered = box;
+        m_answer(box);
+    }
+
+    Answer m_answer;
+    QTimer m_timer;
+    QPointer<QMessageBox> m_answered;
+};
+
+// Shows a window modally, runs `whileOpen` inside its modal loop and then
+// presses its close button; returns the modal result.
+inline int runModal(Form *form, const std::function<void()> &whileOpen)
+{
+    QTimer::singleShot(0, form, [&] {
+        auto close = qScopeGuard([form] {
+            if (form->isShownModally())
+                form->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+        });
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        whileOpen();
+    });
+    return form->showModal();
+}
+
+#define TORVEX_TEST_MAIN(TestObject)                                                               \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        Application app(argc, argv);                                                               \
+        TestObject test;                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
