@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Set-up, build, start and test Torvex on Debian 12.
+#   bash dev.sh run    build (release) and start the program
+#   bash dev.sh test   build and run every test, plainly and under sanitizers
+# Each installs the Debian packages it needs when they are missing.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation)
+test_packages=(xvfb xauth xdotool xclip openbox x11-utils imagemagick)
+
+need() {
+    local missing=() p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+    done
+    ((${#missing[@]})) || return 0
+    local sudo=
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+}
+
+build() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir" --parallel 2
+}
+
+case ${1:-} in
+run)
+    need "${build_packages[@]}"
+    build build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+    exec build/release/app/pTorvex
+    ;;
+test)
+    need "${build_packages[@]}" "${test_packages[@]}"
+    build build/test -DCMAKE_BUILD_TYPE=Debug
+    (cd build/test && ctest --output-on-failure --parallel 2)
+    # Again under AddressSanitizer and UndefinedBehaviorSanitizer; the
+    # first report ends the test.
+    build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTORVEX_SANITIZE=ON
+    export ASAN_OPTIONS=halt_on_error=1:detect_leaks=0
+    export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+    (cd build/sanitize && ctest --output-on-failure --parallel 2)
+    ;;
+*)
+    echo "usage: bash dev.sh run|test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Drives the real program in a real X server, as a person would: the menu by
+# its access keys, typing, a mouse click on "Berechnen", reading the result
+# through the clipboard, closing by keyboard. Usage: e2e.sh PATH-TO-pTorvex
+set -euo pipefail
+program=$1
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; import -window root "$work/fail.png" 2>/dev/null && cp "$work/fail.png" "${E2E_SHOT:-/tmp/torvex-e2e-fail.png}"; exit 1; }
+
+# A free display, chosen by the server itself.
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")"
+# A window manager gives frames, activation and keyboard focus as on a desktop.
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+
+"$program" &
+app=$!
+pids+=($app)
+
+window() { xdotool search --sync --onlyvisible --name "$1" | head -n1; }
+key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
+
+main=$(window '^Torvex$')
+xdotool windowactivate --sync "$main" || true
+sleep 0.5
+
+key alt+p f
+dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Fakultät$' | head -n1) || fail "Alt+P, F did not open the factorial dialog"
+sleep 0.5
+
+# The input has the focus with its "0" selected: typing replaces it.
+xdotool type --delay 50 5
+# The client area's corner; xdotool's own geometry is off under a window manager.
+X=$(xwininfo -id "$dialog" | awk '/Absolute upper-left X/ {print $4}')
+Y=$(xwininfo -id "$dialog" | awk '/Absolute upper-left Y/ {print $4}')
+xdotool mousemove --sync $((X + 160 + 56)) $((Y + 77 + 15))
+sleep 0.3
+xdotool click 1
+sleep 0.5
+
+# Tab from the button into the result field selects it; copy it out.
+key Tab
+key ctrl+c
+result=$(timeout 5 xclip -o -selection clipboard) || fail "nothing copied"
+[ "$result" = "120" ] || fail "expected 120, read '$result'"
+echo "factorial of 5: $result"
+
+key alt+c
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Fakultät$' >/dev/null || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^Fakultät$' >/dev/null && fail "Alt+C did not close the dialog"
+
+key alt+d b
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "Alt+D, B did not end the program"
+wait "$app" && code=0 || code=$?
+[ "$code" -eq 0 ] || fail "exit code $code"
+echo "program ended with exit code 0"

@@ -1,0 +1,212 @@
+#include "closebutton.h"
+#include "edit.h"
+#include "memo.h"
+#include "probe.h"
+#include "support.h"
+
+#include <QProcess>
+
+class TestComponents : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void editSelectsAll_data();
+    void editSelectsAll();
+    void memoTabMovesFocusEnterBreaksLine();
+    void closeButton();
+
+    void errorReportText_data();
+    void errorReportText();
+    void failingHandlerReportsAndGoesOn_data();
+    void failingHandlerReportsAndGoesOn();
+    void abortEndsProgramWithZero();
+
+private:
+    template <class T>
+    T *control(const char *name) { return form->findChild<T *>(name); }
+    ProbeForm *form = nullptr;
+    QWidget mainWindow;
+};
+
+void TestComponents::initTestCase()
+{
+    mainWindow.show();
+}
+
+void TestComponents::init()
+{
+    mainWindow.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+    form = new ProbeForm;
+}
+
+void TestComponents::cleanup()
+{
+    delete form;
+}
+
+void TestComponents::editSelectsAll_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("Tab") << "tab" << "0";
+    QTest::newRow("program") << "program" << "0";
+    QTest::newRow("first click") << "click" << "0";
+    QTest::newRow("second click places the cursor") << "click twice" << "";
+    QTest::newRow("click after Tab places the cursor") << "tab, click" << "";
+}
+
+void TestComponents::editSelectsAll()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, selected);
+
+    runModal(form, [&] {
+        auto *first = control<Edit>("e_text");
+        auto *field = control<Edit>("e_other");
+        QCOMPARE(QApplication::focusWidget(), first);
+        const QPoint middle = field->rect().center();
+        if (how == "tab" || how == "tab, click")
+            QTest::keyClick(first, Qt::Key_Tab);
+        if (how == "program")
+            giveFocus(field);
+        if (how.contains("click"))
+            QTest::mouseClick(field, Qt::LeftButton, {}, middle);
+        if (how == "click twice")
+            QTest::mouseClick(field, Qt::LeftButton, {}, middle);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->selectedText(), selected);
+    });
+}
+
+void TestComponents::memoTabMovesFocusEnterBreaksLine()
+{
+    runModal(form, [&] {
+        auto *memo = control<Memo>("Memo1");
+        memo->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(memo, QStringLiteral("a"));
+        QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClicks(memo, QStringLiteral("b"));
+        QCOMPARE(memo->toPlainText(), QStringLiteral("a\nb"));
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QTest::keyClick(memo, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>("BitBtn1"));
+        QTest::keyClick(control<QWidget>("BitBtn1"), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), memo);
+        QCOMPARE(memo->toPlainText(), QStringLiteral("a\nb"));
+    });
+}
+
+void TestComponents::closeButton()
+{
+    auto *button = control<CloseButton>("BitBtn1");
+    QCOMPARE(button->text(), QStringLiteral("&Close"));
+    QVERIFY(!button->icon().isNull());
+    QCOMPARE(button->iconSize(), QSize(16, 16));
+    QVERIFY(!button->isDefault());
+    QVERIFY(!button->autoDefault());
+
+    // Alt+C presses it: in a modal showing it gives the result 11.
+    QTimer::singleShot(0, form, [&] {
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QTest::keyClick(form, Qt::Key_C, Qt::AltModifier);
+    });
+    QCOMPARE(form->showModal(), int(mrClose));
+
+    // A window that is not shown modally is closed.
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    button->click();
+    QVERIFY(!form->isVisible());
+}
+
+void TestComponents::errorReportText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("full stop appended") << "Division by zero" << "Division by zero.";
+    QTest::newRow("full stop kept") << "Done." << "Done.";
+    QTest::newRow("empty message stays empty") << "" << "";
+    QTest::newRow("conversion failure") << "\"12a\" is an invalid integer"
+                                        << "\"12a\" is an invalid integer.";
+}
+
+void TestComponents::errorReportText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, firstLine);
+    QCOMPARE(Application::errorReportText(message),
+             firstLine + "\n\nPress OK to ignore and risk data corruption.\n"
+                         "Press Abort to kill the program.");
+}
+
+void TestComponents::failingHandlerReportsAndGoesOn_data()
+{
+    QTest::addColumn<QString>("dismissWith");
+    QTest::newRow("OK") << "ok";
+    QTest::newRow("Esc") << "esc";
+    QTest::newRow("close box") << "close";
+}
+
+void TestComponents::failingHandlerReportsAndGoesOn()
+{
+    QFETCH(QString, dismissWith);
+
+    BoxWatch watch([dismissWith](QMessageBox *box) {
+        if (dismissWith == "esc")
+            QTest::keyClick(box, Qt::Key_Escape);
+        else if (dismissWith == "close")
+            box->close();
+        else
+            BoxWatch::press(QStringLiteral("&OK"))(box);
+    });
+    const int result = runModal(form, [&] {
+        control<Edit>("e_text")->setText(QStringLiteral("<b>12a</b> failed"));
+        auto *fail = control<QPushButton>("b_fail");
+        QTest::mouseClick(fail, Qt::LeftButton);
+        QTRY_COMPARE(watch.boxes.size(), 1);
+
+        const SeenBox &box = watch.boxes.first();
+        QCOMPARE(box.title, QApplication::applicationName());
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.text, Application::errorReportText(QStringLiteral("<b>12a</b> failed")));
+        QCOMPARE(box.buttons, (QStringList{QStringLiteral("&OK"), QStringLiteral("Abort")}));
+        QCOMPARE(box.defaultButton, QStringLiteral("&OK"));
+
+        // The loop goes on: the window stays, with its fields and focus.
+        QTRY_VERIFY(!QApplication::activeModalWidget()
+                    || QApplication::activeModalWidget() == form);
+        QVERIFY(form->isShownModally());
+        QCOMPARE(control<Edit>("e_text")->text(), QStringLiteral("<b>12a</b> failed"));
+        QTRY_COMPARE(QApplication::focusWidget(), fail);
+        QVERIFY(!Application::instance()->terminating());
+
+        fail->click();
+        QTRY_COMPARE(watch.boxes.size(), 2);
+    });
+    QCOMPARE(result, int(mrClose));
+}
+
+void TestComponents::abortEndsProgramWithZero()
+{
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    probe.start(QCoreApplication::applicationDirPath() + "/errorreport_probe");
+    QVERIFY(probe.waitForFinished(30000));
+    QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(probe.exitCode(), 0);
+    // One box only, and every window destroyed on the way out.
+    const QString output = QString::fromUtf8(probe.readAllStandardOutput());
+    QCOMPARE(output.count("box: "), 1);
+    QVERIFY(output.contains("box: failure."));
+    QVERIFY(output.contains("destroyed Form"));
+    QVERIFY(output.contains("destroyed MainForm"));
+}
+
+TORVEX_TEST_MAIN(TestComponents)
+#include "tst_components.moc"

@@ -1,0 +1,184 @@
+#include "support.h"
+#include "uTorvex.h"
+#include "u_fibo.h"
+#include "u_ggt.h"
+#include "u_nfakult.h"
+#include "u_nquadratsumme.h"
+#include "u_nsumme.h"
+#include "u_potenz.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void frame();
+    void menu();
+    void entriesOpenTheirDialogs_data();
+    void entriesOpenTheirDialogs();
+    void blockedWhileDialogIsOpen();
+    void closingEndsTheProgram_data();
+    void closingEndsTheProgram();
+
+private:
+    QAction *action(const char *name) { return fTorvex->findChild<QAction *>(name); }
+};
+
+void TestMainWindow::initTestCase()
+{
+    auto *app = Application::instance();
+    app->createForm(fTorvex);
+    app->createForm(f_nfakult);
+    app->createForm(f_nsumme);
+    app->createForm(f_nquadratsumme);
+    app->createForm(ffibo);
+    app->createForm(f_potenz);
+    app->createForm(f_ggt);
+    QCOMPARE(app->mainForm(), fTorvex);
+}
+
+void TestMainWindow::init()
+{
+    placeAtDesignedPosition(fTorvex);
+    fTorvex->show();
+    fTorvex->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fTorvex));
+}
+
+void TestMainWindow::frame()
+{
+    QCOMPARE(fTorvex->windowTitle(), QStringLiteral("Torvex"));
+    QCOMPARE(fTorvex->pos(), QPoint(729, 287));
+    QCOMPARE(fTorvex->size(), QSize(702, 469));
+    QCOMPARE(fTorvex->menuBar()->geometry(), QRect(0, 0, 702, 20));
+    QCOMPARE(fTorvex->centralWidget()->geometry(), QRect(0, 20, 702, 449));
+    QVERIFY(fTorvex->windowFlags() & Qt::WindowMinMaxButtonsHint);
+    QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+
+    auto *close = fTorvex->findChild<QPushButton *>("BitBtn1");
+    QCOMPARE(close->geometry(), QRect(517, 391, 166, 32));
+    QCOMPARE(close->fontInfo().pixelSize(), 19);
+    QCOMPARE(close->font().family(), QStringLiteral("Arial"));
+}
+
+void TestMainWindow::menu()
+{
+    QStringList entries;
+    for (QAction *top : fTorvex->menuBar()->actions()) {
+        entries << top->menu()->objectName() + '=' + top->text();
+        for (QAction *entry : top->menu()->actions())
+            entries << "  " + entry->objectName() + '=' + entry->text();
+    }
+    const QStringList expected{
+        "menDatei=&Datei",
+        "  menBeenden=&Beenden",
+        "menBeispiele=Beis&piele",
+        "  men_nfak=n-&Fakultät",
+        "  men_Fibo=Fib&onacci",
+        "  men_nSumme=n-&Summe",
+        "  men_pot=&x_hoch_n",
+        "  men_nquadratsumme=n^2-S&umme",
+        "  men_ggT=gg&T",
+    };
+    QCOMPARE(entries, expected);
+}
+
+void TestMainWindow::entriesOpenTheirDialogs_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QPoint>("position");
+    QTest::newRow("factorial") << "men_nfak" << "Fakultät" << QPoint(1253, 248);
+    QTest::newRow("Fibonacci") << "men_Fibo" << "Fibonacci-Zahlenfolge" << QPoint(637, 397);
+    QTest::newRow("sum") << "men_nSumme" << "nSumme" << QPoint(618, 160);
+    QTest::newRow("power") << "men_pot" << "Potenz x hoch n" << QPoint(649, 289);
+    QTest::newRow("sum of squares") << "men_nquadratsumme" << "n^2 Summe" << QPoint(432, 384);
+    QTest::newRow("gcd") << "men_ggT" << "Größter gemeinsamer Teiler" << QPoint(645, 374);
+}
+
+void TestMainWindow::entriesOpenTheirDialogs()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, caption);
+    QFETCH(QPoint, position);
+
+    QString seenCaption;
+    QPoint seenPosition;
+    QTimer::singleShot(0, this, [&] {
+        auto closeAny = qScopeGuard([] {
+            for (QWidget *window : QApplication::topLevelWidgets())
+                if (auto *form = qobject_cast<Form *>(window); form && form->isShownModally())
+                    form->setModalResult(mrClose);
+        });
+        auto *dialog = qobject_cast<Form *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        seenCaption = dialog->windowTitle();
+        seenPosition = dialog->pos();
+        dialog->findChild<QPushButton *>("BitBtn1")->click();
+    });
+    action(entry.toLatin1())->trigger(); // returns when the dialog has been closed
+    QCOMPARE(seenCaption, caption);
+    QCOMPARE(seenPosition, position);
+    QVERIFY(!QApplication::activeModalWidget());
+    QTRY_VERIFY(fTorvex->isActiveWindow());
+}
+
+void TestMainWindow::blockedWhileDialogIsOpen()
+{
+    QTimer::singleShot(0, this, [&] {
+        auto close = qScopeGuard([] { f_nfakult->setModalResult(mrClose); });
+        QVERIFY(QTest::qWaitForWindowActive(f_nfakult));
+        // A click on the main window's close button goes nowhere. It is sent
+        // to the window, as the window system would, not to the widget.
+        auto *button = fTorvex->findChild<QPushButton *>("BitBtn1");
+        QTest::mouseClick(fTorvex->windowHandle(), Qt::LeftButton, {},
+                          button->mapTo(fTorvex, button->rect().center()));
+        QVERIFY(fTorvex->isVisible());
+        QVERIFY(f_nfakult->isShownModally());
+        QVERIFY(!Application::instance()->closingDown());
+    });
+    QCOMPARE(f_nfakult->showModal(), int(mrClose));
+}
+
+void TestMainWindow::closingEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Datei > Beenden") << "menu";
+    QTest::newRow("close button") << "button";
+    QTest::newRow("close box") << "close box";
+    QTest::newRow("close box after a dialog") << "dialog, close box";
+}
+
+void TestMainWindow::closingEndsTheProgram()
+{
+    QFETCH(QString, how);
+
+    bool timedOut = false;
+    QTimer::singleShot(0, this, [&] {
+        if (how.startsWith("dialog")) {
+            QTimer::singleShot(0, this, [] { f_nfakult->setModalResult(mrClose); });
+            action("men_nfak")->trigger();
+        }
+        if (how == "menu")
+            action("menBeenden")->trigger();
+        else if (how == "button")
+            QTest::mouseClick(fTorvex->findChild<QPushButton *>("BitBtn1"), Qt::LeftButton);
+        else
+            fTorvex->close();
+    });
+    QTimer::singleShot(10000, this, [&] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    QCOMPARE(Application::instance()->run(), 0);
+    QVERIFY(!timedOut);
+    QVERIFY(!fTorvex->isVisible());
+}
+
+TORVEX_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
