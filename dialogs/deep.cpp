@@ -1,0 +1,130 @@
+#include "deep.h"
+
+#include <pthread.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr std::size_t MiB = std::size_t(1) << 20;
+// Reserved address space, not memory: pages are only taken as the
+// recursion reaches them, and all is given back when it returns.
+constexpr std::size_t largestStack = 1024 * MiB;
+// For the thread's start, the body's own frames and what the measurement
+// cannot see (signal frames, a sanitizer's runtime).
+constexpr std::size_t baseStack = 1 * MiB;
+constexpr std::int64_t probeShallow = 1000;
+constexpr std::int64_t probeDeep = 5000;
+constexpr unsigned char paint = 0xA5;
+
+class Stack
+{
+public:
+    explicit Stack(std::size_t size)
+        : m_size(size)
+    {
+        m_base = mmap(nullptr, m_size, PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
+        if (m_base == MAP_FAILED)
+            throw std::runtime_error("Kein Speicher für den Stapel der Rekursion");
+        // A guard page below the stack turns an overflow into a clean fault
+        // instead of writing into whatever lies beneath.
+        mprotect(m_base, guardSize(), PROT_NONE);
+    }
+    ~Stack() { munmap(m_base, m_size); }
+    Stack(const Stack &) = delete;
+    Stack &operator=(const Stack &) = delete;
+
+    static std::size_t guardSize() { return std::size_t(sysconf(_SC_PAGESIZE)); }
+    unsigned char *usable() const { return static_cast<unsigned char *>(m_base) + guardSize(); }
+    std::size_t usableSize() const { return m_size - guardSize(); }
+
+    // Runs `body` on this stack and waits for it; rethrows its exception.
+    void run(const std::function<void()> &body) const
+    {
+        struct Call {
+            const std::function<void()> *body;
+            std::exception_ptr failure;
+        } call{&body, nullptr};
+
+        pthread_attr_t attr;
+        pthread_attr_init(&attr);
+        pthread_attr_setstack(&attr, usable(), usableSize());
+        pthread_t thread;
+        const int error = pthread_create(
+            &thread, &attr,
+            [](void *arg) -> void * {
+                auto *c = static_cast<Call *>(arg);
+                try {
+                    (*c->body)();
+                } catch (...) {
+                    c->failure = std::current_exception();
+                }
+                return nullptr;
+            },
+            &call);
+        pthread_attr_destroy(&attr);
+        if (error != 0)
+            throw std::runtime_error("Der Rechen-Thread ließ sich nicht starten");
+        pthread_join(thread, nullptr);
+        if (call.failure)
+            std::rethrow_exception(call.failure);
+    }
+
+private:
+    void *m_base;
+    std::size_t m_size;
+};
+
+// Stack bytes `probe(depth)` touches, read off a painted stack.
+std::size_t stackUsed(const std::function<void(std::int64_t)> &probe, std::int64_t depth)
+{
+    Stack stack(16 * MiB);
+    unsigned char *bottom = stack.usable();
+    std::memset(bottom, paint, stack.usableSize());
+    stack.run([&] { probe(depth); });
+    const unsigned char *lowest = std::find_if(bottom, bottom + stack.usableSize(),
+                                               [](unsigned char b) { return b != paint; });
+    return std::size_t(bottom + stack.usableSize() - lowest);
+}
+
+} // namespace
+
+DepthError::DepthError(std::int64_t depth, std::int64_t limit)
+    : std::runtime_error("Die Rekursionstiefe " + std::to_string(depth)
+                         + " übersteigt die Grenze von " + std::to_string(limit)
+                         + " Stufen, die der Stapelspeicher dieses Programms fasst")
+{
+}
+
+DeepRecursion::DeepRecursion(const std::function<void(std::int64_t)> &probe)
+{
+    const std::size_t shallow = stackUsed(probe, probeShallow);
+    const std::size_t deep = stackUsed(probe, probeDeep);
+    const std::size_t perLevel = deep > shallow ? (deep - shallow) / (probeDeep - probeShallow) : 0;
+    // A level is a whole number of frames; round up and add a quarter.
+    m_bytesPerLevel = perLevel + perLevel / 4 + 1;
+}
+
+std::int64_t DeepRecursion::maxDepth() const
+{
+    return std::int64_t((largestStack - baseStack - Stack::guardSize()) / m_bytesPerLevel);
+}
+
+std::size_t DeepRecursion::stackFor(std::int64_t depth) const
+{
+    const std::size_t page = Stack::guardSize();
+    const std::size_t bytes = baseStack + std::size_t(depth) * m_bytesPerLevel + page;
+    return (bytes + page - 1) / page * page;
+}
+
+void DeepRecursion::runOnStack(std::int64_t depth, const std::function<void()> &body) const
+{
+    if (depth > maxDepth())
+        throw DepthError(depth, maxDepth());
+    Stack(stackFor(std::max<std::int64_t>(depth, 0))).run(body);
+}

@@ -1,0 +1,216 @@
+// The five calculation dialogs that report failures through the error
+// report, each driven through its own controls.
+
+#include "support.h"
+#include "u_fibo.h"
+#include "u_ggt.h"
+#include "u_nquadratsumme.h"
+#include "u_nsumme.h"
+#include "u_potenz.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+
+namespace {
+
+struct Outcome {
+    QString result;     // what the result field shows afterwards
+    QString report;     // the error report's message, without the added lines
+    QStringList inputs; // the input fields' texts afterwards
+};
+
+// A dialog's controls: input fields, the button, the result field.
+struct Controls {
+    Form *dialog;
+    QStringList inputs;
+    QString button;
+    QString result;
+};
+
+// Types the texts into the input fields, presses the button and collects
+// what came of it.
+Outcome compute(const Controls &c, const QStringList &texts)
+{
+    Outcome out;
+    BoxWatch watch;
+    runModal(c.dialog, [&] {
+        auto field = [&](const QString &name) { return c.dialog->findChild<QLineEdit *>(name); };
+        field(c.result)->setText(QStringLiteral("previous"));
+        for (qsizetype i = 0; i < c.inputs.size(); ++i)
+            field(c.inputs[i])->setText(texts.value(i));
+        QTest::mouseClick(c.dialog->findChild<QPushButton *>(c.button), Qt::LeftButton);
+        QCoreApplication::processEvents(); // the report comes after the click
+        QTRY_VERIFY(QApplication::activeModalWidget() == c.dialog);
+
+        out.result = field(c.result)->text();
+        for (const QString &name : c.inputs)
+            out.inputs << field(name)->text();
+    });
+    if (!watch.boxes.isEmpty()) {
+        const SeenBox &box = watch.boxes.first();
+        out.report = box.text.section(QStringLiteral("\n\n"), 0, 0);
+        if (box.text != Application::errorReportText(out.report.chopped(1)))
+            out.report = "not an error report: " + box.text;
+    }
+    return out;
+}
+
+const QString depthReport = QStringLiteral("Die Rekursionstiefe %1 übersteigt die Grenze von");
+
+} // namespace
+
+class TestDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void dialogs_data();
+    void dialogs();
+    void depthLimitIsExact();
+
+private:
+    QWidget mainWindow;
+    QMap<QString, Controls> controls;
+};
+
+void TestDialogs::initTestCase()
+{
+    auto *app = Application::instance();
+    app->createForm(f_nsumme);
+    app->createForm(f_nquadratsumme);
+    app->createForm(ffibo);
+    app->createForm(f_potenz);
+    app->createForm(f_ggt);
+    controls = {
+        {"Summe", {f_nsumme, {"e_n"}, "b_berechnen", "e_ausgabe"}},
+        {"Quadratsumme", {f_nquadratsumme, {"e_eingabe"}, "b_berechnen", "e_ausgabe"}},
+        {"Fib", {ffibo, {"e_eingabe"}, "bberechnen", "e_ausgabe"}},
+        {"Potenz", {f_potenz, {"e_x", "e_n"}, "b_berechnen", "e_potenz"}},
+        {"ggT", {f_ggt, {"e_zahl1", "e_zahl2"}, "Berechnen", "e_ggt"}},
+    };
+    mainWindow.show();
+}
+
+void TestDialogs::init()
+{
+    mainWindow.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+}
+
+void TestDialogs::dialogs_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("result"); // the result, or the start of the report
+    QTest::addColumn<bool>("reported");
+
+    auto row = [](const char *name, const char *dialog, QStringList inputs, QString result) {
+        QTest::newRow(name) << dialog << inputs << result << false;
+    };
+    auto report = [](const char *name, const char *dialog, QStringList inputs, QString message) {
+        QTest::newRow(name) << dialog << inputs << message << true;
+    };
+    const QString invalid = QStringLiteral("\"%1\" is an invalid integer.");
+    const QString endless = QStringLiteral("Die Rekursion endet nie: ggT(-4, 2) und ggT(2, -4) rufen einander immer wieder auf.");
+
+    row("Summe: initial 0 gives 1", "Summe", {"0"}, "1");
+    row("Summe: 1", "Summe", {"1"}, "1");
+    row("Summe: negatives give 1", "Summe", {"-7"}, "1");
+    row("Summe: 10", "Summe", {"10"}, "55");
+    row("Summe: 100", "Summe", {"100"}, "5050");
+    row("Summe: ten million levels", "Summe", {"10000000"}, "50000005000000");
+    report("Summe: no number", "Summe", {"x"}, invalid.arg("x"));
+    report("Summe: deepest input refused", "Summe", {"2147483647"}, depthReport.arg(2147483647));
+
+    row("Quadratsumme: initial 0 gives 1", "Quadratsumme", {"0"}, "1");
+    row("Quadratsumme: negatives give 1", "Quadratsumme", {"-4"}, "1");
+    row("Quadratsumme: 3", "Quadratsumme", {"3"}, "14");
+    row("Quadratsumme: 10", "Quadratsumme", {"10"}, "385");
+    row("Quadratsumme: last before wrapping", "Quadratsumme", {"3024616"}, "9223371388520336796");
+    row("Quadratsumme: first wrapping", "Quadratsumme", {"3024617"}, "-9223363536881218131");
+    report("Quadratsumme: no number", "Quadratsumme", {"zwei"}, invalid.arg("zwei"));
+    report("Quadratsumme: deepest input refused", "Quadratsumme", {"2147483647"}, depthReport.arg(2147483647));
+
+    row("Fib: 1", "Fib", {"1"}, "1");
+    row("Fib: 2", "Fib", {"2"}, "1");
+    row("Fib: 3", "Fib", {"3"}, "2");
+    row("Fib: 10", "Fib", {"10"}, "55");
+    row("Fib: 20", "Fib", {"20"}, "6765");
+    row("Fib: 30", "Fib", {"30"}, "832040");
+    report("Fib: no number", "Fib", {"f"}, invalid.arg("f"));
+    report("Fib: initial 0 has no base case", "Fib", {"0"},
+           "Fib(0) hat keinen Basisfall: Die Fibonacci-Zahlen sind erst ab n = 1 definiert.");
+    report("Fib: negative", "Fib", {"-5"}, "Fib(-5) hat keinen Basisfall");
+    report("Fib: above the bound names the calls", "Fib", {"51"},
+           "Fib(51) bräuchte 40730022147 Aufrufe. So lange rechnet dieses Programm nicht: "
+           "Fib(n) wird bis n = 50 berechnet.");
+    report("Fib: far above", "Fib", {"2147483647"}, "Fib(2147483647) bräuchte etwa 6,5 · 10^448797539 Aufrufe.");
+
+    row("Potenz: initial 0^0 gives 1", "Potenz", {"0", "0"}, "1");
+    row("Potenz: 2^10", "Potenz", {"2", "10"}, "1024");
+    row("Potenz: (-2)^3", "Potenz", {"-2", "3"}, "-8");
+    row("Potenz: 0^5", "Potenz", {"0", "5"}, "0");
+    row("Potenz: negative exponent gives 1", "Potenz", {"3", "-2"}, "1");
+    row("Potenz: 2^31 wraps", "Potenz", {"2", "31"}, "-2147483648");
+    row("Potenz: 2^32 wraps to 0", "Potenz", {"2", "32"}, "0");
+    row("Potenz: 3^20 wraps", "Potenz", {"3", "20"}, "-808182895");
+    row("Potenz: a million levels", "Potenz", {"-1", "1000001"}, "-1");
+    report("Potenz: x is read first", "Potenz", {"a", "b"}, invalid.arg("a"));
+    report("Potenz: n no number", "Potenz", {"2", "1.5"}, invalid.arg("1.5"));
+    report("Potenz: deepest input refused", "Potenz", {"1", "2147483647"}, depthReport.arg(2147483647));
+
+    row("ggT: (12, 18)", "ggT", {"12", "18"}, "6");
+    row("ggT: (18, 12)", "ggT", {"18", "12"}, "6");
+    row("ggT: (7, 13)", "ggT", {"7", "13"}, "1");
+    row("ggT: (21, 21)", "ggT", {"21", "21"}, "21");
+    row("ggT: (1, 1000000)", "ggT", {"1", "1000000"}, "1");
+    row("ggT: (-4, -6) ends in n", "ggT", {"-4", "-6"}, "-6");
+    row("ggT: (4, -2) divides", "ggT", {"4", "-2"}, "-2");
+    row("ggT: (-2^31, -1)", "ggT", {"-2147483648", "-1"}, "-2147483648");
+    report("ggT: initial (0, 0)", "ggT", {"0", "0"}, "Division by zero.");
+    report("ggT: (5, 0)", "ggT", {"5", "0"}, "Division by zero.");
+    report("ggT: (0, 5)", "ggT", {"0", "5"}, "Division by zero.");
+    report("ggT: (2, -4) never ends", "ggT", {"2", "-4"}, endless);
+    report("ggT: (-4, 2) never ends", "ggT", {"-4", "2"}, endless);
+    report("ggT: first number read first", "ggT", {"x", "y"}, invalid.arg("x"));
+}
+
+void TestDialogs::dialogs()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, result);
+    QFETCH(bool, reported);
+
+    const Outcome out = compute(controls[dialog], inputs);
+    QCOMPARE(out.inputs, inputs);
+    if (reported) {
+        QVERIFY2(out.report.startsWith(result), qPrintable(out.report));
+        QCOMPARE(out.result, QStringLiteral("previous"));
+    } else {
+        QCOMPARE(out.report, QString());
+        QCOMPARE(out.result, result);
+    }
+}
+
+void TestDialogs::depthLimitIsExact()
+{
+    // The refusal names the limit; the limit itself computes, one more does not.
+    const Outcome refused = compute(controls["Summe"], {"2147483647"});
+    const auto match = QRegularExpression(QStringLiteral("Grenze von (\\d+) Stufen")).match(refused.report);
+    QVERIFY2(match.hasMatch(), qPrintable(refused.report));
+    const qint64 limit = match.captured(1).toLongLong();
+#ifndef TORVEX_SANITIZED
+    QVERIFY(limit >= 10'000'000);
+#endif
+    const Outcome atLimit = compute(controls["Summe"], {QString::number(limit)});
+    QCOMPARE(atLimit.report, QString());
+    QCOMPARE(atLimit.result, QString::number(limit * (limit + 1) / 2));
+    const Outcome beyond = compute(controls["Summe"], {QString::number(limit + 1)});
+    QVERIFY(beyond.report.startsWith(depthReport.arg(limit + 1)));
+}
+
+TORVEX_TEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"
