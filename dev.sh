@@ -2,12 +2,13 @@
 # Set-up, build, start and test Torvex on Debian 12.
 #   bash dev.sh run    build (release) and start the program
 #   bash dev.sh test   build and run every test, plainly and under sanitizers
+#   bash dev.sh bench  build optimised and run the benchmarks
 # Each installs the Debian packages it needs when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation)
-test_packages=(xvfb xauth xdotool xclip openbox x11-utils imagemagick)
+test_packages=(xvfb xauth xdotool xclip openbox x11-utils imagemagick desktop-file-utils)
 
 need() {
     local missing=() p
@@ -46,8 +47,14 @@ test)
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
     (cd build/sanitize && ctest --output-on-failure --parallel 2)
     ;;
+bench)
+    need "${build_packages[@]}"
+    cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build/bench --parallel 2 --target bench_recursion
+    build/bench/tests/bench_recursion
+    ;;
 *)
-    echo "usage: bash dev.sh run|test" >&2
+    echo "usage: bash dev.sh run|test|bench" >&2
     exit 2
     ;;
 esac

@@ -38,6 +38,8 @@ int Application::run()
     if (m_mainForm) {
         placeAtDesignedPosition(m_mainForm);
         m_mainForm->show();
+        if (QWidget *first = firstInTabOrder(m_mainForm))
+            giveFocus(first);
         exec();
     }
     return 0;

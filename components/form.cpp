@@ -32,6 +32,15 @@ void giveFocus(QWidget *control)
         edit->selectAll();
 }
 
+QWidget *firstInTabOrder(const QWidget *window)
+{
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window))
+            return w;
+    }
+    return nullptr;
+}
+
 void restoreFocus(QWidget *control)
 {
     if (!control)
@@ -73,7 +82,7 @@ int Form::showModal()
     show();
     raise();
     activateWindow();
-    if (QWidget *target = m_lastFocus ? m_lastFocus.data() : firstInTabOrder())
+    if (QWidget *target = m_lastFocus ? m_lastFocus.data() : firstInTabOrder(this))
         giveFocus(target);
 
     QEventLoop loop;
@@ -108,14 +117,6 @@ void Form::closeEvent(QCloseEvent *event)
     }
 }
 
-QWidget *Form::firstInTabOrder() const
-{
-    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this))
-            return w;
-    }
-    return nullptr;
-}
 
 MainForm::MainForm(QWidget *parent)
     : QMainWindow(parent, frameFlags)

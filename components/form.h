@@ -17,6 +17,9 @@ enum ModalResult { mrNone = 0, mrCancel = 2, mrClose = 11 };
 // (the "designedPosition" property).
 void placeAtDesignedPosition(QWidget *window);
 
+// The first control of a window's tab order that can take the focus.
+QWidget *firstInTabOrder(const QWidget *window);
+
 // Gives a control the focus as the program does: an edit field selects its text.
 void giveFocus(QWidget *control);
 
@@ -48,8 +51,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QWidget *firstInTabOrder() const;
-
     int m_modalResult = mrNone;
     bool m_shownBefore = false;
     QEventLoop *m_loop = nullptr;

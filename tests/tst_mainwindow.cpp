@@ -7,7 +7,10 @@
 #include "u_nsumme.h"
 #include "u_potenz.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QMenuBar>
 
 class TestMainWindow : public QObject
@@ -18,6 +21,8 @@ private slots:
     void initTestCase();
     void init();
     void frame();
+    void content();
+    void accessibleNames();
     void menu();
     void entriesOpenTheirDialogs_data();
     void entriesOpenTheirDialogs();
@@ -64,6 +69,64 @@ void TestMainWindow::frame()
     QCOMPARE(close->geometry(), QRect(517, 391, 166, 32));
     QCOMPARE(close->fontInfo().pixelSize(), 19);
     QCOMPARE(close->font().family(), QStringLiteral("Arial"));
+}
+
+void TestMainWindow::content()
+{
+    auto *memo1 = fTorvex->findChild<QPlainTextEdit *>("Memo1");
+    auto *memo2 = fTorvex->findChild<QPlainTextEdit *>("Memo2");
+    auto *image = fTorvex->findChild<QLabel *>("Image1");
+    auto *headline = fTorvex->findChild<QLabel *>("Label1");
+    QCOMPARE(memo1->geometry(), QRect(368, 318, 315, 58));
+    QCOMPARE(image->geometry(), QRect(368, 88, 315, 225));
+    QCOMPARE(headline->geometry(), QRect(232, 24, 251, 29));
+    QCOMPARE(memo2->geometry(), QRect(16, 88, 337, 288));
+
+    const QStringList examples = memo2->toPlainText().split(u'\n');
+    QCOMPARE(examples.size(), 18);
+    QCOMPARE(examples[0], QStringLiteral("Anwendungsbeispiele:"));
+    QCOMPARE(examples[2], QStringLiteral("       Banach'sche Fixpunktsatz"));
+    QCOMPARE(examples[13], QStringLiteral("    Türme von Hanoi \u2013 typische Anwendung von Rekursion"));
+    QCOMPARE(examples[14], QStringLiteral("    \u00b5-Rekursion (Teilgebiet der theoretischen Informatik)"));
+    QCOMPARE(examples[15], QString());
+    QVERIFY(examples[16].startsWith("Quelle: https://"));
+    QCOMPARE(examples[17], QStringLiteral("22.05.16, 10:33"));
+    const QStringList source = memo1->toPlainText().split(u'\n');
+    QCOMPARE(source.size(), 3);
+    QVERIFY(source[0].startsWith("Quelle: https://"));
+    QCOMPARE(source[2], QStringLiteral("22.05.16, 10:20 Uhr"));
+
+    QCOMPARE(headline->text(), QStringLiteral("Torvex"));
+    QCOMPARE(headline->fontInfo().pixelSize(), 24);
+    QVERIFY(headline->fontInfo().bold());
+    QCOMPARE(headline->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+
+    // The picture is stretched to the frame, not letterboxed.
+    QCOMPARE(image->pixmap().size(), QSize(891, 606));
+    QVERIFY(image->hasScaledContents());
+
+    // Tab order Memo1, Memo2, Close and round again; Tab never lands in a memo's text.
+    auto *close = fTorvex->findChild<QPushButton *>("BitBtn1");
+    memo1->setFocus(Qt::TabFocusReason);
+    for (QWidget *next : {static_cast<QWidget *>(memo2), static_cast<QWidget *>(close),
+                          static_cast<QWidget *>(memo1)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    QVERIFY(!memo1->toPlainText().contains(u'\t'));
+}
+
+void TestMainWindow::accessibleNames()
+{
+    // A screen reader names every field; buttons and labels speak their text.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        const auto fields = window->findChildren<QWidget *>();
+        for (QWidget *w : fields) {
+            if (qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w)
+                || w->objectName() == QLatin1String("Image1"))
+                QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(window->objectName() + "/" + w->objectName()));
+        }
+    }
 }
 
 void TestMainWindow::menu()
@@ -159,7 +222,9 @@ void TestMainWindow::closingEndsTheProgram()
     QFETCH(QString, how);
 
     bool timedOut = false;
+    QWidget *focusAtStart = nullptr;
     QTimer::singleShot(0, this, [&] {
+        focusAtStart = QApplication::focusWidget();
         if (how.startsWith("dialog")) {
             QTimer::singleShot(0, this, [] { f_nfakult->setModalResult(mrClose); });
             action("men_nfak")->trigger();
@@ -178,6 +243,7 @@ void TestMainWindow::closingEndsTheProgram()
     QCOMPARE(Application::instance()->run(), 0);
     QVERIFY(!timedOut);
     QVERIFY(!fTorvex->isVisible());
+    QCOMPARE(focusAtStart, fTorvex->findChild<QWidget *>("Memo1"));
 }
 
 TORVEX_TEST_MAIN(TestMainWindow)

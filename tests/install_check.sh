@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks what a desktop needs.
+# Usage: install_check.sh BUILD-DIR
+set -euo pipefail
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$1" --prefix "$prefix" >/dev/null
+test -x "$prefix/bin/pTorvex"
+desktop-file-validate "$prefix/share/applications/torvex.desktop"
+for icon in 32x32/apps/torvex.png 48x48/apps/torvex.png 256x256/apps/torvex.png scalable/apps/torvex.svg; do
+    test -s "$prefix/share/icons/hicolor/$icon" || { echo "missing icon $icon" >&2; exit 1; }
+done
+echo "installed and valid"
