@@ -36,6 +36,28 @@ main=$(window '^Torvex$')
 xdotool windowactivate --sync "$main" || true
 sleep 0.5
 
+# What the window shows: the headline pure blue and bold inside its place,
+# the picture filling its 315 x 225 frame to the last pixel.
+import -window "$main" "$work/main.png"
+pixel() { convert "$work/main.png" -format "%[hex:u.p{$1,$2}]" info:; }
+blue_in_headline=$(convert "$work/main.png" -crop 251x29+232+44 +repage txt:- | grep -c '#0000FF') || true
+blue_anywhere=$(convert "$work/main.png" txt:- | grep -c '#0000FF') || true
+[ "$blue_in_headline" -gt 100 ] || fail "headline not blue ($blue_in_headline pixels)"
+[ "$blue_in_headline" -eq "$blue_anywhere" ] || fail "blue outside the headline's place"
+# Bold: some stroke is at least three fully covered pixels wide.
+widest=$(convert "$work/main.png" -crop 251x29+232+44 +repage txt:- | awk -F'[,:]' '
+    /#0000FF/ { if ($2 == y && $1 == x + 1) run++; else run = 1; x = $1; y = $2; if (run > max) max = run }
+    END { print max + 0 }')
+[ "$widest" -ge 3 ] || fail "headline not bold (widest stroke $widest px)"
+background=$(pixel 5 100)
+for corner in "368 108" "682 108" "368 332" "682 332"; do
+    [ "$(pixel $corner)" != "$background" ] || fail "picture does not reach its corner $corner"
+done
+for outside in "367 108" "683 108" "368 107" "368 333"; do
+    [ "$(pixel $outside)" = "$background" ] || fail "picture spills over at $outside"
+done
+echo "headline blue and bold, picture fills its frame"
+
 key alt+p f
 dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Fakultät$' | head -n1) || fail "Alt+P, F did not open the factorial dialog"
 sleep 0.5
