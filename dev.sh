@@ -3,6 +3,7 @@
 #   bash dev.sh run    build (release) and start the program
 #   bash dev.sh test   build and run every test, plainly and under sanitizers
 #   bash dev.sh bench  build optimised and run the benchmarks
+#   bash dev.sh deb    build the Debian package build/release/torvex_*.deb
 # Each installs the Debian packages it needs when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -46,6 +47,11 @@ test)
     export ASAN_OPTIONS=halt_on_error=1:detect_leaks=0
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
     (cd build/sanitize && ctest --output-on-failure --parallel 2)
+    ;;
+deb)
+    need "${build_packages[@]}" dpkg-dev
+    build build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+    (cd build/release && cpack)
     ;;
 bench)
     need "${build_packages[@]}"

@@ -22,7 +22,7 @@ namespace {
 // the program wraps, so they stay defined).
 std::int64_t refSumme(std::int64_t n) { return n <= 1 ? 1 : refSumme(n - 1) + n; }
 std::uint64_t refQuadratsumme(std::uint64_t n) { return n <= 1 ? 1 : n * n + refQuadratsumme(n - 1); }
-std::int32_t refFib(std::int32_t n) { return n <= 2 ? 1 : refFib(n - 1) + refFib(n - 2); }
+std::int32_t refFib(std::int32_t n) { return n == 1 || n == 2 ? 1 : refFib(n - 1) + refFib(n - 2); }
 std::uint32_t refPotenz(std::uint32_t x, std::int32_t n) { return n > 0 ? refPotenz(x, n - 1) * x : 1; }
 
 // The reference's deep recursion gets a plain thread with a 1 GiB stack.

@@ -202,6 +202,7 @@ void TestDialogs::depthLimitIsExact()
     const auto match = QRegularExpression(QStringLiteral("Grenze von (\\d+) Stufen")).match(refused.report);
     QVERIFY2(match.hasMatch(), qPrintable(refused.report));
     const qint64 limit = match.captured(1).toLongLong();
+    qInfo("deepest Summe in this build: %lld levels", limit);
 #ifndef TORVEX_SANITIZED
     QVERIFY(limit >= 10'000'000);
 #endif
