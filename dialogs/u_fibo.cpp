@@ -21,7 +21,8 @@ std::int32_t Fib(std::int32_t n)
 {
     if (n == 1 || n == 2)
         return 1;
-    return wrapAdd(Fib(n - 1), Fib(n - 2));
+    const std::int32_t first = Fib(n - 1); // before Fib(n - 2), as defined
+    return wrapAdd(first, Fib(n - 2));
 }
 
 namespace {

@@ -40,6 +40,14 @@ void onBigStack(const std::function<void()> &body)
     pthread_attr_destroy(&attr);
 }
 
+// Inputs the compiler cannot see, so neither side is folded at compile time.
+template <class T>
+T opaque(T value)
+{
+    volatile T v = value;
+    return v;
+}
+
 double seconds(const std::function<void()> &f)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -54,7 +62,7 @@ double median(std::vector<double> v)
 }
 
 void compare(const char *name, const std::function<void()> &program, const std::function<void()> &reference,
-             int runs = 5)
+             int runs = 11)
 {
     std::vector<double> p, r;
     for (int i = 0; i < runs; ++i) { // interleaved, so drift hits both alike
@@ -76,12 +84,14 @@ int main()
                 summeStack.bytesPerLevel(), quadratStack.bytesPerLevel(), potenzStack.bytesPerLevel(),
                 static_cast<long long>(summeStack.maxDepth()));
 
-    for (std::int32_t n : {32, 40}) {
+    for (std::int32_t fibN : {32, 40}) {
         char name[32];
-        std::snprintf(name, sizeof name, "Fib(%d)", n);
+        std::snprintf(name, sizeof name, "Fib(%d)", fibN);
+        const std::int32_t n = opaque(fibN);
         compare(name, [n] { keep(Fib(n)); }, [n] { keep(refFib(n)); });
     }
-    for (std::int64_t n : {1'000'000, 10'000'000}) {
+    for (std::int64_t depth : {1'000'000, 10'000'000}) {
+        const std::int64_t n = opaque(depth);
         char name[48];
         std::snprintf(name, sizeof name, "Summe(%lld)", static_cast<long long>(n));
         compare(name, [&, n] { keep(summeStack.run(n, [n] { return Summe(n); })); },
@@ -90,8 +100,9 @@ int main()
         compare(name, [&, n] { keep(quadratStack.run(n, [n] { return Quadratsumme(n); })); },
                 [n] { onBigStack([n] { keep(refQuadratsumme(std::uint64_t(n))); }); });
     }
-    compare("Potenz(3, 1000000)", [&] { keep(potenzStack.run(1'000'000, [] { return Potenz(3, 1'000'000); })); },
-            [] { onBigStack([] { keep(refPotenz(3, 1'000'000)); }); });
+    const std::int32_t x = opaque(3), n = opaque(1'000'000);
+    compare("Potenz(3, 1000000)", [&] { keep(potenzStack.run(n, [x, n] { return Potenz(x, n); })); },
+            [x, n] { onBigStack([x, n] { keep(refPotenz(std::uint32_t(x), n)); }); });
 
     std::vector<double> setUp;
     for (int i = 0; i < 21; ++i)
