@@ -2,14 +2,17 @@
 # Set-up, build, start and test Torvex on Debian 12.
 #   bash dev.sh run    build (release) and start the program
 #   bash dev.sh test   build and run every test, plainly and under sanitizers
+#   bash dev.sh fuzz   fuzz the integer text conversion for longer (seconds: 600)
 #   bash dev.sh bench  build optimised and run the benchmarks
+#   bash dev.sh startup  build optimised, measure start-up time and memory [RUNS]
 #   bash dev.sh deb    build the Debian package build/release/torvex_*.deb
 # Each installs the Debian packages it needs when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation)
-test_packages=(xvfb xauth xdotool xclip openbox x11-utils imagemagick desktop-file-utils)
+test_packages=(xvfb xauth xdotool xclip openbox x11-utils imagemagick desktop-file-utils
+    clang libclang-rt-14-dev)
 
 need() {
     local missing=() p
@@ -39,12 +42,15 @@ run)
     ;;
 test)
     need "${build_packages[@]}" "${test_packages[@]}"
-    build build/test -DCMAKE_BUILD_TYPE=Debug
+    # The conversion fuzzer runs a minute as one of the tests.
+    build build/test -DCMAKE_BUILD_TYPE=Debug -DTORVEX_FUZZ_SECONDS=60
     (cd build/test && ctest --output-on-failure --parallel 2)
     # Again under AddressSanitizer and UndefinedBehaviorSanitizer; the
     # first report ends the test.
     build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTORVEX_SANITIZE=ON
-    export ASAN_OPTIONS=halt_on_error=1:detect_leaks=0
+    # Leaks count too; the suppressions name only libraries outside the project.
+    export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
+    export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
     (cd build/sanitize && ctest --output-on-failure --parallel 2)
     ;;
@@ -53,14 +59,26 @@ deb)
     build build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
     (cd build/release && cpack)
     ;;
+fuzz)
+    # A longer fuzzing run: bash dev.sh fuzz [SECONDS], 600 unless given.
+    need "${build_packages[@]}" "${test_packages[@]}"
+    build build/test -DCMAKE_BUILD_TYPE=Debug -DTORVEX_FUZZ_SECONDS="${2:-600}"
+    (cd build/test && ctest --output-on-failure -R fuzz_inttext)
+    ;;
 bench)
     need "${build_packages[@]}"
     cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build build/bench --parallel 2 --target bench_recursion
     build/bench/tests/bench_recursion
     ;;
+startup)
+    need "${build_packages[@]}" xvfb xdotool openbox x11-utils libx11-dev libxtst-dev
+    cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build/bench --parallel 2 --target pTorvex bench_minimal
+    bash tests/bench_startup.sh build/bench/app/pTorvex build/bench/tests/bench_minimal "${2:-7}"
+    ;;
 *)
-    echo "usage: bash dev.sh run|test|bench" >&2
+    echo "usage: bash dev.sh run|test|fuzz|bench|startup|deb" >&2
     exit 2
     ;;
 esac

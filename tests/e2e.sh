@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real program in a real X server, as a person would: the menu by
-# its access keys, typing, a mouse click on "Berechnen", reading the result
-# through the clipboard, closing by keyboard. Usage: e2e.sh PATH-TO-pTorvex
+# its access keys, typing, a mouse click on "Berechnen", reading results
+# through the clipboard, failing inputs and their boxes, closing by keyboard;
+# every dialog once. Usage: e2e.sh PATH-TO-pTorvex
 set -euo pipefail
 program=$1
 work=$(mktemp -d)
@@ -30,6 +31,14 @@ app=$!
 pids+=($app)
 
 window() { xdotool search --sync --onlyvisible --name "$1" | head -n1; }
+close_dialog() {
+    key alt+c
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "$1" >/dev/null || return 0
+        sleep 0.1
+    done
+    fail "Alt+C did not close $1"
+}
 key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
 
 main=$(window '^Torvex$')
@@ -79,12 +88,46 @@ result=$(timeout 5 xclip -o -selection clipboard) || fail "nothing copied"
 [ "$result" = "120" ] || fail "expected 120, read '$result'"
 echo "factorial of 5: $result"
 
-key alt+c
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^Fakultät$' >/dev/null || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^Fakultät$' >/dev/null && fail "Alt+C did not close the dialog"
+# A failing input in the factorial dialog: its own message, then the input
+# is empty and focused.
+key shift+Tab shift+Tab
+xdotool type --delay 50 x
+key Tab space
+timeout 10 xdotool search --sync --onlyvisible --name '^pTorvex$' >/dev/null || fail "no message for x"
+key Return
+close_dialog '^Fakultät$'
+
+# Every other dialog by keyboard: values, "Berechnen", the result read back,
+# then a failing input whose error report is dismissed with Enter.
+dialog_session() {
+    local access=$1 title=$2 expected=$3
+    shift 3
+    key alt+p "$access"
+    timeout 10 xdotool search --sync --onlyvisible --name "$title" >/dev/null || fail "Alt+P, $access did not open $title"
+    sleep 0.3
+    local value
+    for value in "$@"; do
+        xdotool type --delay 50 "$value"
+        key Tab
+    done
+    key space
+    key Tab ctrl+c
+    result=$(timeout 5 xclip -o -selection clipboard) || fail "nothing copied in $title"
+    [ "$result" = "$expected" ] || fail "$title: expected $expected, read '$result'"
+    echo "$title $*: $result"
+    for value in "$@" x; do key shift+Tab; done
+    xdotool type --delay 50 x
+    for value in "$@"; do key Tab; done
+    key space
+    timeout 10 xdotool search --sync --onlyvisible --name '^pTorvex$' >/dev/null || fail "$title: no error report"
+    key Return
+    close_dialog "$title"
+}
+dialog_session o '^Fibonacci-Zahlenfolge$' 55 10
+dialog_session s '^nSumme$' 15 5
+dialog_session x '^Potenz x hoch n$' 1024 2 10
+dialog_session u '^n\^2 Summe$' 14 3
+dialog_session t '^Größter gemeinsamer Teiler$' 6 12 18
 
 key alt+d b
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done

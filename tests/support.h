@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -85,6 +86,51 @@ inline int runModal(Form *form, const std::function<void()> &whileOpen)
         whileOpen();
     });
     return form->showModal();
+}
+
+// A calculation dialog's controls: input fields, the button, the result field.
+struct Controls {
+    Form *dialog;
+    QStringList inputs;
+    QString button;
+    QString result;
+};
+
+struct Outcome {
+    QString result;     // what the result field shows afterwards
+    QString report;     // the error report's message, without the added lines
+    QStringList inputs; // the input fields' texts afterwards
+    QList<SeenBox> boxes;
+};
+
+// Opens the dialog, types the texts into its input fields over a result of
+// "previous", presses the button and collects what came of it.
+inline Outcome compute(const Controls &c, const QStringList &texts)
+{
+    Outcome out;
+    BoxWatch watch;
+    runModal(c.dialog, [&] {
+        auto field = [&](const QString &name) { return c.dialog->findChild<QLineEdit *>(name); };
+        field(c.result)->setText(QStringLiteral("previous"));
+        for (qsizetype i = 0; i < c.inputs.size(); ++i)
+            field(c.inputs[i])->setText(texts.value(i));
+        QTest::mouseClick(c.dialog->findChild<QPushButton *>(c.button), Qt::LeftButton);
+        QCoreApplication::processEvents(); // the report comes after the click
+        QTRY_VERIFY(QApplication::activeModalWidget() == c.dialog);
+
+        out.result = field(c.result)->text();
+        for (const QString &name : c.inputs)
+            out.inputs << field(name)->text();
+    });
+    out.boxes = watch.boxes;
+    if (!out.boxes.isEmpty()) {
+        const SeenBox &box = out.boxes.first();
+        out.report = box.text.section(QStringLiteral("\n\n"), 0, 0);
+        const QString message = out.report.endsWith(u'.') ? out.report.chopped(1) : out.report;
+        if (box.text != Application::errorReportText(message))
+            out.report = "not an error report: " + box.text;
+    }
+    return out;
 }
 
 #define TORVEX_TEST_MAIN(TestObject)                                                               \

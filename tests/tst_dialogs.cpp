@@ -8,52 +8,9 @@
 #include "u_nsumme.h"
 #include "u_potenz.h"
 
-#include <QLineEdit>
 #include <QRegularExpression>
 
 namespace {
-
-struct Outcome {
-    QString result;     // what the result field shows afterwards
-    QString report;     // the error report's message, without the added lines
-    QStringList inputs; // the input fields' texts afterwards
-};
-
-// A dialog's controls: input fields, the button, the result field.
-struct Controls {
-    Form *dialog;
-    QStringList inputs;
-    QString button;
-    QString result;
-};
-
-// Types the texts into the input fields, presses the button and collects
-// what came of it.
-Outcome compute(const Controls &c, const QStringList &texts)
-{
-    Outcome out;
-    BoxWatch watch;
-    runModal(c.dialog, [&] {
-        auto field = [&](const QString &name) { return c.dialog->findChild<QLineEdit *>(name); };
-        field(c.result)->setText(QStringLiteral("previous"));
-        for (qsizetype i = 0; i < c.inputs.size(); ++i)
-            field(c.inputs[i])->setText(texts.value(i));
-        QTest::mouseClick(c.dialog->findChild<QPushButton *>(c.button), Qt::LeftButton);
-        QCoreApplication::processEvents(); // the report comes after the click
-        QTRY_VERIFY(QApplication::activeModalWidget() == c.dialog);
-
-        out.result = field(c.result)->text();
-        for (const QString &name : c.inputs)
-            out.inputs << field(name)->text();
-    });
-    if (!watch.boxes.isEmpty()) {
-        const SeenBox &box = watch.boxes.first();
-        out.report = box.text.section(QStringLiteral("\n\n"), 0, 0);
-        if (box.text != Application::errorReportText(out.report.chopped(1)))
-            out.report = "not an error report: " + box.text;
-    }
-    return out;
-}
 
 const QString depthReport = QStringLiteral("Die Rekursionstiefe %1 übersteigt die Grenze von");
 
