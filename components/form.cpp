@@ -117,7 +117,6 @@ void Form::closeEvent(QCloseEvent *event)
     }
 }
 
-
 MainForm::MainForm(QWidget *parent)
     : QMainWindow(parent, frameFlags)
 {

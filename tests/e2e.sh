@@ -129,9 +129,30 @@ dialog_session x '^Potenz x hoch n$' 1024 2 10
 dialog_session u '^n\^2 Summe$' 14 3
 dialog_session t '^Größter gemeinsamer Teiler$' 6 12 18
 
+ended_with_zero() {
+    for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$app" 2>/dev/null && fail "$1 did not end the program"
+    wait "$app" && code=0 || code=$?
+    [ "$code" -eq 0 ] || fail "$1: exit code $code"
+    echo "$1 ended the program with exit code 0"
+}
 key alt+d b
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "Alt+D, B did not end the program"
-wait "$app" && code=0 || code=$?
-[ "$code" -eq 0 ] || fail "exit code $code"
-echo "program ended with exit code 0"
+ended_with_zero "Alt+D, B"
+
+# Again, and "Abort" in an error report ends the program at once, though a
+# dialog is open.
+"$program" &
+app=$!
+pids+=($app)
+main=$(window '^Torvex$')
+xdotool windowactivate --sync "$main" || true
+sleep 0.5
+key alt+p s
+timeout 10 xdotool search --sync --onlyvisible --name '^nSumme$' >/dev/null || fail "Alt+P, S did not open nSumme"
+sleep 0.3
+xdotool type --delay 50 x
+key Tab space
+timeout 10 xdotool search --sync --onlyvisible --name '^pTorvex$' >/dev/null || fail "no error report for x"
+sleep 0.3
+key Tab space # from "OK" to "Abort"
+ended_with_zero "Abort"
