@@ -73,6 +73,19 @@ private:
     QPointer<QMessageBox> m_answered;
 };
 
+// Stands in for the main window: a dialog is opened from it and gives the
+// focus back to it.
+class Opener : public QWidget
+{
+public:
+    bool activate()
+    {
+        show();
+        activateWindow();
+        return QTest::qWaitForWindowActive(this);
+    }
+};
+
 // Shows a window modally, runs `whileOpen` inside its modal loop and then
 // presses its close button; returns the modal result.
 inline int runModal(Form *form, const std::function<void()> &whileOpen)

@@ -11,7 +11,6 @@ class TestComponents : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -30,18 +29,12 @@ private:
     template <class T>
     T *control(const char *name) { return form->findChild<T *>(name); }
     ProbeForm *form = nullptr;
-    QWidget mainWindow;
+    Opener opener;
 };
-
-void TestComponents::initTestCase()
-{
-    mainWindow.show();
-}
 
 void TestComponents::init()
 {
-    mainWindow.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+    QVERIFY(opener.activate());
     form = new ProbeForm;
 }
 

@@ -1,12 +1,7 @@
 // The five calculation dialogs that report failures through the error
 // report, each driven through its own controls.
 
-#include "support.h"
-#include "u_fibo.h"
-#include "u_ggt.h"
-#include "u_nquadratsumme.h"
-#include "u_nsumme.h"
-#include "u_potenz.h"
+#include "dialogset.h"
 
 #include <QRegularExpression>
 
@@ -28,32 +23,19 @@ private slots:
     void depthLimitIsExact();
 
 private:
-    QWidget mainWindow;
+    Opener opener;
     QMap<QString, Controls> controls;
 };
 
 void TestDialogs::initTestCase()
 {
-    auto *app = Application::instance();
-    app->createForm(f_nsumme);
-    app->createForm(f_nquadratsumme);
-    app->createForm(ffibo);
-    app->createForm(f_potenz);
-    app->createForm(f_ggt);
-    controls = {
-        {"Summe", {f_nsumme, {"e_n"}, "b_berechnen", "e_ausgabe"}},
-        {"Quadratsumme", {f_nquadratsumme, {"e_eingabe"}, "b_berechnen", "e_ausgabe"}},
-        {"Fib", {ffibo, {"e_eingabe"}, "bberechnen", "e_ausgabe"}},
-        {"Potenz", {f_potenz, {"e_x", "e_n"}, "b_berechnen", "e_potenz"}},
-        {"ggT", {f_ggt, {"e_zahl1", "e_zahl2"}, "Berechnen", "e_ggt"}},
-    };
-    mainWindow.show();
+    createDialogs(Application::instance());
+    controls = dialogControls();
 }
 
 void TestDialogs::init()
 {
-    mainWindow.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+    QVERIFY(opener.activate());
 }
 
 void TestDialogs::dialogs_data()

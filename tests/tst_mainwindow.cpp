@@ -1,11 +1,5 @@
-#include "support.h"
+#include "dialogset.h"
 #include "uTorvex.h"
-#include "u_fibo.h"
-#include "u_ggt.h"
-#include "u_nfakult.h"
-#include "u_nquadratsumme.h"
-#include "u_nsumme.h"
-#include "u_potenz.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,12 +32,7 @@ void TestMainWindow::initTestCase()
 {
     auto *app = Application::instance();
     app->createForm(fTorvex);
-    app->createForm(f_nfakult);
-    app->createForm(f_nsumme);
-    app->createForm(f_nquadratsumme);
-    app->createForm(ffibo);
-    app->createForm(f_potenz);
-    app->createForm(f_ggt);
+    createDialogs(app);
     QCOMPARE(app->mainForm(), fTorvex);
 }
 

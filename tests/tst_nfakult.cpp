@@ -14,7 +14,6 @@ class TestNFakult : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void firstShowing();
@@ -29,18 +28,12 @@ private:
     QLineEdit *field(const char *name) { return dialog->findChild<QLineEdit *>(name); }
     QPushButton *button(const char *name) { return dialog->findChild<QPushButton *>(name); }
     Tf_nfakult *dialog = nullptr;
-    QWidget mainWindow; // a dialog comes from an active main window and goes back to it
+    Opener opener;
 };
-
-void TestNFakult::initTestCase()
-{
-    mainWindow.show();
-}
 
 void TestNFakult::init()
 {
-    mainWindow.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+    QVERIFY(opener.activate());
     dialog = new Tf_nfakult;
 }
 
@@ -163,7 +156,7 @@ void TestNFakult::reopenKeepsTextsPlaceAndFocus()
         dialog->move(100, 120);
     });
     QVERIFY(!dialog->isVisible());
-    QTRY_VERIFY(mainWindow.isActiveWindow()); // the focus goes back where it was
+    QTRY_VERIFY(opener.isActiveWindow()); // the focus goes back where it was
     runModal(dialog, [&] {
         QCOMPARE(dialog->pos(), QPoint(100, 120));
         QCOMPARE(field("e_n")->text(), QStringLiteral("7"));

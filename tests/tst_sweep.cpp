@@ -3,13 +3,7 @@
 // error report, with the fields as they should be; nothing crashes or hangs.
 
 #include "inttext.h"
-#include "support.h"
-#include "u_fibo.h"
-#include "u_ggt.h"
-#include "u_nfakult.h"
-#include "u_nquadratsumme.h"
-#include "u_nsumme.h"
-#include "u_potenz.h"
+#include "dialogset.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -62,19 +56,12 @@ private slots:
     void sweep();
 
 private:
-    QWidget mainWindow;
+    Opener opener;
 };
 
 void TestSweep::initTestCase()
 {
-    auto *app = Application::instance();
-    app->createForm(f_nfakult);
-    app->createForm(f_nsumme);
-    app->createForm(f_nquadratsumme);
-    app->createForm(ffibo);
-    app->createForm(f_potenz);
-    app->createForm(f_ggt);
-    mainWindow.show();
+    createDialogs(Application::instance());
 }
 
 void TestSweep::sweep_data()
@@ -85,14 +72,14 @@ void TestSweep::sweep_data()
     // dialogs' own tests; here they would only make the sweep slow.
     QTest::addColumn<qint64>("slowFrom");
     QTest::addColumn<qint64>("slowTo");
-    QTest::newRow("Fakultät n") << "nfakult" << 0 << qint64(1) << qint64(0);
-    QTest::newRow("Summe n") << "nsumme" << 0 << qint64(1'000'000) << qint64(INT_MAX - 1);
-    QTest::newRow("Quadratsumme n") << "nquadratsumme" << 0 << qint64(1'000'000) << qint64(INT_MAX - 1);
-    QTest::newRow("Fib n") << "fibo" << 0 << qint64(33) << qint64(50);
-    QTest::newRow("Potenz x") << "potenz" << 0 << qint64(1) << qint64(0);
-    QTest::newRow("Potenz n") << "potenz" << 1 << qint64(1'000'000) << qint64(INT_MAX - 1);
-    QTest::newRow("ggT first") << "ggt" << 0 << qint64(1) << qint64(0);
-    QTest::newRow("ggT second") << "ggt" << 1 << qint64(1) << qint64(0);
+    QTest::newRow("Fakultät n") << "NFR" << 0 << qint64(1) << qint64(0);
+    QTest::newRow("Summe n") << "Summe" << 0 << qint64(1'000'000) << qint64(INT_MAX - 1);
+    QTest::newRow("Quadratsumme n") << "Quadratsumme" << 0 << qint64(1'000'000) << qint64(INT_MAX - 1);
+    QTest::newRow("Fib n") << "Fib" << 0 << qint64(33) << qint64(50);
+    QTest::newRow("Potenz x") << "Potenz" << 0 << qint64(1) << qint64(0);
+    QTest::newRow("Potenz n") << "Potenz" << 1 << qint64(1'000'000) << qint64(INT_MAX - 1);
+    QTest::newRow("ggT first") << "ggT" << 0 << qint64(1) << qint64(0);
+    QTest::newRow("ggT second") << "ggT" << 1 << qint64(1) << qint64(0);
 }
 
 void TestSweep::sweep()
@@ -102,16 +89,8 @@ void TestSweep::sweep()
     QFETCH(qint64, slowFrom);
     QFETCH(qint64, slowTo);
 
-    const QMap<QString, Controls> all{
-        {"nfakult", {f_nfakult, {"e_n"}, "b_Berechne_nFakult", "e_ausgabe"}},
-        {"nsumme", {f_nsumme, {"e_n"}, "b_berechnen", "e_ausgabe"}},
-        {"nquadratsumme", {f_nquadratsumme, {"e_eingabe"}, "b_berechnen", "e_ausgabe"}},
-        {"fibo", {ffibo, {"e_eingabe"}, "bberechnen", "e_ausgabe"}},
-        {"potenz", {f_potenz, {"e_x", "e_n"}, "b_berechnen", "e_potenz"}},
-        {"ggt", {f_ggt, {"e_zahl1", "e_zahl2"}, "Berechnen", "e_ggt"}},
-    };
-    const Controls controls = all[dialog];
-    const bool factorial = dialog == "nfakult";
+    const Controls controls = dialogControls()[dialog];
+    const bool factorial = dialog == "NFR";
     const QRegularExpression decimal(QStringLiteral("^-?[0-9]+$"));
 
     for (const QString &text : hostileTexts()) {
@@ -120,8 +99,7 @@ void TestSweep::sweep()
         QStringList inputs(controls.inputs.size(), QStringLiteral("3"));
         inputs[field] = text;
 
-        mainWindow.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+        QVERIFY(opener.activate());
         const Outcome out = compute(controls, inputs);
         const QByteArray what = "text \"" + text.toUtf8() + '"';
 
