@@ -10,22 +10,24 @@
 namespace {
 
 // Runs a box titled with the application title; text is never markup.
-// Returns the button pressed, "&OK" for Esc and the close box.
-QString runBox(QMessageBox::Icon icon, const QString &text, const QString &secondButton)
+// Returns whether the second button was pressed; Esc and the close box
+// count as "&OK".
+bool runBox(QMessageBox::Icon icon, const QString &text, const QString &secondButton)
 {
     QPointer<QWidget> focus = QApplication::focusWidget();
 
     QMessageBox box(icon, QApplication::applicationName(), text);
     box.setTextFormat(Qt::PlainText);
     QPushButton *ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
-    if (!secondButton.isEmpty())
-        box.addButton(secondButton, QMessageBox::DestructiveRole);
+    QPushButton *second = secondButton.isEmpty()
+        ? nullptr
+        : box.addButton(secondButton, QMessageBox::DestructiveRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
 
     restoreFocus(focus);
-    return box.clickedButton() ? box.clickedButton()->text() : ok->text();
+    return second && box.clickedButton() == second;
 }
 
 } // namespace
@@ -37,6 +39,5 @@ void showMessage(const QString &text)
 
 bool showErrorBox(const QString &text)
 {
-    const QString abort = QStringLiteral("Abort");
-    return runBox(QMessageBox::Critical, text, abort) == abort;
+    return runBox(QMessageBox::Critical, text, QStringLiteral("Abort"));
 }
