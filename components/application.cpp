@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "failure.h"
 #include "form.h"
 #include "messagebox.h"
 
@@ -50,6 +51,8 @@ void Application::reportFailure(std::exception_ptr failure)
     QString message;
     try {
         std::rethrow_exception(failure);
+    } catch (const Failure &f) {
+        message = QString::fromUtf8(f.message().data(), qsizetype(f.message().size()));
     } catch (const std::exception &e) {
         message = QString::fromUtf8(e.what());
     } catch (...) {

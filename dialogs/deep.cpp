@@ -6,14 +6,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace {
 
 constexpr std::size_t MiB = std::size_t(1) << 20;
-// Reserved address space, not memory: pages are only taken as the
-// recursion reaches them, and all is given back when it returns.
-constexpr std::size_t largestStack = 1024 * MiB;
+// Reserved address space: pages are only taken as the recursion reaches
+// them, and all is given back when it returns. A recursion at the limit
+// does touch them all, so the limit keeps to a share of the machine's memory.
+constexpr std::size_t stackCeiling = 1024 * MiB;
 // For the thread's start, the body's own frames and what the measurement
 // cannot see (signal frames, a sanitizer's runtime).
 constexpr std::size_t baseStack = 1 * MiB;
@@ -30,7 +32,7 @@ public:
         m_base = mmap(nullptr, m_size, PROT_READ | PROT_WRITE,
                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
         if (m_base == MAP_FAILED)
-            throw std::runtime_error("Kein Speicher für den Stapel der Rekursion");
+            throw Failure("Kein Speicher für den Stapel der Rekursion");
         // A guard page below the stack turns an overflow into a clean fault
         // instead of writing into whatever lies beneath.
         mprotect(m_base, guardSize(), PROT_NONE);
@@ -69,7 +71,7 @@ public:
             &call);
         pthread_attr_destroy(&attr);
         if (error != 0)
-            throw std::runtime_error("Der Rechen-Thread ließ sich nicht starten");
+            throw Failure("Der Rechen-Thread ließ sich nicht starten");
         pthread_join(thread, nullptr);
         if (call.failure)
             std::rethrow_exception(call.failure);
@@ -92,12 +94,22 @@ std::size_t stackUsed(const std::function<void(std::int64_t)> &probe, std::int64
     return std::size_t(bottom + stack.usableSize() - lowest);
 }
 
+std::size_t physicalMemory()
+{
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    return pages > 0 ? std::size_t(pages) * Stack::guardSize() : stackCeiling;
+}
+
 } // namespace
 
+std::size_t largestStack(std::size_t physicalBytes)
+{
+    return std::min(stackCeiling, physicalBytes / 4);
+}
+
 DepthError::DepthError(std::int64_t depth, std::int64_t limit)
-    : std::runtime_error("Die Rekursionstiefe " + std::to_string(depth)
-                         + " übersteigt die Grenze von " + std::to_string(limit)
-                         + " Stufen, die der Stapelspeicher dieses Programms fasst")
+    : Failure("Die Rekursionstiefe " + std::to_string(depth) + " übersteigt die Grenze von "
+              + std::to_string(limit) + " Stufen, die der Stapelspeicher dieses Programms fasst")
 {
 }
 
@@ -106,13 +118,18 @@ DeepRecursion::DeepRecursion(const std::function<void(std::int64_t)> &probe)
     const std::size_t shallow = stackUsed(probe, probeShallow);
     const std::size_t deep = stackUsed(probe, probeDeep);
     const std::size_t perLevel = deep > shallow ? (deep - shallow) / (probeDeep - probeShallow) : 0;
-    // A level is a whole number of frames; round up and add a quarter.
-    m_bytesPerLevel = perLevel + perLevel / 4 + 1;
+    // A level is a whole number of frames; round up and add a quarter. An
+    // optimiser may turn the recursion into a loop: then a level takes
+    // nothing, and any depth runs.
+    m_bytesPerLevel = perLevel ? perLevel + perLevel / 4 + 1 : 0;
+    m_largestStack = largestStack(physicalMemory());
 }
 
 std::int64_t DeepRecursion::maxDepth() const
 {
-    return std::int64_t((largestStack - baseStack - Stack::guardSize()) / m_bytesPerLevel);
+    if (m_bytesPerLevel == 0)
+        return std::numeric_limits<std::int64_t>::max();
+    return std::int64_t((m_largestStack - baseStack - Stack::guardSize()) / m_bytesPerLevel);
 }
 
 std::size_t DeepRecursion::stackFor(std::int64_t depth) const

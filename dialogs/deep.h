@@ -7,11 +7,11 @@
 // or sanitizer build takes far more than an optimised one); a depth that
 // would not fit the largest stack we reserve is refused before anything runs.
 
+#include "failure.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <functional>
-#include <stdexcept>
 
 // Keeps a result the compiler would otherwise drop with the call that made it.
 template <class T>
@@ -21,7 +21,7 @@ void keep(T value)
     (void)sink;
 }
 
-class DepthError : public std::runtime_error
+class DepthError : public Failure
 {
 public:
     DepthError(std::int64_t depth, std::int64_t limit);
@@ -48,6 +48,7 @@ public:
         return result;
     }
 
+    // 0 where the compiler has made the recursion a loop.
     std::size_t bytesPerLevel() const { return m_bytesPerLevel; }
 
 private:
@@ -55,4 +56,9 @@ private:
     std::size_t stackFor(std::int64_t depth) const;
 
     std::size_t m_bytesPerLevel = 0;
+    std::size_t m_largestStack = 0;
 };
+
+// The largest stack a deep recursion gets on a machine with this much
+// memory: 1 GiB, or a quarter of the memory where that is less.
+std::size_t largestStack(std::size_t physicalBytes);

@@ -3,7 +3,7 @@
 #include <limits>
 
 ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error('"' + std::string(text) + "\" is an invalid integer")
+    : Failure('"' + std::string(text) + "\" is an invalid integer")
 {
 }
 

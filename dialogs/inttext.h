@@ -3,13 +3,14 @@
 // Whole numbers as text: what the user types becomes a signed 32-bit
 // integer, and a result becomes decimal text. No Qt in here.
 
+#include "failure.h"
+
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 // Thrown for a text that is no integer; its message holds the text exactly.
-class ConversionError : public std::runtime_error
+class ConversionError : public Failure
 {
 public:
     explicit ConversionError(std::string_view text);

@@ -3,7 +3,7 @@
 #include "application.h"
 #include "frame.h"
 #include "messagebox.h"
-#include "wrapping.h"
+#include "recursions.h"
 
 Tf_nfakult *f_nfakult = nullptr;
 
@@ -11,11 +11,6 @@ Tf_nfakult::Tf_nfakult(QWidget *parent)
     : Designed(parent)
 {
     onEvent(b_Berechne_nFakult, &QPushButton::clicked, this, &Tf_nfakult::b_Berechne_nFakultClick);
-}
-
-std::int64_t NFR(std::int64_t n)
-{
-    return n <= 1 ? 1 : wrapMul(NFR(n - 1), n);
 }
 
 void Tf_nfakult::b_Berechne_nFakultClick()

@@ -3,7 +3,7 @@
 #include "application.h"
 #include "deep.h"
 #include "frame.h"
-#include "wrapping.h"
+#include "recursions.h"
 
 Tf_nquadratsumme *f_nquadratsumme = nullptr;
 
@@ -11,14 +11,6 @@ Tf_nquadratsumme::Tf_nquadratsumme(QWidget *parent)
     : Designed(parent)
 {
     onEvent(b_berechnen, &QPushButton::clicked, this, &Tf_nquadratsumme::b_berechnenClick);
-}
-
-std::int64_t Quadratsumme(std::int64_t n)
-{
-    if (n <= 1)
-        return 1;
-    const std::int64_t square = wrapMul(n, n);
-    return wrapAdd(square, Quadratsumme(n - 1));
 }
 
 void Tf_nquadratsumme::b_berechnenClick()

@@ -3,7 +3,7 @@
 #include "application.h"
 #include "deep.h"
 #include "frame.h"
-#include "wrapping.h"
+#include "recursions.h"
 
 Tf_nsumme *f_nsumme = nullptr;
 
@@ -11,11 +11,6 @@ Tf_nsumme::Tf_nsumme(QWidget *parent)
     : Designed(parent)
 {
     onEvent(b_berechnen, &QPushButton::clicked, this, &Tf_nsumme::b_berechnenClick);
-}
-
-std::int64_t Summe(std::int64_t n)
-{
-    return n <= 1 ? 1 : wrapAdd(Summe(n - 1), n);
 }
 
 void Tf_nsumme::b_berechnenClick()

@@ -3,7 +3,7 @@
 #include "application.h"
 #include "deep.h"
 #include "frame.h"
-#include "wrapping.h"
+#include "recursions.h"
 
 Tf_potenz *f_potenz = nullptr;
 
@@ -11,11 +11,6 @@ Tf_potenz::Tf_potenz(QWidget *parent)
     : Designed(parent)
 {
     onEvent(b_berechnen, &QPushButton::clicked, this, &Tf_potenz::b_berechnenClick);
-}
-
-std::int32_t Potenz(std::int32_t x, std::int32_t n)
-{
-    return n > 0 ? wrapMul(Potenz(x, n - 1), x) : 1;
 }
 
 void Tf_potenz::b_berechnenClick()

@@ -2,10 +2,7 @@
 // in one run, with the ratio of their median times. A benchmark, not a test.
 
 #include "deep.h"
-#include "u_fibo.h"
-#include "u_nquadratsumme.h"
-#include "u_nsumme.h"
-#include "u_potenz.h"
+#include "recursions.h"
 
 #include <pthread.h>
 

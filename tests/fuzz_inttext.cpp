@@ -71,9 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         toInteger(text);
         check(size <= 255);
     } catch (const ConversionError &e) {
-        // what() is a C string: it ends at a NUL the text may hold.
-        const std::string expected = '"' + std::string(text) + "\" is an invalid integer";
-        check(std::strcmp(e.what(), expected.c_str()) == 0);
+        // The whole text, a NUL in it included.
+        check(e.message() == '"' + std::string(text) + "\" is an invalid integer");
     }
 
     if (size >= 8) {

@@ -137,11 +137,10 @@ inline Outcome compute(const Controls &c, const QStringList &texts)
     });
     out.boxes = watch.boxes;
     if (!out.boxes.isEmpty()) {
-        const SeenBox &box = out.boxes.first();
-        out.report = box.text.section(QStringLiteral("\n\n"), 0, 0);
-        const QString message = out.report.endsWith(u'.') ? out.report.chopped(1) : out.report;
-        if (box.text != Application::errorReportText(message))
-            out.report = "not an error report: " + box.text;
+        const QString text = out.boxes.first().text;
+        const QString tail = QStringLiteral("\n\nPress OK to ignore and risk data corruption.\n"
+                                            "Press Abort to kill the program.");
+        out.report = text.endsWith(tail) ? text.chopped(tail.size()) : "not an error report: " + text;
     }
     return out;
 }

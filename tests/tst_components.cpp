@@ -165,9 +165,10 @@ void TestComponents::failingHandlerReportsAndGoesOn()
         QTRY_COMPARE(watch.boxes.size(), 1);
 
         const SeenBox &box = watch.boxes.first();
-        QCOMPARE(box.title, QApplication::applicationName());
+        QCOMPARE(box.title, QStringLiteral("tst_components")); // the program file's name
         QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.text, Application::errorReportText(QStringLiteral("<b>12a</b> failed")));
+        QCOMPARE(box.text, QStringLiteral("<b>12a</b> failed.\n\nPress OK to ignore and risk data corruption.\n"
+                                          "Press Abort to kill the program."));
         QCOMPARE(box.buttons, (QStringList{QStringLiteral("&OK"), QStringLiteral("Abort")}));
         QCOMPARE(box.defaultButton, QStringLiteral("&OK"));
 

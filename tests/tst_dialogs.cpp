@@ -54,65 +54,44 @@ void TestDialogs::dialogs_data()
     const QString invalid = QStringLiteral("\"%1\" is an invalid integer.");
     const QString endless = QStringLiteral("Die Rekursion endet nie: ggT(-4, 2) und ggT(2, -4) rufen einander immer wieder auf.");
 
+    // The values themselves are checked where the functions live; here each
+    // dialog's fields, its stack and its failures.
     row("Summe: initial 0 gives 1", "Summe", {"0"}, "1");
-    row("Summe: 1", "Summe", {"1"}, "1");
-    row("Summe: negatives give 1", "Summe", {"-7"}, "1");
-    row("Summe: 10", "Summe", {"10"}, "55");
     row("Summe: 100", "Summe", {"100"}, "5050");
     row("Summe: ten million levels", "Summe", {"10000000"}, "50000005000000");
     report("Summe: no number", "Summe", {"x"}, invalid.arg("x"));
+    const QString withNul = QString::fromUtf8("1\0002", 3);
+    report("Summe: the whole text, NUL and all", "Summe", {withNul}, invalid.arg(withNul));
     report("Summe: deepest input refused", "Summe", {"2147483647"}, depthReport.arg(2147483647));
 
     row("Quadratsumme: initial 0 gives 1", "Quadratsumme", {"0"}, "1");
-    row("Quadratsumme: negatives give 1", "Quadratsumme", {"-4"}, "1");
-    row("Quadratsumme: 3", "Quadratsumme", {"3"}, "14");
     row("Quadratsumme: 10", "Quadratsumme", {"10"}, "385");
-    row("Quadratsumme: last before wrapping", "Quadratsumme", {"3024616"}, "9223371388520336796");
     row("Quadratsumme: first wrapping", "Quadratsumme", {"3024617"}, "-9223363536881218131");
     report("Quadratsumme: no number", "Quadratsumme", {"zwei"}, invalid.arg("zwei"));
     report("Quadratsumme: deepest input refused", "Quadratsumme", {"2147483647"}, depthReport.arg(2147483647));
 
-    row("Fib: 1", "Fib", {"1"}, "1");
-    row("Fib: 2", "Fib", {"2"}, "1");
-    row("Fib: 3", "Fib", {"3"}, "2");
     row("Fib: 10", "Fib", {"10"}, "55");
-    row("Fib: 20", "Fib", {"20"}, "6765");
     row("Fib: 30", "Fib", {"30"}, "832040");
     report("Fib: no number", "Fib", {"f"}, invalid.arg("f"));
     report("Fib: initial 0 has no base case", "Fib", {"0"},
            "Fib(0) hat keinen Basisfall: Die Fibonacci-Zahlen sind erst ab n = 1 definiert.");
-    report("Fib: negative", "Fib", {"-5"}, "Fib(-5) hat keinen Basisfall");
     report("Fib: above the bound names the calls", "Fib", {"51"},
            "Fib(51) bräuchte 40730022147 Aufrufe. So lange rechnet dieses Programm nicht: "
            "Fib(n) wird bis n = 50 berechnet.");
-    report("Fib: far above", "Fib", {"2147483647"}, "Fib(2147483647) bräuchte etwa 6,5 · 10^448797539 Aufrufe.");
 
     row("Potenz: initial 0^0 gives 1", "Potenz", {"0", "0"}, "1");
-    row("Potenz: 2^10", "Potenz", {"2", "10"}, "1024");
-    row("Potenz: (-2)^3", "Potenz", {"-2", "3"}, "-8");
-    row("Potenz: 0^5", "Potenz", {"0", "5"}, "0");
-    row("Potenz: negative exponent gives 1", "Potenz", {"3", "-2"}, "1");
+    row("Potenz: x first, n second", "Potenz", {"2", "10"}, "1024");
     row("Potenz: 2^31 wraps", "Potenz", {"2", "31"}, "-2147483648");
-    row("Potenz: 2^32 wraps to 0", "Potenz", {"2", "32"}, "0");
-    row("Potenz: 3^20 wraps", "Potenz", {"3", "20"}, "-808182895");
     row("Potenz: a million levels", "Potenz", {"-1", "1000001"}, "-1");
     report("Potenz: x is read first", "Potenz", {"a", "b"}, invalid.arg("a"));
     report("Potenz: n no number", "Potenz", {"2", "1.5"}, invalid.arg("1.5"));
     report("Potenz: deepest input refused", "Potenz", {"1", "2147483647"}, depthReport.arg(2147483647));
 
     row("ggT: (12, 18)", "ggT", {"12", "18"}, "6");
-    row("ggT: (18, 12)", "ggT", {"18", "12"}, "6");
-    row("ggT: (7, 13)", "ggT", {"7", "13"}, "1");
-    row("ggT: (21, 21)", "ggT", {"21", "21"}, "21");
-    row("ggT: (1, 1000000)", "ggT", {"1", "1000000"}, "1");
     row("ggT: (-4, -6) ends in n", "ggT", {"-4", "-6"}, "-6");
-    row("ggT: (4, -2) divides", "ggT", {"4", "-2"}, "-2");
-    row("ggT: (-2^31, -1)", "ggT", {"-2147483648", "-1"}, "-2147483648");
     report("ggT: initial (0, 0)", "ggT", {"0", "0"}, "Division by zero.");
-    report("ggT: (5, 0)", "ggT", {"5", "0"}, "Division by zero.");
     report("ggT: (0, 5)", "ggT", {"0", "5"}, "Division by zero.");
     report("ggT: (2, -4) never ends", "ggT", {"2", "-4"}, endless);
-    report("ggT: (-4, 2) never ends", "ggT", {"-4", "2"}, endless);
     report("ggT: first number read first", "ggT", {"x", "y"}, invalid.arg("x"));
 }
 

@@ -102,6 +102,7 @@ void TestIntText::failureMessage_data()
     QTest::newRow("blanks kept") << QByteArray("  7 ");
     QTest::newRow("umlauts") << QByteArray("zwölf");
     QTest::newRow("300 bytes, not shortened") << QByteArray(299, '1') + "x";
+    QTest::newRow("NUL inside, not cut there") << QByteArray("1\0002", 3);
 }
 
 void TestIntText::failureMessage()
@@ -111,7 +112,8 @@ void TestIntText::failureMessage()
         toInteger(std::string_view(text.constData(), size_t(text.size())));
         QFAIL("converted");
     } catch (const ConversionError &e) {
-        QCOMPARE(QByteArray(e.what()), '"' + text + "\" is an invalid integer");
+        const std::string &message = e.message();
+        QCOMPARE(QByteArray(message.data(), qsizetype(message.size())), '"' + text + "\" is an invalid integer");
     }
 }
 

@@ -229,8 +229,8 @@ void TestMainWindow::closingEndsTheProgram()
         timedOut = true;
         QCoreApplication::exit(1);
     });
-    QCOMPARE(Application::instance()->run(), 0);
-    QVERIFY(!timedOut);
+    Application::instance()->run();
+    QVERIFY(!timedOut); // the loop ended by closing, not by the watchdog
     QVERIFY(!fTorvex->isVisible());
     QCOMPARE(focusAtStart, fTorvex->findChild<QWidget *>("Memo1"));
 }

@@ -104,7 +104,7 @@ void TestNFakult::compute()
         QCOMPARE(watch.boxes.size(), 1);
         const SeenBox &box = watch.boxes.first();
         QCOMPARE(box.text, message);
-        QCOMPARE(box.title, QApplication::applicationName());
+        QCOMPARE(box.title, QStringLiteral("tst_nfakult")); // the program file's name
         QCOMPARE(box.icon, QMessageBox::NoIcon);
         QCOMPARE(box.buttons, QStringList{QStringLiteral("&OK")});
         QCOMPARE(box.defaultButton, QStringLiteral("&OK"));

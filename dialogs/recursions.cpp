@@ -1,0 +1,51 @@
+#include "recursions.h"
+
+#include <cmath>
+#include <utility>
+
+std::string ggTCycleMessage(std::int32_t n, std::int32_t r)
+{
+    const std::string a = std::to_string(r), b = std::to_string(n);
+    return "Die Rekursion endet nie: ggT(" + b + ", " + a + ") und ggT(" + a + ", " + b
+           + ") rufen einander immer wieder auf";
+}
+
+std::string fibCallsText(std::int32_t n)
+{
+    constexpr std::int32_t exactUpTo = 92; // 2·F(92) - 1 still fits
+    if (n <= exactUpTo) {
+        std::uint64_t a = 1, b = 1; // F(1), F(2)
+        for (std::int32_t i = 2; i < n; ++i)
+            b = a + std::exchange(a, b);
+        return std::to_string(2 * b - 1);
+    }
+    // F(n) is the nearest integer to φ^n / √5; long double keeps the
+    // fraction of n·log10 φ exact enough for two digits up to n = 2^31 - 1.
+    const long double log10Calls = n * std::log10((1 + std::sqrt(5.0L)) / 2)
+                                   - std::log10(std::sqrt(5.0L)) + std::log10(2.0L);
+    auto exponent = static_cast<long long>(std::floor(log10Calls));
+    auto tenths = std::lround(std::pow(10.0L, log10Calls - exponent) * 10);
+    if (tenths >= 100) { // 9,96 rounds up to 10,0: one more power of ten
+        tenths /= 10;
+        ++exponent;
+    }
+    return "etwa " + std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " · 10^"
+           + std::to_string(exponent);
+}
+
+std::string fibNoBaseCaseMessage(std::int32_t n)
+{
+    return "Fib(" + std::to_string(n)
+           + ") hat keinen Basisfall: Die Fibonacci-Zahlen sind erst ab n = 1 definiert";
+}
+
+void checkFibInput(std::int32_t n)
+{
+    if (n < 1)
+        throw Failure(fibNoBaseCaseMessage(n));
+    if (n > fibLargestN) {
+        throw Failure("Fib(" + std::to_string(n) + ") bräuchte " + fibCallsText(n)
+                      + " Aufrufe. So lange rechnet dieses Programm nicht: Fib(n) wird bis n = "
+                      + std::to_string(fibLargestN) + " berechnet");
+    }
+}
