@@ -13,24 +13,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; import -window root "$work/fail.png" 2>/dev/null && cp "$work/fail.png" "${E2E_SHOT:-/tmp/torvex-e2e-fail.png}"; exit 1; }
-
-# A free display, chosen by the server itself.
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-# A window manager gives frames, activation and keyboard focus as on a desktop.
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+. "$(dirname "$0")/xsession.sh"
+start_x
 
 "$program" &
 app=$!
 pids+=($app)
 
-window() { xdotool search --sync --onlyvisible --name "$1" | head -n1; }
 close_dialog() {
     key alt+c
     for _ in $(seq 50); do
@@ -39,7 +28,6 @@ close_dialog() {
     done
     fail "Alt+C did not close $1"
 }
-key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
 
 main=$(window '^Torvex$')
 xdotool windowactivate --sync "$main" || true

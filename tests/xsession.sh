@@ -1,0 +1,35 @@
+# Sourced by the scripts that drive a real program: a virtual X server on a
+# free display with a window manager, and a way to find windows and to fail
+# with a screenshot. The caller sets `work` (a scratch folder) and an array
+# `pids` whose processes it kills on exit.
+#   start_x [WINDOW-MANAGER [SCREEN]]   openbox and 1920x1080x24 unless given
+
+start_x() {
+    local wm=${1:-openbox} screen=${2:-1920x1080x24}
+    exec 3> "$work/display"
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; return 1; }
+    export DISPLAY=":$(head -n1 "$work/display")"
+    # A window manager gives frames, activation and keyboard focus as on a desktop.
+    case $wm in
+    openbox) openbox --sm-disable >/dev/null 2>&1 & ;;
+    mutter) dbus-run-session mutter --x11 --replace >/dev/null 2>&1 & ;;
+    kwin_x11) dbus-run-session kwin_x11 --replace >/dev/null 2>&1 & ;;
+    *) "$wm" >/dev/null 2>&1 & ;;
+    esac
+    pids+=($!)
+    sleep 1
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    import -window root "$work/fail.png" 2>/dev/null && cp "$work/fail.png" "${E2E_SHOT:-/tmp/torvex-e2e-fail.png}"
+    exit 1
+}
+
+# The first visible window whose title matches, once it is there.
+window() { xdotool search --sync --onlyvisible --name "$1" | head -n1; }
+
+key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
