@@ -3,12 +3,23 @@
 #include "failure.h"
 #include "form.h"
 #include "messagebox.h"
+#include "windowing.h"
 
 #include <QFont>
 #include <QIcon>
 
+namespace {
+
+int &withPlatformChosen(int &argc)
+{
+    choosePlatform();
+    return argc;
+}
+
+} // namespace
+
 Application::Application(int &argc, char **argv)
-    : QApplication(argc, argv)
+    : QApplication(withPlatformChosen(argc), argv)
 {
     setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
     // The windows' texts are laid out for a 12-pixel Arial; Liberation Sans
@@ -16,6 +27,9 @@ Application::Application(int &argc, char **argv)
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
     setFont(font);
+    // The menu bar stays in the main window's top 20 pixels, also on
+    // desktops whose panel would take it.
+    setAttribute(Qt::AA_DontUseNativeMenuBar);
     // Only closing the main window ends the program; a dialog never does.
     setQuitOnLastWindowClosed(false);
 }

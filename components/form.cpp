@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "application.h"
+#include "windowing.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -11,17 +12,10 @@
 
 namespace {
 
-constexpr Qt::WindowFlags frameFlags = Qt::Window | Qt::WindowTitleHint
-    | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags frameHints = Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
 
 } // namespace
-
-void placeAtDesignedPosition(QWidget *window)
-{
-    const QVariant position = window->property("designedPosition");
-    if (position.isValid())
-        window->move(position.toPoint()); // move() places the frame, not the client area
-}
 
 void giveFocus(QWidget *control)
 {
@@ -58,7 +52,7 @@ void fitLabelsToText(QWidget *window)
 }
 
 Form::Form(QWidget *parent)
-    : QWidget(parent, frameFlags)
+    : QWidget(parent, Qt::Dialog | frameHints)
 {
 }
 
@@ -76,8 +70,13 @@ int Form::showModal()
         grabber->releaseMouse();
 
     setWindowModality(Qt::ApplicationModal);
-    if (!std::exchange(m_shownBefore, true))
-        placeAtDesignedPosition(this);
+    if (!std::exchange(m_shownBefore, true)) {
+        QWidget *owner = app->mainForm() != this ? app->mainForm() : nullptr;
+        placeAtDesignedPosition(this, owner);
+        if (owner)
+            setOwner(this, owner);
+        frameAsNormalWindow(this);
+    }
     m_modalResult = mrNone;
     show();
     raise();
@@ -118,7 +117,7 @@ void Form::closeEvent(QCloseEvent *event)
 }
 
 MainForm::MainForm(QWidget *parent)
-    : QMainWindow(parent, frameFlags)
+    : QMainWindow(parent, Qt::Window | frameHints)
 {
 }
 

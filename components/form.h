@@ -13,10 +13,6 @@ class QEventLoop;
 
 enum ModalResult { mrNone = 0, mrCancel = 2, mrClose = 11 };
 
-// Puts a window's outer top-left corner where its layout says
-// (the "designedPosition" property).
-void placeAtDesignedPosition(QWidget *window);
-
 // The first control of a window's tab order that can take the focus.
 QWidget *firstInTabOrder(const QWidget *window);
 

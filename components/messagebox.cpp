@@ -1,6 +1,7 @@
 #include "messagebox.h"
 
 #include "form.h"
+#include "windowing.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -18,6 +19,10 @@ bool runBox(QMessageBox::Icon icon, const QString &text, const QString &secondBu
 
     QMessageBox box(icon, QApplication::applicationName(), text);
     box.setTextFormat(Qt::PlainText);
+    // Owned by the window it comes from, yet placed by the system: no parent
+    // widget, which would centre it over that window.
+    if (QWidget *from = QApplication::activeWindow())
+        setOwner(&box, from);
     QPushButton *ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
     QPushButton *second = secondButton.isEmpty()
         ? nullptr

@@ -23,6 +23,7 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
     QString defaultButton;
+    QWindow *owner = nullptr; // the window it comes from
 };
 
 // Records every message box that comes up while it lives and answers it
@@ -58,7 +59,7 @@ private:
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible() || box == m_answered)
             return;
-        SeenBox seen{box->windowTitle(), box->text(), box->icon(), {}, {}};
+        SeenBox seen{box->windowTitle(), box->text(), box->icon(), {}, {}, box->windowHandle()->transientParent()};
         for (QAbstractButton *b : box->buttons())
             seen.buttons << b->text();
         if (box->defaultButton())
@@ -82,7 +83,8 @@ public:
     {
         show();
         activateWindow();
-        return QTest::qWaitForWindowActive(this);
+        // A window counts as active while a dialog it owns has the focus.
+        return QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == windowHandle(); });
     }
 };
 

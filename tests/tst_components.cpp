@@ -2,6 +2,7 @@
 #include "edit.h"
 #include "memo.h"
 #include "probe.h"
+#include "windowing.h"
 #include "support.h"
 
 #include <QProcess>
@@ -18,6 +19,8 @@ private slots:
     void editSelectsAll();
     void memoTabMovesFocusEnterBreaksLine();
     void closeButton();
+    void fittedOnScreen_data();
+    void fittedOnScreen();
 
     void errorReportText_data();
     void errorReportText();
@@ -118,6 +121,32 @@ void TestComponents::closeButton()
     QVERIFY(!form->isVisible());
 }
 
+void TestComponents::fittedOnScreen_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("position");
+    const QRect fullHd(0, 0, 1920, 1050), laptop(0, 0, 1366, 738);
+    QTest::newRow("fits: stays") << QRect(1253, 248, 548, 253) << fullHd << QPoint(1253, 248);
+    QTest::newRow("fits exactly at the corner") << QRect(1372, 797, 548, 253) << fullHd << QPoint(1372, 797);
+    QTest::newRow("too far right: moved left only") << QRect(1253, 248, 548, 253) << laptop << QPoint(818, 248);
+    QTest::newRow("too far down: moved up only") << QRect(729, 600, 600, 496) << laptop << QPoint(729, 242);
+    QTest::newRow("both") << QRect(1253, 600, 548, 253) << laptop << QPoint(818, 485);
+    QTest::newRow("left of the area") << QRect(-50, 10, 200, 100) << laptop << QPoint(0, 10);
+    QTest::newRow("area not at the origin") << QRect(10, 10, 200, 100) << QRect(100, 30, 800, 600)
+                                            << QPoint(100, 30);
+    QTest::newRow("larger than the area: title bar in view") << QRect(729, 287, 1406, 961)
+                                                             << QRect(0, 0, 960, 540) << QPoint(0, 0);
+}
+
+void TestComponents::fittedOnScreen()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, position);
+    QCOMPARE(fittedPosition(frame, area), position);
+}
+
 void TestComponents::errorReportText_data()
 {
     QTest::addColumn<QString>("message");
@@ -167,6 +196,7 @@ void TestComponents::failingHandlerReportsAndGoesOn()
         const SeenBox &box = watch.boxes.first();
         QCOMPARE(box.title, QStringLiteral("tst_components")); // the program file's name
         QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.owner, form->windowHandle());
         QCOMPARE(box.text, QStringLiteral("<b>12a</b> failed.\n\nPress OK to ignore and risk data corruption.\n"
                                           "Press Abort to kill the program."));
         QCOMPARE(box.buttons, (QStringList{QStringLiteral("&OK"), QStringLiteral("Abort")}));

@@ -1,5 +1,6 @@
 #include "dialogset.h"
 #include "uTorvex.h"
+#include "windowing.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -41,7 +42,9 @@ void TestMainWindow::init()
     placeAtDesignedPosition(fTorvex);
     fTorvex->show();
     fTorvex->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(fTorvex));
+    // Not qWaitForWindowActive: a window counts as active while a dialog it
+    // owns has the focus, even a hidden one.
+    QTRY_COMPARE(QGuiApplication::focusWindow(), fTorvex->windowHandle());
 }
 
 void TestMainWindow::frame()
@@ -50,6 +53,7 @@ void TestMainWindow::frame()
     QCOMPARE(fTorvex->pos(), QPoint(729, 287));
     QCOMPARE(fTorvex->size(), QSize(702, 469));
     QCOMPARE(fTorvex->menuBar()->geometry(), QRect(0, 0, 702, 20));
+    QVERIFY(!fTorvex->menuBar()->isNativeMenuBar()); // never moved out to a panel
     QCOMPARE(fTorvex->centralWidget()->geometry(), QRect(0, 20, 702, 449));
     QVERIFY(fTorvex->windowFlags() & Qt::WindowMinMaxButtonsHint);
     QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
@@ -161,6 +165,7 @@ void TestMainWindow::entriesOpenTheirDialogs()
 
     QString seenCaption;
     QPoint seenPosition;
+    QWindow *seenOwner = nullptr;
     QTimer::singleShot(0, this, [&] {
         auto closeAny = qScopeGuard([] {
             for (QWidget *window : QApplication::topLevelWidgets())
@@ -171,11 +176,13 @@ void TestMainWindow::entriesOpenTheirDialogs()
         QVERIFY(dialog);
         seenCaption = dialog->windowTitle();
         seenPosition = dialog->pos();
+        seenOwner = dialog->windowHandle()->transientParent();
         dialog->findChild<QPushButton *>("BitBtn1")->click();
     });
     action(entry.toLatin1())->trigger(); // returns when the dialog has been closed
     QCOMPARE(seenCaption, caption);
     QCOMPARE(seenPosition, position);
+    QCOMPARE(seenOwner, fTorvex->windowHandle()); // stays above it, one task bar entry
     QVERIFY(!QApplication::activeModalWidget());
     QTRY_VERIFY(fTorvex->isActiveWindow());
 }

@@ -106,6 +106,7 @@ void TestNFakult::compute()
         QCOMPARE(box.text, message);
         QCOMPARE(box.title, QStringLiteral("tst_nfakult")); // the program file's name
         QCOMPARE(box.icon, QMessageBox::NoIcon);
+        QCOMPARE(box.owner, dialog->windowHandle());
         QCOMPARE(box.buttons, QStringList{QStringLiteral("&OK")});
         QCOMPARE(box.defaultButton, QStringLiteral("&OK"));
         QCOMPARE(field("e_n")->text(), QString());

@@ -15,8 +15,10 @@ start_x() {
     # A window manager gives frames, activation and keyboard focus as on a desktop.
     case $wm in
     openbox) openbox --sm-disable >/dev/null 2>&1 & ;;
+    # The desktops' own window managers want a session bus for their settings.
     mutter) dbus-run-session mutter --x11 --replace >/dev/null 2>&1 & ;;
     kwin_x11) dbus-run-session kwin_x11 --replace >/dev/null 2>&1 & ;;
+    xfwm4) dbus-run-session xfwm4 --compositor=off >/dev/null 2>&1 & ;;
     *) "$wm" >/dev/null 2>&1 & ;;
     esac
     pids+=($!)
