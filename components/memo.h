@@ -10,4 +10,7 @@ class Memo : public QPlainTextEdit
 
 public:
     explicit Memo(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
