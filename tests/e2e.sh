@@ -32,6 +32,7 @@ close_dialog() {
 main=$(window '^Torvex$')
 xdotool windowactivate --sync "$main" || true
 sleep 0.5
+[ "$(corner_of "$main")" = "729 287" ] || fail "main window's frame at $(corner_of "$main"), not 729 287"
 
 # What the window shows: the headline pure blue and bold inside its place,
 # the picture filling its 315 x 225 frame to the last pixel.
@@ -58,6 +59,11 @@ echo "headline blue and bold, picture fills its frame"
 key alt+p f
 dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Fakultät$' | head -n1) || fail "Alt+P, F did not open the factorial dialog"
 sleep 0.5
+[ "$(corner_of "$dialog")" = "1253 248" ] || fail "factorial dialog's frame at $(corner_of "$dialog"), not 1253 248"
+# Owned by the main window: the window manager keeps it above and gives it
+# no task bar entry of its own.
+owner=$(xprop -id "$dialog" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+[ "$((owner))" = "$main" ] || fail "factorial dialog not transient for the main window ($owner)"
 
 # The input has the focus with its "0" selected: typing replaces it.
 xdotool type --delay 50 5
@@ -83,6 +89,17 @@ xdotool type --delay 50 x
 key Tab space
 timeout 10 xdotool search --sync --onlyvisible --name '^pTorvex$' >/dev/null || fail "no message for x"
 key Return
+# Moved, closed and opened again, it comes back where it was left.
+xdotool windowmove --sync "$dialog" 300 200 || true
+sleep 0.5
+left_at=$(corner_of "$dialog")
+[ "$left_at" != "1253 248" ] || fail "the factorial dialog did not move"
+close_dialog '^Fakultät$'
+key alt+p f
+timeout 10 xdotool search --sync --onlyvisible --name '^Fakultät$' >/dev/null || fail "the factorial dialog did not open again"
+sleep 0.5
+[ "$(corner_of "$dialog")" = "$left_at" ] || fail "reopened at $(corner_of "$dialog"), left at $left_at"
+echo "factorial dialog at its place, owned by the main window, reopened where it was left"
 close_dialog '^Fakultät$'
 
 # Every other dialog by keyboard: values, "Berechnen", the result read back,
@@ -144,3 +161,61 @@ timeout 10 xdotool search --sync --onlyvisible --name '^pTorvex$' >/dev/null || 
 sleep 0.3
 key Tab space # from "OK" to "Abort"
 ended_with_zero "Abort"
+
+# At display scalings the text boxes draw their frames whole: near each edge
+# of both text boxes of the main window some pixel is darker than the
+# window's background and the boxes' white.
+for scale in 1.25 1.5 2; do
+    QT_SCALE_FACTOR=$scale "$program" &
+    app=$!
+    pids+=($app)
+    main=$(window '^Torvex$')
+    sleep 1
+    import -window "$main" "$work/scaled.png"
+    # Client coordinates: the menu bar's 20 pixels above the content.
+    for memo in "368 338 315 58" "16 108 337 288"; do
+        read -r mx my mw mh <<<"$memo"
+        edges=$(awk -v s="$scale" -v x="$mx" -v y="$my" -v w="$mw" -v h="$mh" 'BEGIN {
+            l = int(x * s); t = int(y * s); r = int((x + w) * s) - 1; b = int((y + h) * s) - 1
+            for (f = 1; f <= 3; f++) {
+                px = int(l + (r - l) * f / 4); py = int(t + (b - t) * f / 4)
+                printf "top %d %d\nbottom %d %d\nleft %d %d\nright %d %d\n", px, t, px, b, l, py, r, py
+            } }')
+        while read -r edge ex ey; do
+            case $edge in
+            top | bottom) band="1x5+$ex+$((ey - 2))" ;;
+            *) band="5x1+$((ex - 2))+$ey" ;;
+            esac
+            darkest=$(convert "$work/scaled.png" -crop "$band" +repage -colorspace Gray -format "%[fx:int(255*minima)]" info:)
+            [ "$darkest" -lt 225 ] || fail "at scale $scale the $edge edge of the text box at $mx,$my is missing near $ex,$ey"
+        done <<<"$edges"
+    done
+    kill "$app"
+    wait "$app" 2>/dev/null || true
+    echo "text box frames whole at scale $scale"
+done
+
+# On a small screen a window that would stick out moves by the least amount
+# that brings it whole onto the screen.
+start_x openbox 1366x768x24
+"$program" &
+app=$!
+pids+=($app)
+main=$(window '^Torvex$')
+xdotool windowactivate --sync "$main" || true
+sleep 0.5
+fits() { # designed x and y, then the frame
+    local want_x=$(($1 < 1366 - $5 ? $1 : 1366 - $5)) want_y=$(($2 < 768 - $6 ? $2 : 768 - $6))
+    [ "$3" -eq "$want_x" ] && [ "$4" -eq "$want_y" ]
+}
+read -r x y w h < <(frame_of "$main")
+fits 729 287 "$x" "$y" "$w" "$h" || fail "main window on a small screen at $x $y ($w x $h)"
+key alt+p f
+dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Fakultät$' | head -n1) || fail "no factorial dialog on a small screen"
+sleep 0.5
+read -r x y w h < <(frame_of "$dialog")
+fits 1253 248 "$x" "$y" "$w" "$h" || fail "factorial dialog on a small screen at $x $y ($w x $h)"
+echo "on a 1366 x 768 screen: main window at $(corner_of "$main"), factorial dialog at $x $y"
+close_dialog '^Fakultät$'
+key alt+d b
+ended_with_zero "Alt+D, B on a small screen"

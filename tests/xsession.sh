@@ -35,3 +35,18 @@ fail() {
 window() { xdotool search --sync --onlyvisible --name "$1" | head -n1; }
 
 key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
+
+# A window's outer frame as "X Y WIDTH HEIGHT": its client area and the
+# frame extents the window manager put around it.
+frame_of() {
+    local info x y w h l r t b
+    info=$(xwininfo -id "$1")
+    x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    w=$(awk '/Width:/ {print $2}' <<<"$info")
+    h=$(awk '/Height:/ {print $2}' <<<"$info")
+    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //; s/,//gp')
+    echo "$((x - ${l:-0})) $((y - ${t:-0})) $((w + ${l:-0} + ${r:-0})) $((h + ${t:-0} + ${b:-0}))"
+}
+
+corner_of() { frame_of "$1" | awk '{print $1, $2}'; }
