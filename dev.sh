@@ -12,7 +12,7 @@ cd "$(dirname "$0")"
 
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-liberation)
 test_packages=(xvfb xauth xdotool xclip openbox x11-utils imagemagick desktop-file-utils
-    clang libclang-rt-14-dev)
+    weston xwayland qt6-wayland clang libclang-rt-14-dev)
 
 need() {
     local missing=() p
