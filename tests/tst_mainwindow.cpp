@@ -75,19 +75,32 @@ void TestMainWindow::content()
     QCOMPARE(headline->geometry(), QRect(232, 24, 251, 29));
     QCOMPARE(memo2->geometry(), QRect(16, 88, 337, 288));
 
-    const QStringList examples = memo2->toPlainText().split(u'\n');
-    QCOMPARE(examples.size(), 18);
-    QCOMPARE(examples[0], QStringLiteral("Anwendungsbeispiele:"));
-    QCOMPARE(examples[2], QStringLiteral("       Banach'sche Fixpunktsatz"));
-    QCOMPARE(examples[13], QStringLiteral("    Türme von Hanoi \u2013 typische Anwendung von Rekursion"));
-    QCOMPARE(examples[14], QStringLiteral("    \u00b5-Rekursion (Teilgebiet der theoretischen Informatik)"));
-    QCOMPARE(examples[15], QString());
-    QVERIFY(examples[16].startsWith("Quelle: https://"));
-    QCOMPARE(examples[17], QStringLiteral("22.05.16, 10:33"));
-    const QStringList source = memo1->toPlainText().split(u'\n');
-    QCOMPARE(source.size(), 3);
-    QVERIFY(source[0].startsWith("Quelle: https://"));
-    QCOMPARE(source[2], QStringLiteral("22.05.16, 10:20 Uhr"));
+    // Every line in full: blanks, the en dash and the micro sign included.
+    QCOMPARE(memo2->toPlainText().split(u'\n'), (QStringList{
+        "Anwendungsbeispiele:",
+        "    Fixpunkt (Mathematik)",
+        "       Banach'sche Fixpunktsatz",
+        "       Fixpunktsatz von Schauder",
+        "       Fixpunktsatzes von Brouwer,",
+        "    Backtracking (Graphentheorie: Transportprobleme)",
+        "    Kellerautomat (Stackspeicher)",
+        "    Logo (Programmiersprache)",
+        "    Mise en abyme (ein Bild im Bild)",
+        "    Rekursionssatz (Mathematik, Informatik)",
+        "    Rekursive Sprache (Grammatik)",
+        "    Rekursives Akronym",
+        "    Selbstähnlichkeit (Fraktale Geometrie)",
+        "    Türme von Hanoi \u2013 typische Anwendung von Rekursion",
+        "    \u00b5-Rekursion (Teilgebiet der theoretischen Informatik)",
+        "",
+        "Quelle: https://de.wikipedia.org/wiki/Rekursion",
+        "22.05.16, 10:33",
+    }));
+    QCOMPARE(memo1->toPlainText().split(u'\n'), (QStringList{
+        "Quelle: https://de.wikipedia.org/wiki/",
+        "Mise_en_abyme",
+        "22.05.16, 10:20 Uhr",
+    }));
 
     QCOMPARE(headline->text(), QStringLiteral("Torvex"));
     QCOMPARE(headline->fontInfo().pixelSize(), 24);

@@ -52,7 +52,13 @@ void TestNFakult::firstShowing()
         QCOMPARE(QApplication::focusWidget(), field("e_n"));
         QCOMPARE(field("e_n")->selectedText(), QStringLiteral("0"));
         QCOMPARE(field("e_ausgabe")->text(), QStringLiteral("0"));
-        QCOMPARE(dialog->findChild<QPlainTextEdit *>("Memo1")->toPlainText().split(u'\n').size(), 5);
+        QCOMPARE(dialog->findChild<QPlainTextEdit *>("Memo1")->toPlainText().split(u'\n'), (QStringList{
+            "Hinweis: Der Datentyp für n! ist ordinal auf",
+            "INT64 festgelegt. Für diese Zahl steht also",
+            "maximal 8 Byte (mit Vorzeichen) Stackspeicher",
+            "zur Verfügung. Der Wertebereich liegt also zwischen",
+            "-2^63 bis +2^63-1.",
+        }));
         QCOMPARE(button("BitBtn1")->geometry(), QRect(400, 120, 128, 32));
         QCOMPARE(button("BitBtn1")->fontInfo().pixelSize(), 19);
     });
