@@ -4,7 +4,8 @@
 // and the call viewer watches them. No Qt in here.
 //
 // Each function takes a hook that sees every call and every return:
-// hook.enter(arguments...) as a call begins, hook.leave(result) as it returns.
+// hook.enter(arguments...) as a call begins, hook.leave(result) as it
+// returns, handing the result back.
 // The dialogs pass Unobserved, whose members are empty and compile away, so
 // watching costs them nothing.
 
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 struct Unobserved {
     template <class... Args>
@@ -20,8 +22,9 @@ struct Unobserved {
     {
     }
     template <class Result>
-    void leave(Result) const noexcept
+    Result leave(Result result) const noexcept
     {
+        return result;
     }
     // A recursion that would never end is refused where it is found. A hook
     // that wants to follow it returns instead.
@@ -42,9 +45,7 @@ template <class Hook>
 std::int64_t NFR(std::int64_t n, Hook &hook)
 {
     hook.enter(n);
-    const std::int64_t result = n <= 1 ? 1 : wrapMul(NFR(n - 1, hook), n);
-    hook.leave(result);
-    return result;
+    return hook.leave(n <= 1 ? 1 : wrapMul(NFR(n - 1, hook), n));
 }
 
 // 1 + 2 + ... + n; every n <= 1 gives 1, 0 and the negatives too.
@@ -52,9 +53,7 @@ template <class Hook>
 std::int64_t Summe(std::int64_t n, Hook &hook)
 {
     hook.enter(n);
-    const std::int64_t result = n <= 1 ? 1 : wrapAdd(Summe(n - 1, hook), n);
-    hook.leave(result);
-    return result;
+    return hook.leave(n <= 1 ? 1 : wrapAdd(Summe(n - 1, hook), n));
 }
 
 // 1² + 2² + ... + n², wrapping past 2^63 - 1 (first at n = 3024617); the
@@ -63,13 +62,23 @@ template <class Hook>
 std::int64_t Quadratsumme(std::int64_t n, Hook &hook)
 {
     hook.enter(n);
-    std::int64_t result = 1;
-    if (n > 1) {
-        const std::int64_t square = wrapMul(n, n);
-        result = wrapAdd(square, Quadratsumme(n - 1, hook));
-    }
-    hook.leave(result);
-    return result;
+    if (n <= 1)
+        return hook.leave(std::int64_t(1));
+    const std::int64_t square = wrapMul(n, n);
+    return hook.leave(wrapAdd(square, Quadratsumme(n - 1, hook)));
+}
+
+// Fib's argument minus k. The dialogs call Fib only from 1 on, where this
+// cannot overflow, and the plain subtraction keeps Fib as fast as it can be;
+// a watching hook may follow Fib below 1 as far as the smallest int, where
+// the argument wraps around as 32-bit arithmetic does.
+template <class Hook>
+constexpr std::int32_t fibArgument(std::int32_t n, std::int32_t k)
+{
+    if constexpr (std::is_same_v<Hook, Unobserved>)
+        return n - k;
+    else
+        return wrapAdd(n, -k);
 }
 
 // The n-th Fibonacci number in wrapping 32-bit arithmetic, 2·Fib(n) - 1
@@ -78,13 +87,10 @@ template <class Hook>
 std::int32_t Fib(std::int32_t n, Hook &hook)
 {
     hook.enter(n);
-    std::int32_t result = 1;
-    if (n != 1 && n != 2) {
-        const std::int32_t first = Fib(wrapAdd(n, -1), hook); // before Fib(n - 2), as defined
-        result = wrapAdd(first, Fib(wrapAdd(n, -2), hook));
-    }
-    hook.leave(result);
-    return result;
+    if (n == 1 || n == 2)
+        return hook.leave(1);
+    const std::int32_t first = Fib(fibArgument<Hook>(n, 1), hook); // before Fib(n - 2), as defined
+    return hook.leave(wrapAdd(first, Fib(fibArgument<Hook>(n, 2), hook)));
 }
 
 // x to the n in wrapping 32-bit arithmetic; every n <= 0 gives 1.
@@ -92,9 +98,7 @@ template <class Hook>
 std::int32_t Potenz(std::int32_t x, std::int32_t n, Hook &hook)
 {
     hook.enter(x, n);
-    const std::int32_t result = n > 0 ? wrapMul(Potenz(x, n - 1, hook), x) : 1;
-    hook.leave(result);
-    return result;
+    return hook.leave(n > 0 ? wrapMul(Potenz(x, n - 1, hook), x) : 1);
 }
 
 std::string ggTCycleMessage(std::int32_t n, std::int32_t r);
@@ -105,21 +109,16 @@ template <class Hook>
 std::int32_t ggT(std::int32_t m, std::int32_t n, Hook &hook)
 {
     hook.enter(m, n);
-    std::int32_t result;
-    if (m < n) {
-        result = ggT(n, m, hook);
-    } else {
-        if (n == 0)
-            throw DivisionByZero();
-        const std::int32_t r = n == -1 ? 0 : m % n; // INT_MIN % -1 would trap
-        // With a negative divisor, ggT(n, r) swaps to ggT(r, n), whose
-        // remainder is r again.
-        if (r > 0 && n < 0)
-            hook.neverEnds(ggTCycleMessage(n, r));
-        result = r > 0 ? ggT(n, r, hook) : n;
-    }
-    hook.leave(result);
-    return result;
+    if (m < n)
+        return hook.leave(ggT(n, m, hook));
+    if (n == 0)
+        throw DivisionByZero();
+    const std::int32_t r = n == -1 ? 0 : m % n; // INT_MIN % -1 would trap
+    // With a negative divisor, ggT(n, r) swaps to ggT(r, n), whose remainder
+    // is r again.
+    if (r > 0 && n < 0)
+        hook.neverEnds(ggTCycleMessage(n, r));
+    return hook.leave(r > 0 ? ggT(n, r, hook) : n);
 }
 
 // The same, unobserved, as the dialogs call them.
