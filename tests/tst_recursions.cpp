@@ -29,9 +29,10 @@ struct Transcript {
         hasChildren << false;
     }
     template <class Result>
-    void leave(Result result)
+    Result leave(Result result)
     {
         text += (hasChildren.takeLast() ? "]=" : "=") + QString::number(result);
+        return result;
     }
     void neverEnds(const std::string &why) { text += " never ends: " + QString::fromStdString(why); }
 };
