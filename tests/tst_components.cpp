@@ -5,6 +5,7 @@
 #include "support.h"
 
 #include <QProcess>
+#include <QStyle>
 
 class TestComponents : public QObject
 {
@@ -99,8 +100,14 @@ void TestComponents::closeButton()
 {
     auto *button = control<CloseButton>("BitBtn1");
     QCOMPARE(button->text(), QStringLiteral("&Close"));
-    QVERIFY(!button->icon().isNull());
     QCOMPARE(button->iconSize(), QSize(16, 16));
+    // The style's stock glyph, as it looks enabled and disabled, looked up
+    // once for every close button.
+    const QIcon stock = button->style()->standardIcon(QStyle::SP_DialogCloseButton);
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+        QCOMPARE(button->icon().pixmap(QSize(16, 16), mode).toImage(),
+                 stock.pixmap(QSize(16, 16), mode).toImage());
+    QCOMPARE(CloseButton().icon().cacheKey(), button->icon().cacheKey());
     QVERIFY(!button->isDefault());
     QVERIFY(!button->autoDefault());
 
