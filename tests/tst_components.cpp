@@ -4,6 +4,7 @@
 #include "probe.h"
 #include "support.h"
 
+#include <QLabel>
 #include <QProcess>
 #include <QStyle>
 
@@ -19,6 +20,7 @@ private slots:
     void editSelectsAll();
     void memoTabMovesFocusEnterBreaksLine();
     void closeButton();
+    void pixelSizesAndLabelSizing();
 
     void errorReportText_data();
     void errorReportText();
@@ -123,6 +125,26 @@ void TestComponents::closeButton()
     QVERIFY(QTest::qWaitForWindowExposed(form));
     button->click();
     QVERIFY(!form->isVisible());
+}
+
+void TestComponents::pixelSizesAndLabelSizing()
+{
+    // A control's "pixelSize" in the layout sets its font's size only; the
+    // family stays the application's. Labels are fitted in that font.
+    auto *sized = control<QLabel>("l_sized");
+    QCOMPARE(sized->fontInfo().pixelSize(), 19);
+    QCOMPARE(sized->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(sized->size(), sized->sizeHint());
+    QVERIFY(sized->width() > QFontMetrics(QApplication::font()).horizontalAdvance(sized->text()));
+    QVERIFY(sized->styleSheet().isEmpty());
+
+    // A label that wraps keeps its size from the layout.
+    auto *wrapped = control<QLabel>("l_wrapped");
+    QCOMPARE(wrapped->fontInfo().pixelSize(), 21);
+    QCOMPARE(wrapped->geometry(), QRect(220, 90, 70, 60));
+
+    // Controls without one keep the application's 12 pixels.
+    QCOMPARE(control<QWidget>("e_text")->fontInfo().pixelSize(), 12);
 }
 
 void TestComponents::errorReportText_data()
