@@ -72,7 +72,7 @@ bench)
     build/bench/tests/bench_recursion
     ;;
 startup)
-    need "${build_packages[@]}" xvfb xdotool openbox x11-utils libx11-dev libxtst-dev
+    need "${build_packages[@]}" xvfb xdotool openbox x11-utils libx11-dev libxtst-dev libxdamage-dev
     cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build build/bench --parallel 2 --target pTorvex bench_minimal
     bash tests/bench_startup.sh build/bench/app/pTorvex build/bench/tests/bench_minimal "${2:-7}"

@@ -21,7 +21,7 @@ int &withPlatformChosen(int &argc)
 Application::Application(int &argc, char **argv)
     : QApplication(withPlatformChosen(argc), argv)
 {
-    setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    setWindowIcon(QIcon(QStringLiteral(":/MAINICON.png")));
     // The windows' texts are laid out for a 12-pixel Arial; Liberation Sans
     // stands in for it with the same metrics.
     QFont font(QStringLiteral("Arial"));

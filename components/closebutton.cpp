@@ -2,15 +2,35 @@
 
 #include "form.h"
 
+#include <QCoreApplication>
 #include <QStyle>
+
+namespace {
+
+constexpr QSize glyphSize(16, 16);
+
+// The style's stock glyph at the size the buttons show it, looked up once
+// and shared: each lookup asks the icon theme and decodes the glyph in three
+// sizes. It goes with the application, as pixmaps must.
+QIcon closeGlyph(const QStyle *style)
+{
+    static QIcon glyph;
+    if (glyph.isNull()) {
+        glyph = QIcon(style->standardIcon(QStyle::SP_DialogCloseButton).pixmap(glyphSize));
+        qAddPostRoutine([] { glyph = QIcon(); });
+    }
+    return glyph;
+}
+
+} // namespace
 
 CloseButton::CloseButton(QWidget *parent)
     : QPushButton(parent)
 {
     setText(QStringLiteral("&Close"));
     // Qt puts 4 pixels between the icon and the caption and centres both.
-    setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    setIconSize(QSize(16, 16));
+    setIcon(closeGlyph(style()));
+    setIconSize(glyphSize);
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, &CloseButton::closeWindow);
 }

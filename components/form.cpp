@@ -51,6 +51,18 @@ void fitLabelsToText(QWidget *window)
     }
 }
 
+void applyPixelSizes(QWidget *window)
+{
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        const QVariant size = control->property("pixelSize");
+        if (!size.isValid())
+            continue;
+        QFont font = control->font();
+        font.setPixelSize(size.toInt());
+        control->setFont(font);
+    }
+}
+
 Form::Form(QWidget *parent)
     : QWidget(parent, Qt::Dialog | frameHints)
 {

@@ -25,6 +25,11 @@ void restoreFocus(QWidget *control);
 // Sizes a dialog's labels to their texts; a label that wraps keeps its size.
 void fitLabelsToText(QWidget *window);
 
+// Gives every control whose layout sets a "pixelSize" its font at that size
+// in pixels. Designer's font property knows only points, and a style sheet
+// per control would put the style-sheet style over each of them.
+void applyPixelSizes(QWidget *window);
+
 // A dialog window. Never a QDialog: no button may become default, and
 // Esc must not close it.
 class Form : public QWidget
@@ -74,6 +79,7 @@ public:
         : Window(parent)
     {
         this->setupUi(this);
+        applyPixelSizes(this);
         if constexpr (std::is_base_of_v<Form, Window>)
             fitLabelsToText(this);
     }

@@ -1,14 +1,16 @@
-// The baseline for bench_startup.sh: a plain Qt Widgets window of the same
-// size and kind of content as the main window, so the start-up time and
-// memory of Torvex can be read against what Qt itself costs. Not a test.
+// The reference for bench_startup.sh: the smallest Qt Widgets program that
+// shows what Torvex's main window shows. A 702 x 469 main window with a
+// two-menu menu bar, a headline, a few labels and line edits, a close
+// button and the same 891 x 606 JPEG scaled into a 315 x 225 label; Qt's
+// default font, nothing else. Not a test.
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 int main(int argc, char *argv[])
@@ -19,8 +21,8 @@ int main(int argc, char *argv[])
     window.setWindowTitle(QStringLiteral("Minimal"));
     window.setGeometry(729, 287, 702, 469);
 
-    // Same access keys as the main window, so the benchmark ends both
-    // programs the same way (Alt+D, B).
+    // Same access keys as Torvex, so the benchmark ends both programs the
+    // same way (Alt+D, B).
     QMenu *datei = window.menuBar()->addMenu(QStringLiteral("&Datei"));
     datei->addAction(QStringLiteral("&Beenden"), &window, &QWidget::close);
     QMenu *beispiele = window.menuBar()->addMenu(QStringLiteral("Beis&piele"));
@@ -33,12 +35,17 @@ int main(int argc, char *argv[])
 
     auto *headline = new QLabel(QStringLiteral("Minimal"), central);
     headline->setGeometry(232, 24, 251, 29);
-    headline->setStyleSheet(QStringLiteral("font: bold 24px \"Arial\"; color: rgb(0, 0, 255);"));
+    QFont bold = headline->font();
+    bold.setBold(true);
+    headline->setFont(bold);
 
-    auto *left = new QPlainTextEdit(QStringLiteral("Anwendungsbeispiele:\nZeile zwei\nZeile drei"), central);
-    left->setGeometry(16, 88, 337, 288);
-    auto *right = new QPlainTextEdit(QStringLiteral("Quelle des Bildes"), central);
-    right->setGeometry(368, 318, 315, 58);
+    const char *names[] = {"n =", "x =", "Ergebnis ="};
+    for (int i = 0; i < 3; ++i) {
+        auto *label = new QLabel(QString::fromUtf8(names[i]), central);
+        label->setGeometry(16, 88 + 40 * i, 80, 24);
+        auto *edit = new QLineEdit(QStringLiteral("0"), central);
+        edit->setGeometry(100, 88 + 40 * i, 200, 24);
+    }
 
     auto *picture = new QLabel(central);
     picture->setGeometry(368, 88, 315, 225);

@@ -28,6 +28,16 @@ close_dialog() {
     done
     fail "Alt+C did not close $1"
 }
+# Whether the clipboard comes to hold $1; under load the program may take
+# the copy key a while after it was sent. Leaves what it read in $result.
+copied() {
+    for _ in $(seq 50); do
+        result=$(timeout 5 xclip -o -selection clipboard 2>/dev/null) || result=
+        [ "$result" = "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
 
 main=$(window '^Torvex$')
 xdotool windowactivate --sync "$main" || true
@@ -78,8 +88,7 @@ sleep 0.5
 # Tab from the button into the result field selects it; copy it out.
 key Tab
 key ctrl+c
-result=$(timeout 5 xclip -o -selection clipboard) || fail "nothing copied"
-[ "$result" = "120" ] || fail "expected 120, read '$result'"
+copied 120 || fail "expected 120, read '$result'"
 echo "factorial of 5: $result"
 
 # A failing input in the factorial dialog: its own message, then the input
@@ -117,8 +126,7 @@ dialog_session() {
     done
     key space
     key Tab ctrl+c
-    result=$(timeout 5 xclip -o -selection clipboard) || fail "nothing copied in $title"
-    [ "$result" = "$expected" ] || fail "$title: expected $expected, read '$result'"
+    copied "$expected" || fail "$title: expected $expected, read '$result'"
     echo "$title $*: $result"
     for value in "$@" x; do key shift+Tab; done
     xdotool type --delay 50 x

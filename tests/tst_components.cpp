@@ -5,7 +5,9 @@
 #include "windowing.h"
 #include "support.h"
 
+#include <QLabel>
 #include <QProcess>
+#include <QStyle>
 
 class TestComponents : public QObject
 {
@@ -21,6 +23,7 @@ private slots:
     void closeButton();
     void fittedOnScreen_data();
     void fittedOnScreen();
+    void pixelSizesAndLabelSizing();
 
     void errorReportText_data();
     void errorReportText();
@@ -102,8 +105,14 @@ void TestComponents::closeButton()
 {
     auto *button = control<CloseButton>("BitBtn1");
     QCOMPARE(button->text(), QStringLiteral("&Close"));
-    QVERIFY(!button->icon().isNull());
     QCOMPARE(button->iconSize(), QSize(16, 16));
+    // The style's stock glyph, as it looks enabled and disabled, looked up
+    // once for every close button.
+    const QIcon stock = button->style()->standardIcon(QStyle::SP_DialogCloseButton);
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+        QCOMPARE(button->icon().pixmap(QSize(16, 16), mode).toImage(),
+                 stock.pixmap(QSize(16, 16), mode).toImage());
+    QCOMPARE(CloseButton().icon().cacheKey(), button->icon().cacheKey());
     QVERIFY(!button->isDefault());
     QVERIFY(!button->autoDefault());
 
@@ -145,6 +154,26 @@ void TestComponents::fittedOnScreen()
     QFETCH(QRect, area);
     QFETCH(QPoint, position);
     QCOMPARE(fittedPosition(frame, area), position);
+}
+
+void TestComponents::pixelSizesAndLabelSizing()
+{
+    // A control's "pixelSize" in the layout sets its font's size only; the
+    // family stays the application's. Labels are fitted in that font.
+    auto *sized = control<QLabel>("l_sized");
+    QCOMPARE(sized->fontInfo().pixelSize(), 19);
+    QCOMPARE(sized->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(sized->size(), sized->sizeHint());
+    QVERIFY(sized->width() > QFontMetrics(QApplication::font()).horizontalAdvance(sized->text()));
+    QVERIFY(sized->styleSheet().isEmpty());
+
+    // A label that wraps keeps its size from the layout.
+    auto *wrapped = control<QLabel>("l_wrapped");
+    QCOMPARE(wrapped->fontInfo().pixelSize(), 21);
+    QCOMPARE(wrapped->geometry(), QRect(220, 90, 70, 60));
+
+    // Controls without one keep the application's 12 pixels.
+    QCOMPARE(control<QWidget>("e_text")->fontInfo().pixelSize(), 12);
 }
 
 void TestComponents::errorReportText_data()

@@ -107,9 +107,15 @@ void TestMainWindow::content()
     QVERIFY(headline->fontInfo().bold());
     QCOMPARE(headline->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 
-    // The picture is stretched to the frame, not letterboxed.
-    QCOMPARE(image->pixmap().size(), QSize(891, 606));
+    // The picture fills its frame, stretched, not letterboxed: what is painted
+    // is the stored JPEG scaled to the frame as Qt scales it. It comes at
+    // that size, so nothing is scaled at the first paint.
     QVERIFY(image->hasScaledContents());
+    const QImage expected = QPixmap(QStringLiteral(":/stored/picture.jpg"))
+                                .toImage()
+                                .scaled(image->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QCOMPARE(image->grab().toImage().convertToFormat(expected.format()), expected);
+    QCOMPARE(image->pixmap().size(), image->size());
 
     // Tab order Memo1, Memo2, Close and round again; Tab never lands in a memo's text.
     auto *close = fTorvex->findChild<QPushButton *>("BitBtn1");
