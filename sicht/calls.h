@@ -81,6 +81,9 @@ public:
     bool returned(std::uint32_t i) const { return leaveStep(i) != none; }
     std::int64_t result(std::uint32_t i) const { return m_result[i]; }
 
+    // Whether no call has had more than one child.
+    bool chain() const { return m_chain; }
+
     // Children in the order they are called; a recorded child has begun.
     std::uint32_t firstChild(std::uint32_t i) const;
     std::uint32_t nextSibling(std::uint32_t i) const;

@@ -276,6 +276,9 @@ std::string Walk::totalCallsText() const
         return grouped(r.calls());
     if (!neverEnds().empty())
         return "unendlich viele";
+    // F(n) of a large n has millions of digits: the dialogs' rounded count.
+    if (input().function == Function::Fib && input().a > 100'000)
+        return fibCallsText(input().a);
     if (const auto total = totalCalls(input()))
         return total->fits_ulong_p() ? grouped(total->get_ui()) : exactText(*total);
     return "mehr als " + grouped(r.calls());
