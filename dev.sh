@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Set-up, build, start and test Torvex on Debian 12.
 #   bash dev.sh run    build (release) and start the program
+#   bash dev.sh sicht  build (release) and start the call viewer
 #   bash dev.sh test   build and run every test, plainly and under sanitizers
 #   bash dev.sh fuzz   fuzz the integer text conversion for longer (seconds: 600)
 #   bash dev.sh bench  build optimised and run the benchmarks
@@ -10,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation)
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation libgmp-dev)
 test_packages=(xvfb xauth xdotool xclip openbox x11-utils imagemagick desktop-file-utils
     clang libclang-rt-14-dev)
 
@@ -39,6 +40,11 @@ run)
     need "${build_packages[@]}"
     build build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
     exec build/release/app/pTorvex
+    ;;
+sicht)
+    need "${build_packages[@]}"
+    build build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+    exec build/release/sicht/torvex-sicht
     ;;
 test)
     need "${build_packages[@]}" "${test_packages[@]}"
@@ -78,7 +84,7 @@ startup)
     bash tests/bench_startup.sh build/bench/app/pTorvex build/bench/tests/bench_minimal "${2:-7}"
     ;;
 *)
-    echo "usage: bash dev.sh run|test|fuzz|bench|startup|deb" >&2
+    echo "usage: bash dev.sh run|sicht|test|fuzz|bench|startup|deb" >&2
     exit 2
     ;;
 esac
