@@ -74,8 +74,9 @@ fuzz)
 bench)
     need "${build_packages[@]}"
     cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build build/bench --parallel 2 --target bench_recursion
+    cmake --build build/bench --parallel 2 --target bench_recursion bench_sicht
     build/bench/tests/bench_recursion
+    build/bench/tests/bench_sicht
     ;;
 startup)
     need "${build_packages[@]}" xvfb xdotool openbox x11-utils libx11-dev libxtst-dev

@@ -47,6 +47,22 @@ namespace {
 void run(const Input &in, Recorder &hook);
 }
 
+std::optional<std::uint64_t> chainCalls(const Input &in)
+{
+    switch (in.function) {
+    case Function::NFR:
+    case Function::Summe:
+    case Function::Quadratsumme:
+        return in.a <= 1 ? 1 : std::uint64_t(in.a);
+    case Function::Potenz:
+        return in.b <= 0 ? 1 : std::uint64_t(in.b) + 1;
+    case Function::Fib:
+    case Function::ggT:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 // The hook the viewer passes to the dialogs' functions: it writes each call
 // and return into the recording, and stops the run by throwing once the
 // budget is spent or the stack would not hold another level.
@@ -192,6 +208,15 @@ Recording Recording::record(const Input &input, std::uint32_t budget, std::uint3
     const DeepRecursion &stack = stackFor(input.function);
     const auto maxDepth = std::uint32_t(std::min<std::int64_t>(stack.maxDepth(), budget));
     Recorder hook{r, budget, endlessBudget, maxDepth, {}};
+    // A chain's length is known: room for it at once, not copied as it grows.
+    if (const auto n = chainCalls(input)) {
+        const std::size_t room = std::min<std::uint64_t>(*n, maxDepth);
+        r.m_a.reserve(room);
+        if (info(input.function).arity == 2)
+            r.m_b.reserve(room);
+        r.m_result.reserve(room);
+        hook.open.reserve(room);
+    }
     stack.run(maxDepth, [&] {
         hook.runOn(input);
         return 0;
@@ -225,6 +250,13 @@ void Recording::unchain()
     if (depth > m_deeper.back().second)
         m_deeper.emplace_back(i, depth);
     m_steps.push_back(i);
+}
+
+std::size_t Recording::bytes() const
+{
+    const auto of = [](const auto &v) { return v.capacity() * sizeof(v[0]); };
+    return of(m_a) + of(m_b) + of(m_result) + of(m_parent) + of(m_enterStep) + of(m_leaveStep) + of(m_deeper)
+           + of(m_steps);
 }
 
 Recording::Step Recording::step(std::uint32_t index) const

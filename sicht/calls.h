@@ -37,17 +37,24 @@ struct Input {
 
 std::string callText(const Input &call); // "Potenz(2, 10)"
 
+// How many calls a run that goes straight down makes: n for n!, the sums
+// (1 for n <= 1), n + 1 for Potenz; none for Fib and ggT.
+std::optional<std::uint64_t> chainCalls(const Input &in);
+
 class Recording
 {
 public:
-    // Most calls a run records, and the most a never-ending one gets at first.
+    // Most calls a run records, and the most a run that will not end
+    // within that gets at first: stopping a run unwinds every open call,
+    // about a microsecond each, so such a run is recorded further only as
+    // the steps reach its end.
     static constexpr std::uint32_t callLimit = 4'000'000;
-    static constexpr std::uint32_t firstEndlessBudget = 2'000;
+    static constexpr std::uint32_t firstBudget = 2'000;
 
     // Runs the function on `input`, recording at most `budget` calls; once
     // the function says it never ends, at most `endlessBudget`.
     static Recording record(const Input &input, std::uint32_t budget = callLimit,
-                            std::uint32_t endlessBudget = firstEndlessBudget);
+                            std::uint32_t endlessBudget = firstBudget);
 
     enum class End {
         Returned, // the first call returned
@@ -80,6 +87,9 @@ public:
     std::uint32_t leaveStep(std::uint32_t i) const;
     bool returned(std::uint32_t i) const { return leaveStep(i) != none; }
     std::int64_t result(std::uint32_t i) const { return m_result[i]; }
+
+    // Bytes the recording holds.
+    std::size_t bytes() const;
 
     // Whether no call has had more than one child.
     bool chain() const { return m_chain; }

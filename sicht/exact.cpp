@@ -147,9 +147,8 @@ std::optional<mpz_class> totalCalls(const Input &in)
     case Function::NFR:
     case Function::Summe:
     case Function::Quadratsumme:
-        return in.a <= 1 ? mpz_class(1) : mpz_class(in.a);
     case Function::Potenz:
-        return in.b <= 0 ? mpz_class(1) : mpz_class(in.b) + 1;
+        return mpz_class(static_cast<unsigned long>(*chainCalls(in)));
     case Function::ggT:
         return std::nullopt; // a few, counted as they come
     }

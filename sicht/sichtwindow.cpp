@@ -88,6 +88,7 @@ void SichtWindow::exampleChanged()
     ui->eB->setVisible(two);
     ui->eA->setText(QString::fromUtf8(examples[index].a));
     ui->eB->setText(QString::fromUtf8(examples[index].b));
+    showDefinition();
 }
 
 void SichtWindow::showClick()
@@ -119,8 +120,15 @@ void SichtWindow::showClick()
 
 void SichtWindow::forwardClick()
 {
-    if (m_walk)
+    if (m_walk) {
+        // At the end of what is recorded, the run is recorded further first.
+        const bool further = m_walk->position() == m_walk->steps() && m_walk->canGoOn();
+        if (further)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         m_walk->forward();
+        if (further)
+            QGuiApplication::restoreOverrideCursor();
+    }
     refresh();
 }
 
@@ -302,7 +310,9 @@ void SichtWindow::showDefinition()
     const auto &lines = definition(f);
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const bool on = taken && *taken == k;
-        const QString kind = lines[k].baseCase ? QStringLiteral("Basisfall") : QStringLiteral("rekursiver Fall");
+        const QString kind = lines[k].kind == DefinitionLine::Base        ? QStringLiteral("Basisfall")
+                             : lines[k].kind == DefinitionLine::Recursive ? QStringLiteral("rekursiver Fall")
+                                                                          : QStringLiteral("Abbruch");
         html += QStringLiteral("<p style='margin:2px; padding:3px; %1'>%2 <span style='color:#666'>(%3)</span>%4</p>")
                     .arg(on ? QStringLiteral("background:#fff0a8; font-weight:bold") : QString(),
                          qs(lines[k].text).toHtmlEscaped(), kind,

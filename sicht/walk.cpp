@@ -34,27 +34,40 @@ std::string grouped(std::uint64_t n)
 
 const std::vector<DefinitionLine> &definition(Function f)
 {
+    using L = DefinitionLine;
     static const std::vector<std::vector<DefinitionLine>> lines{
-        {{"NFR(n) = 1, falls n ≤ 1", true}, {"NFR(n) = NFR(n − 1) · n, sonst", false}},
-        {{"Summe(n) = 1, falls n ≤ 1", true}, {"Summe(n) = Summe(n − 1) + n, sonst", false}},
-        {{"Quadratsumme(n) = 1, falls n ≤ 1", true},
-         {"Quadratsumme(n) = n · n + Quadratsumme(n − 1), sonst", false}},
-        {{"Fib(n) = 1, falls n = 1 oder n = 2", true}, {"Fib(n) = Fib(n − 1) + Fib(n − 2), sonst", false}},
-        {{"Potenz(x, n) = 1, falls n ≤ 0", true}, {"Potenz(x, n) = Potenz(x, n − 1) · x, sonst", false}},
-        {{"ggT(m, n) = ggT(n, m), falls m < n", false},
-         {"Fehler „Division by zero“, falls n = 0", true},
-         {"ggT(m, n) = n, falls n ein Teiler von m ist", true},
-         {"ggT(m, n) = ggT(n, m mod n), sonst", false}},
+        {{"NFR(n) = 1, falls n ≤ 1", L::Base}, {"NFR(n) = NFR(n − 1) · n, sonst", L::Recursive}},
+        {{"Summe(n) = 1, falls n ≤ 1", L::Base}, {"Summe(n) = Summe(n − 1) + n, sonst", L::Recursive}},
+        {{"Quadratsumme(n) = 1, falls n ≤ 1", L::Base},
+         {"Quadratsumme(n) = n · n + Quadratsumme(n − 1), sonst", L::Recursive}},
+        {{"Fib(n) = 1, falls n = 1 oder n = 2", L::Base}, {"Fib(n) = Fib(n − 1) + Fib(n − 2), sonst", L::Recursive}},
+        {{"Potenz(x, n) = 1, falls n ≤ 0", L::Base}, {"Potenz(x, n) = Potenz(x, n − 1) · x, sonst", L::Recursive}},
+        {{"ggT(m, n) = ggT(n, m), falls m < n", L::Recursive},
+         {"Fehler „Division by zero“, falls n = 0", L::Stop},
+         {"ggT(m, n) = n, falls n ein Teiler von m ist", L::Base},
+         {"ggT(m, n) = ggT(n, m mod n), sonst", L::Recursive}},
     };
     return lines[std::size_t(f)];
 }
 
+namespace {
+
+// All of a run that ends within the limit; of any other the first calls.
+std::uint32_t firstBudget(const Input &input, std::uint32_t limit)
+{
+    // Fib(60) makes 3 · 10^12 calls already; F(n) of a large n is huge.
+    if (input.function == Function::Fib && (input.a < 1 || input.a > 60))
+        return std::min(limit, Recording::firstBudget);
+    const auto total = totalCalls(input); // none for ggT: few calls, or it never ends
+    const bool endsWithin = !total || *total <= limit;
+    return endsWithin ? limit : std::min(limit, Recording::firstBudget);
+}
+
+} // namespace
+
 Walk::Walk(const Input &input, std::uint32_t limit)
     : m_limit(limit)
-    , m_recording(isFibWithoutBase(input)
-                      ? Recording::record(input, std::min(limit, Recording::firstEndlessBudget),
-                                          std::min(limit, Recording::firstEndlessBudget))
-                      : Recording::record(input, limit, std::min(limit, Recording::firstEndlessBudget)))
+    , m_recording(Recording::record(input, firstBudget(input, limit), std::min(limit, Recording::firstBudget)))
 {
     m_wrap = firstWrap(m_recording);
     m_threshold = firstWrappingArgument(input.function, input.a);

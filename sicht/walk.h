@@ -14,8 +14,9 @@
 
 // The definition of a function, line by line, and which line a call takes.
 struct DefinitionLine {
+    enum Kind { Base, Recursive, Stop };
     std::string text;
-    bool baseCase;
+    Kind kind;
 };
 const std::vector<DefinitionLine> &definition(Function f);
 
