@@ -79,8 +79,10 @@ void CallTree::stepped()
 {
     if (m_walk) {
         const std::uint32_t now = m_walk->current() != Recording::none ? m_walk->current() : m_walk->justReturned();
-        if (now != Recording::none)
+        if (now != Recording::none) {
             keepInView(now);
+            setAccessibleDescription("Aktueller Aufruf: " + QString::fromStdString(m_walk->label(now)));
+        }
     }
     update();
 }
@@ -253,6 +255,12 @@ void CallTree::paintEvent(QPaintEvent *)
                    QString::fromStdString(callText(r.call(i))));
         p.drawText(QRectF(inner.left(), inner.center().y(), inner.width(), inner.height() / 2), Qt::AlignCenter,
                    value);
+        if (returned && w.wraps(i)) {
+            // Both values: the true one beside the box.
+            const QString exact = "wahrer Wert: " + QString::fromStdString(exactText(exactValue(r.call(i))));
+            p.drawText(QRectF(box.right() + 6 * m_scale, box.top(), 600 * m_scale, box.height()),
+                       Qt::AlignLeft | Qt::AlignVCenter, exact);
+        }
     };
 
     if (r.chain()) {

@@ -1,5 +1,6 @@
 #include "exact.h"
 
+#include <cmath>
 #include <map>
 
 namespace {
@@ -98,14 +99,32 @@ std::optional<std::int32_t> firstWrappingArgument(Function f, std::int32_t base)
 
 std::string exactText(const mpz_class &value)
 {
-    std::string digits = value.get_str();
-    const bool negative = digits.front() == '-';
-    if (negative)
-        digits.erase(0, 1);
-    if (digits.size() <= 40)
-        return (negative ? "-" : "") + digits;
-    return std::string("≈ ") + (negative ? "-" : "") + digits[0] + "," + digits.substr(1, 4) + " · 10^"
-           + std::to_string(digits.size() - 1) + ", " + std::to_string(digits.size()) + " Stellen";
+    if (mpz_sizeinbase(value.get_mpz_t(), 2) <= 133) { // at most 40 digits
+        std::string digits = value.get_str();
+        if (digits.size() - (sgn(value) < 0 ? 1 : 0) <= 40)
+            return digits;
+    }
+    // The number of digits exactly (sizeinbase may say one too many), the
+    // leading digits from the binary form: converting a number of a million
+    // digits to text would take a visible while.
+    mpz_class magnitude = abs(value), tenPower;
+    auto count = static_cast<long long>(mpz_sizeinbase(magnitude.get_mpz_t(), 10));
+    mpz_ui_pow_ui(tenPower.get_mpz_t(), 10, static_cast<unsigned long>(count - 1));
+    if (magnitude < tenPower)
+        --count;
+    const long long power = count - 1;
+    long exponent2 = 0;
+    const double mantissa = mpz_get_d_2exp(&exponent2, magnitude.get_mpz_t());
+    const long double log10 = std::log10((long double)mantissa) + exponent2 * std::log10(2.0L);
+    auto leading = std::llroundl(std::pow(10.0L, log10 - power + 4)); // five digits
+    long long shown = power;
+    if (leading >= 100000) { // 9,99996 rounds up to the next power
+        leading /= 10;
+        ++shown;
+    }
+    const std::string digits = std::to_string(leading);
+    return std::string("≈ ") + (sgn(value) < 0 ? "-" : "") + digits[0] + "," + digits.substr(1) + " · 10^"
+           + std::to_string(shown) + ", " + std::to_string(count) + " Stellen";
 }
 
 std::optional<Wrap> firstWrap(const Recording &r)

@@ -351,7 +351,7 @@ void SichtWindow::showStack()
 void SichtWindow::showCounters()
 {
     const Walk *w = m_walk.get();
-    ui->eAufrufe->setText(w ? QString::number(w->callsSoFar()) : QString());
+    ui->eAufrufe->setText(w ? qs(grouped(w->callsSoFar())) : QString());
     QString total;
     if (w) {
         total = qs(w->totalCallsText());

@@ -71,6 +71,8 @@ private slots:
     void neverEnding();
     void zeroDivisor();
     void pastTheLimit();
+    void exactTexts_data();
+    void exactTexts();
 };
 
 void TestSichtCalls::recordsTheDialogsCalls_data()
@@ -326,6 +328,26 @@ void TestSichtCalls::pastTheLimit()
     w.toEnd();
     QVERIFY(w.atEnd());
     QVERIFY(!w.forward());
+}
+
+void TestSichtCalls::exactTexts_data()
+{
+    QTest::addColumn<Input>("call");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("40 digits in full") << in(Function::Potenz, 10, 39) << "1" + QString(39, u'0');
+    QTest::newRow("41 digits abbreviated") << in(Function::Potenz, 10, 40) << "≈ 1,0000 · 10^40, 41 Stellen";
+    QTest::newRow("negative") << in(Function::Potenz, -3, 101) << "≈ -1,5461 · 10^48, 49 Stellen";
+    QTest::newRow("2^3000000, from the binary form") << in(Function::Potenz, 2, 3000000)
+                                                     << "≈ 9,7049 · 10^903089, 903090 Stellen";
+    QTest::newRow("9,99999 rounds up to the next power") << in(Function::Potenz, 9999999, 8)
+                                                         << "≈ 1,0000 · 10^56, 56 Stellen";
+}
+
+void TestSichtCalls::exactTexts()
+{
+    QFETCH(Input, call);
+    QFETCH(QString, text);
+    QCOMPARE(::text(exactText(exactValue(call))), text);
 }
 
 QTEST_APPLESS_MAIN(TestSichtCalls)
