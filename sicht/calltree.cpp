@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double columnWidth = 132, rowHeight = 74, boxWidth = 120, boxHeight = 46;
+constexpr double rowHeight = 74, boxHeight = 46, columnGap = 12;
 constexpr double minScale = 0.02, maxScale = 4;
 
 const QColor open(0xFF, 0xFF, 0xFF), done(0xE3, 0xF2, 0xE3), base(0xDB, 0xEA, 0xFE), hot(0xFF, 0xF0, 0xA8),
@@ -31,6 +31,20 @@ CallTree::CallTree(QWidget *parent)
 void CallTree::setWalk(const Walk *walk)
 {
     m_walk = walk;
+    if (walk) {
+        // Wide enough for the widest call and value the function can have.
+        const FunctionInfo &f = info(walk->input().function);
+        QFont font = this->font();
+        font.setPixelSize(12);
+        const QFontMetricsF metrics(font);
+        const QString widest = f.bits == 64 ? QStringLiteral("= -9223372036854775808 ⚠")
+                                            : QStringLiteral("= -2147483648 ⚠");
+        const QString call = QString::fromUtf8(f.name)
+                             + (f.arity == 2 ? QStringLiteral("(-2147483648, -2147483648)")
+                                             : QStringLiteral("(-2147483648)"));
+        m_boxWidth = std::ceil(std::max(metrics.horizontalAdvance(widest), metrics.horizontalAdvance(call))) + 12;
+        m_columnWidth = m_boxWidth + columnGap;
+    }
     m_column.clear();
     m_leavesBefore.clear();
     if (walk && !walk->recording().chain()) {
@@ -64,12 +78,12 @@ void CallTree::setWalk(const Walk *walk)
     m_offset = QPointF(width() / 2.0, 16);
     if (!m_column.empty()) {
         const double columns = m_leavesBefore.back();
-        const double readable = (width() - 16) / (columns * columnWidth);
+        const double readable = (width() - 16) / (columns * m_columnWidth);
         if (readable >= 0.6) {
             m_scale = std::min(1.0, readable);
-            m_offset.rx() -= (columns - 1) / 2 * columnWidth * m_scale;
+            m_offset.rx() -= (columns - 1) / 2 * m_columnWidth * m_scale;
         } else {
-            m_offset.rx() -= m_column[0] * columnWidth;
+            m_offset.rx() -= m_column[0] * m_columnWidth;
         }
     }
     update();
@@ -78,6 +92,9 @@ void CallTree::setWalk(const Walk *walk)
 void CallTree::stepped()
 {
     if (m_walk) {
+        // The call that has just returned, and the one it returned to.
+        if (m_walk->justReturned() != Recording::none)
+            keepInView(m_walk->justReturned());
         const std::uint32_t now = m_walk->current() != Recording::none ? m_walk->current() : m_walk->justReturned();
         if (now != Recording::none) {
             keepInView(now);
@@ -94,9 +111,9 @@ double CallTree::columnOf(std::uint32_t call) const
 
 QRectF CallTree::boxOf(std::uint32_t call) const
 {
-    const double x = m_offset.x() + columnOf(call) * columnWidth * m_scale;
+    const double x = m_offset.x() + columnOf(call) * m_columnWidth * m_scale;
     const double y = m_offset.y() + m_walk->recording().depth(call) * rowHeight * m_scale;
-    return {x - boxWidth * m_scale / 2, y, boxWidth * m_scale, boxHeight * m_scale};
+    return {x - m_boxWidth * m_scale / 2, y, m_boxWidth * m_scale, boxHeight * m_scale};
 }
 
 void CallTree::keepInView(std::uint32_t call)
@@ -107,7 +124,7 @@ void CallTree::keepInView(std::uint32_t call)
         return;
     // Shift just enough, with room for a neighbour beside it and for a
     // few of its callers above it.
-    const double side = std::min(room.width() / 2 - box.width() / 2, columnWidth * m_scale);
+    const double side = std::min(room.width() / 2 - box.width() / 2, m_columnWidth * m_scale);
     if (box.left() < room.left())
         m_offset.rx() += room.left() + side - box.left();
     else if (box.right() > room.right())
@@ -129,8 +146,8 @@ void CallTree::fitWidth()
     if (!m_walk)
         return;
     const double columns = m_leavesBefore.empty() ? 1 : double(m_leavesBefore.back());
-    m_scale = std::clamp((width() - 16) / (columns * columnWidth), minScale, 1.0);
-    m_offset = QPointF(width() / 2.0 - (columns - 1) / 2 * columnWidth * m_scale, 16);
+    m_scale = std::clamp((width() - 16) / (columns * m_columnWidth), minScale, 1.0);
+    m_offset = QPointF(width() / 2.0 - (columns - 1) / 2 * m_columnWidth * m_scale, 16);
     update();
 }
 
@@ -206,11 +223,11 @@ void CallTree::paintEvent(QPaintEvent *)
     const std::uint32_t current = w.current();
     const std::uint32_t returning = w.justReturned();
 
-    const double row = rowHeight * m_scale, column = columnWidth * m_scale;
+    const double row = rowHeight * m_scale, column = m_columnWidth * m_scale;
     const auto firstDepth = std::int64_t(std::floor(-m_offset.y() / row)) - 1;
     const auto lastDepth = std::int64_t(std::ceil((height() - m_offset.y()) / row));
-    const double firstColumn = (-m_offset.x() - boxWidth * m_scale) / column;
-    const double lastColumn = (width() - m_offset.x() + boxWidth * m_scale) / column;
+    const double firstColumn = (-m_offset.x() - m_boxWidth * m_scale) / column;
+    const double lastColumn = (width() - m_offset.x() + m_boxWidth * m_scale) / column;
 
     QFont font = p.font();
     const bool withText = m_scale >= 0.45;

@@ -52,6 +52,7 @@ private:
     // Leaves among the calls before each call, so a subtree's columns are
     // known without visiting it.
     std::vector<std::uint32_t> m_leavesBefore;
+    double m_boxWidth = 120, m_columnWidth = 132;
     double m_scale = 1.0;
     QPointF m_offset; // where column 0, depth 0 lies on screen
     QPoint m_dragFrom;

@@ -359,8 +359,7 @@ void SichtWindow::showCounters()
             total += " = 2·F(" + QString::number(w->input().a) + ") − 1";
     }
     ui->lInsgesamt->setText(total);
-    ui->lTiefe->setText(w ? "jetzt " + QString::number(w->depth()) + ", am tiefsten bisher "
-                                + QString::number(w->deepestSoFar())
+    ui->lTiefe->setText(w ? "jetzt " + qs(grouped(w->depth())) + ", am tiefsten bisher " + qs(grouped(w->deepestSoFar()))
                           : QString());
     ui->eErgebnis->setText(w && w->steps() > 0 && w->hasReturned(0) ? QString::number(w->recording().result(0))
                                                                      : QString());
