@@ -50,6 +50,8 @@ public:
     // the steps reach its end.
     static constexpr std::uint32_t callLimit = 4'000'000;
     static constexpr std::uint32_t firstBudget = 2'000;
+    // How far such a run is followed: stopping it there takes a second.
+    static constexpr std::uint32_t stagedLimit = 1'000'000;
 
     // Runs the function on `input`, recording at most `budget` calls; once
     // the function says it never ends, at most `endlessBudget`.

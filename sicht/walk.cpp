@@ -66,7 +66,7 @@ std::uint32_t firstBudget(const Input &input, std::uint32_t limit)
 } // namespace
 
 Walk::Walk(const Input &input, std::uint32_t limit)
-    : m_limit(limit)
+    : m_limit(firstBudget(input, limit) < limit ? std::min(limit, Recording::stagedLimit) : limit)
     , m_recording(Recording::record(input, firstBudget(input, limit), std::min(limit, Recording::firstBudget)))
 {
     m_wrap = firstWrap(m_recording);

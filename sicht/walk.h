@@ -28,7 +28,8 @@ struct Frame {
 class Walk
 {
 public:
-    // Records at most `limit` calls.
+    // Records at most `limit` calls; a run that does not end within them is
+    // recorded in stages, up to Recording::stagedLimit.
     explicit Walk(const Input &input, std::uint32_t limit = Recording::callLimit);
 
     const Recording &recording() const { return m_recording; }
@@ -96,7 +97,7 @@ public:
 private:
     void recordFurther();
 
-    std::uint32_t m_limit;
+    std::uint32_t m_limit; // the most calls this run records
     Recording m_recording;
     std::uint32_t m_position = 0;
     std::optional<Wrap> m_wrap;
