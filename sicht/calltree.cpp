@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -28,7 +29,7 @@ CallTree::CallTree(QWidget *parent)
     setMinimumSize(200, 150);
 }
 
-void CallTree::setWalk(const Walk *walk)
+void CallTree::setWalk(const Walk *walk, bool keepView)
 {
     m_walk = walk;
     if (walk) {
@@ -72,6 +73,8 @@ void CallTree::setWalk(const Walk *walk)
             }
         }
     }
+    if (keepView)
+        return update();
     // The whole width where it fits at a readable size; else the first call
     // in the middle.
     m_scale = 1;
@@ -165,6 +168,7 @@ void CallTree::wheelEvent(QWheelEvent *event)
 void CallTree::mousePressEvent(QMouseEvent *event)
 {
     m_dragFrom = event->pos();
+    m_dragged = false;
     setFocus(Qt::MouseFocusReason);
 }
 
@@ -173,8 +177,22 @@ void CallTree::mouseMoveEvent(QMouseEvent *event)
     if (!(event->buttons() & Qt::LeftButton))
         return;
     m_offset += event->pos() - m_dragFrom;
+    m_dragged = true;
     m_dragFrom = event->pos();
     update();
+}
+
+void CallTree::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (std::exchange(m_dragged, false) || !m_walk || event->button() != Qt::LeftButton)
+        return;
+    std::uint32_t hit = Recording::none;
+    forEachInView([&](std::uint32_t call) {
+        if (boxOf(call).contains(event->position()))
+            hit = call;
+    });
+    if (hit != Recording::none)
+        emit callChosen(hit);
 }
 
 void CallTree::keyPressEvent(QKeyEvent *event)
@@ -206,6 +224,41 @@ void CallTree::keyPressEvent(QKeyEvent *event)
     update();
 }
 
+void CallTree::forEachInView(const std::function<void(std::uint32_t)> &visit) const
+{
+    const Recording &r = m_walk->recording();
+    const std::uint32_t begun = m_walk->callsSoFar();
+    const double row = rowHeight * m_scale, column = m_columnWidth * m_scale;
+    const auto firstDepth = std::int64_t(std::floor(-m_offset.y() / row)) - 1;
+    const auto lastDepth = std::int64_t(std::ceil((height() - m_offset.y()) / row));
+    const double firstColumn = (-m_offset.x() - m_boxWidth * m_scale) / column;
+    const double lastColumn = (width() - m_offset.x() + m_boxWidth * m_scale) / column;
+
+    if (r.chain()) {
+        // Call i stands at depth i.
+        const std::int64_t from = std::max<std::int64_t>(0, firstDepth);
+        const std::int64_t to = std::min<std::int64_t>(std::int64_t(begun) - 1, lastDepth);
+        for (std::int64_t i = from; i <= to; ++i)
+            visit(std::uint32_t(i));
+        return;
+    }
+    // In the order the calls begin, passing over every subtree that lies
+    // wholly out of view.
+    for (std::uint32_t i = 0; i < begun;) {
+        const std::uint32_t size = r.subtreeSize(i);
+        const std::int64_t depth = r.depth(i);
+        const double left = m_leavesBefore[i];
+        const double right = double(m_leavesBefore[std::min<std::size_t>(i + size, r.calls())]) - 1;
+        if (depth > lastDepth || right < firstColumn || left > lastColumn) {
+            i += size;
+            continue;
+        }
+        if (depth >= firstDepth)
+            visit(i);
+        ++i;
+    }
+}
+
 void CallTree::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -219,15 +272,8 @@ void CallTree::paintEvent(QPaintEvent *)
     }
     const Walk &w = *m_walk;
     const Recording &r = w.recording();
-    const std::uint32_t begun = w.callsSoFar();
     const std::uint32_t current = w.current();
     const std::uint32_t returning = w.justReturned();
-
-    const double row = rowHeight * m_scale, column = m_columnWidth * m_scale;
-    const auto firstDepth = std::int64_t(std::floor(-m_offset.y() / row)) - 1;
-    const auto lastDepth = std::int64_t(std::ceil((height() - m_offset.y()) / row));
-    const double firstColumn = (-m_offset.x() - m_boxWidth * m_scale) / column;
-    const double lastColumn = (width() - m_offset.x() + m_boxWidth * m_scale) / column;
 
     QFont font = p.font();
     const bool withText = m_scale >= 0.45;
@@ -280,27 +326,5 @@ void CallTree::paintEvent(QPaintEvent *)
         }
     };
 
-    if (r.chain()) {
-        // Call i stands at depth i.
-        const std::int64_t from = std::max<std::int64_t>(0, firstDepth);
-        const std::int64_t to = std::min<std::int64_t>(std::int64_t(begun) - 1, lastDepth);
-        for (std::int64_t i = from; i <= to; ++i)
-            draw(std::uint32_t(i));
-        return;
-    }
-    // In the order the calls begin, passing over every subtree that lies
-    // wholly out of view.
-    for (std::uint32_t i = 0; i < begun;) {
-        const std::uint32_t size = r.subtreeSize(i);
-        const std::int64_t depth = r.depth(i);
-        const double left = m_leavesBefore[i];
-        const double right = double(m_leavesBefore[std::min<std::size_t>(i + size, r.calls())]) - 1;
-        if (depth > lastDepth || right < firstColumn || left > lastColumn) {
-            i += size;
-            continue;
-        }
-        if (depth >= firstDepth)
-            draw(i);
-        ++i;
-    }
+    forEachInView(draw);
 }

@@ -59,6 +59,9 @@ SichtWindow::SichtWindow(QWidget *parent)
     onEvent(ui->bUeberlauf, &QPushButton::clicked, this, &SichtWindow::wrapClick);
     onEvent(ui->sTempo, &QSlider::valueChanged, this, &SichtWindow::tempoChanged);
     onEvent(ui->tvGliederung, &QTreeView::activated, this, &SichtWindow::outlineActivated);
+    connect(ui->tree, &CallTree::callChosen, this, [this](std::uint32_t call) {
+        invokeHandler([&] { goToCall(call); });
+    });
     onEvent(&m_player, &QTimer::timeout, this, &SichtWindow::tick);
     const auto key = [this](QKeySequence keys, void (SichtWindow::*handler)()) {
         onEvent(new QShortcut(keys, this), &QShortcut::activated, this, handler);
@@ -213,7 +216,11 @@ void SichtWindow::wrapClick()
 
 void SichtWindow::outlineActivated()
 {
-    const std::uint32_t call = m_outline->callAt(ui->tvGliederung->currentIndex());
+    goToCall(m_outline->callAt(ui->tvGliederung->currentIndex()));
+}
+
+void SichtWindow::goToCall(std::uint32_t call)
+{
     if (!m_walk || call == Recording::none)
         return;
     stop();
@@ -227,9 +234,10 @@ void SichtWindow::refresh()
     if (!w || &w->recording() != m_shownRecording || w->steps() != m_shownSteps) {
         // A new run, or the same recorded further: the calls keep their
         // numbers, but the layout and the rows are made afresh.
+        const bool further = w && &w->recording() == m_shownRecording;
         m_shownRecording = w ? &w->recording() : nullptr;
         m_shownSteps = w ? w->steps() : 0;
-        ui->tree->setWalk(w);
+        ui->tree->setWalk(w, further);
         m_outline->setWalk(w);
     }
     m_outline->follow();

@@ -38,6 +38,7 @@ private:
     void tempoChanged();
     void wrapClick();
     void outlineActivated();
+    void goToCall(std::uint32_t call);
 
     void stop();
     void refresh();
@@ -50,7 +51,7 @@ private:
     std::unique_ptr<Ui::SichtWindow> ui;
     Outline *m_outline;
     std::unique_ptr<Walk> m_walk;
-    const Recording *m_shownRecording = nullptr; // recorded further: laid out anew
+    const Recording *m_shownRecording = nullptr; // the run laid out; none after a new one
     std::uint32_t m_shownSteps = 0;
     QString m_error; // the last input's conversion failure
     QTimer m_player;

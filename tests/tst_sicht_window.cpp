@@ -2,6 +2,7 @@
 // the banner says for wrong, never-ending, failing and wrapping inputs, and
 // the outline kept right, row by row, while the steps go back and forth.
 
+#include "calltree.h"
 #include "outline.h"
 #include "sichtwindow.h"
 #include "support.h"
@@ -83,6 +84,7 @@ private slots:
     void banner_data();
     void banner();
     void outlineFollowsEveryStep();
+    void treeByMouseAndKeys();
 };
 
 void TestSichtWindow::fib5ByKeyboard()
@@ -193,6 +195,33 @@ void TestSichtWindow::outlineFollowsEveryStep()
     view->setCurrentIndex(view->model()->index(0, 0));
     QTest::keyClick(view, Qt::Key_Return);
     QCOMPARE(w.position(), 1u);
+}
+
+void TestSichtWindow::treeByMouseAndKeys()
+{
+    Viewer v;
+    QVERIFY(v.open());
+    v.show(Function::Fib, "5");
+    v.keys(Qt::Key_End);
+    auto *tree = v.find<CallTree>("tree");
+    // A click on the box of Fib(4)'s second child Fib(2), the sixth call,
+    // goes to where it begins: the stack shows the way down to it.
+    QTest::mouseClick(tree, Qt::LeftButton, {}, tree->boxOf(5).center().toPoint());
+    QCOMPARE(v.window.walk()->position(), 9u);
+    QCOMPARE(v.find<QListWidget>("lwStapel")->count(), 3);
+    QCOMPARE(v.find<QListWidget>("lwStapel")->item(2)->text(), "Fib(2)");
+    // Zoom about the middle keeps the middle where it is.
+    tree->setFocus();
+    const QPointF before = tree->boxOf(0).center();
+    const double scale = tree->scale();
+    QTest::keyClick(tree, Qt::Key_Plus);
+    QCOMPARE(tree->scale(), 1.25 * scale);
+    const QPointF middle(tree->width() / 2.0, tree->height() / 2.0);
+    const double x = tree->boxOf(0).center().x();
+    QCOMPARE(x - middle.x(), 1.25 * (before.x() - middle.x()));
+    // The arrow keys move the view.
+    QTest::keyClick(tree, Qt::Key_Right);
+    QCOMPARE(tree->boxOf(0).center().x(), x - 60);
 }
 
 TORVEX_TEST_MAIN(TestSichtWindow)
