@@ -33,17 +33,27 @@ void CallTree::setWalk(const Walk *walk, bool keepView)
 {
     m_walk = walk;
     if (walk) {
-        // Wide enough for the widest call and value the function can have.
-        const FunctionInfo &f = info(walk->input().function);
+        // Wide enough for the widest call and value recorded.
+        const Recording &r = walk->recording();
+        const auto chars = [](std::int64_t v) { return std::to_string(v).size(); };
+        std::int64_t a = 0, b = 0, value = 0;
+        for (std::uint32_t i = 0; i < r.calls(); ++i) {
+            const Input call = r.call(i);
+            if (chars(call.a) > chars(a))
+                a = call.a;
+            if (chars(call.b) > chars(b))
+                b = call.b;
+            if (r.returned(i) && chars(r.result(i)) > chars(value))
+                value = r.result(i);
+        }
         QFont font = this->font();
         font.setPixelSize(12);
         const QFontMetricsF metrics(font);
-        const QString widest = f.bits == 64 ? QStringLiteral("= -9223372036854775808 ⚠")
-                                            : QStringLiteral("= -2147483648 ⚠");
-        const QString call = QString::fromUtf8(f.name)
-                             + (f.arity == 2 ? QStringLiteral("(-2147483648, -2147483648)")
-                                             : QStringLiteral("(-2147483648)"));
-        m_boxWidth = std::ceil(std::max(metrics.horizontalAdvance(widest), metrics.horizontalAdvance(call))) + 12;
+        const QString widestCall = QString::fromStdString(callText({walk->input().function, std::int32_t(a),
+                                                                    std::int32_t(b)}));
+        const QString widestValue = "= " + QString::number(value) + QStringLiteral("  Basisfall ⚠");
+        m_boxWidth = std::ceil(std::max(metrics.horizontalAdvance(widestCall), metrics.horizontalAdvance(widestValue)))
+                     + 12;
         m_columnWidth = m_boxWidth + columnGap;
     }
     m_column.clear();

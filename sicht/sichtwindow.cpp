@@ -45,6 +45,7 @@ SichtWindow::SichtWindow(QWidget *parent)
     ui->tvGliederung->setModel(m_outline);
     ui->splitter->setStretchFactor(0, 3);
     ui->splitter->setStretchFactor(1, 2);
+    ui->splitter->setSizes({760, 500}); // the tree takes the larger part
     exampleChanged();
 
     onEvent(ui->cbBeispiel, &QComboBox::currentIndexChanged, this, &SichtWindow::exampleChanged);
