@@ -273,9 +273,12 @@ void SichtWindow::showBanner()
         parts << m_error;
         alarm = true;
     } else if (w) {
-        if (const std::string why = w->neverEnds(); !why.empty())
-            parts << "Diese Rekursion endet nie. " + qs(why)
+        if (const QString why = qs(w->neverEnds()); !why.isEmpty()) {
+            // ggT's message says so itself; Fib's names the missing base case.
+            const QString never = QStringLiteral("Die Rekursion endet nie");
+            parts << (why.startsWith(never) ? QString() : never + ". ") + why
                          + ". Schritt für Schritt lässt sie sich trotzdem beliebig weit verfolgen.";
+        }
         if (w->failedHere()) {
             parts << qs(callText(w->recording().call(w->recording().failedCall()))) + ": "
                          + qs(w->recording().failure());

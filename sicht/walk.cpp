@@ -166,7 +166,10 @@ std::optional<std::size_t> Walk::branch(std::uint32_t call) const
     const Recording &r = m_recording;
     const Input in = r.call(call);
     const bool gcd = in.function == Function::ggT;
-    if (r.firstChild(call) != Recording::none)
+    // A run is cut as a call begins: the last call recorded, still open,
+    // was calling it.
+    const bool callingUnrecorded = r.end() == Recording::End::Cut && call + 1 == r.calls() && !r.returned(call);
+    if (r.firstChild(call) != Recording::none || callingUnrecorded)
         return gcd ? (in.a < in.b ? 0 : 3) : 1;
     if (r.end() == Recording::End::Failed && r.failedCall() == call)
         return 1;

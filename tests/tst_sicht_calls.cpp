@@ -255,6 +255,11 @@ void TestSichtCalls::branches()
     const Walk zero(in(Function::ggT, 5, 0));
     QCOMPARE(zero.branch(0), std::optional<std::size_t>(1));
     QCOMPARE(text(definition(Function::ggT)[1].text), "Fehler „Division by zero“, falls n = 0");
+    // The last call of a run cut short was about to call the next.
+    const Walk endless(in(Function::ggT, 2, -4), 5); // ggT(2, -4) ggT(-4, 2) ggT(2, -4) ...
+    QCOMPARE(endless.recording().calls(), 5u);
+    QCOMPARE(endless.branch(3), std::optional<std::size_t>(0));
+    QCOMPARE(endless.branch(4), std::optional<std::size_t>(3));
 }
 
 void TestSichtCalls::neverEnding_data()

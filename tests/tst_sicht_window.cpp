@@ -127,11 +127,11 @@ void TestSichtWindow::banner_data()
                                             << "\"<b>5</b>\" is an invalid integer";
     QTest::newRow("Fib(-3) has no base case")
         << int(Function::Fib) << "-3" << "" << true
-        << "Diese Rekursion endet nie. Fib(-3) hat keinen Basisfall: Die Fibonacci-Zahlen sind erst ab n = 1 "
+        << "Die Rekursion endet nie. Fib(-3) hat keinen Basisfall: Die Fibonacci-Zahlen sind erst ab n = 1 "
            "definiert. Schritt für Schritt lässt sie sich trotzdem beliebig weit verfolgen.";
     QTest::newRow("ggT(2, -4) calls itself back")
         << int(Function::ggT) << "2" << "-4" << true
-        << "Diese Rekursion endet nie. Die Rekursion endet nie: ggT(-4, 2) und ggT(2, -4) rufen einander immer "
+        << "Die Rekursion endet nie: ggT(-4, 2) und ggT(2, -4) rufen einander immer "
            "wieder auf. Schritt für Schritt lässt sie sich trotzdem beliebig weit verfolgen.";
     QTest::newRow("ggT(5, 0) divides by zero, once reached") << int(Function::ggT) << "5" << "0" << true
                                                               << "ggT(5, 0): Division by zero";
