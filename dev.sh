@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Set-up, build, start and test Torvex on Debian 12.
 #   bash dev.sh run    build (release) and start the program
+#   bash dev.sh sicht  build (release) and start the call viewer
 #   bash dev.sh test   build and run every test, plainly and under sanitizers
 #   bash dev.sh fuzz   fuzz the integer text conversion for longer (seconds: 600)
 #   bash dev.sh bench  build optimised and run the benchmarks
@@ -10,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-liberation)
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-liberation libgmp-dev)
 test_packages=(xvfb xauth xdotool xclip openbox x11-utils imagemagick desktop-file-utils
     weston xwayland qt6-wayland clang libclang-rt-14-dev)
 
@@ -40,6 +41,11 @@ run)
     build build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
     exec build/release/app/pTorvex
     ;;
+sicht)
+    need "${build_packages[@]}"
+    build build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+    exec build/release/sicht/torvex-sicht
+    ;;
 test)
     need "${build_packages[@]}" "${test_packages[@]}"
     # The conversion fuzzer runs a minute as one of the tests.
@@ -68,8 +74,9 @@ fuzz)
 bench)
     need "${build_packages[@]}"
     cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build build/bench --parallel 2 --target bench_recursion
+    cmake --build build/bench --parallel 2 --target bench_recursion bench_sicht
     build/bench/tests/bench_recursion
+    build/bench/tests/bench_sicht
     ;;
 startup)
     need "${build_packages[@]}" xvfb xdotool openbox x11-utils libx11-dev libxtst-dev libxdamage-dev
@@ -78,7 +85,7 @@ startup)
     bash tests/bench_startup.sh build/bench/app/pTorvex build/bench/tests/bench_minimal "${2:-7}"
     ;;
 *)
-    echo "usage: bash dev.sh run|test|fuzz|bench|startup|deb" >&2
+    echo "usage: bash dev.sh run|sicht|test|fuzz|bench|startup|deb" >&2
     exit 2
     ;;
 esac

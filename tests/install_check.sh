@@ -10,4 +10,10 @@ desktop-file-validate "$prefix/share/applications/torvex.desktop"
 for icon in 32x32/apps/torvex.png 48x48/apps/torvex.png 256x256/apps/torvex.png scalable/apps/torvex.svg; do
     test -s "$prefix/share/icons/hicolor/$icon" || { echo "missing icon $icon" >&2; exit 1; }
 done
+# The call viewer beside it.
+test -x "$prefix/bin/torvex-sicht"
+desktop-file-validate "$prefix/share/applications/torvex-sicht.desktop"
+for icon in 32x32/apps/torvex-sicht.png 48x48/apps/torvex-sicht.png 256x256/apps/torvex-sicht.png scalable/apps/torvex-sicht.svg; do
+    test -s "$prefix/share/icons/hicolor/$icon" || { echo "missing icon $icon" >&2; exit 1; }
+done
 echo "installed and valid"

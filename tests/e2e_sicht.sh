@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Drives the call viewer in a real X server, as a person would: Fib chosen
+# from the list, 5 typed, every step taken by keyboard, then the value and
+# the number of calls read back through the clipboard. A screenshot of the
+# end stays beside the test's output on failure.
+# Usage: e2e_sicht.sh PATH-TO-torvex-sicht
+set -euo pipefail
+program=$1
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+. "$(dirname "$0")/xsession.sh"
+start_x
+export E2E_SHOT=/tmp/torvex-sicht-e2e-fail.png
+
+"$program" &
+pids+=($!)
+main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Torvex – Rekursion sichtbar$' | head -n1) ||
+    fail "no window titled 'Torvex – Rekursion sichtbar'"
+xdotool windowactivate --sync "$main" || true
+sleep 0.5
+
+copied() {
+    key ctrl+c
+    timeout 5 xclip -o -selection clipboard || fail "nothing copied"
+}
+
+# The example list by its access key: from the first entry down to Fib.
+key alt+b
+key Home
+key Down Down Down
+key alt+n
+key ctrl+a
+xdotool type --delay 50 5
+key Return
+
+# One step at a time, a call or a return, until "Vor" has nothing left:
+# Fib(5) makes 9 calls, so 18 steps; one more changes nothing.
+for _ in $(seq 19); do key ctrl+Right; done
+
+key alt+r
+value=$(copied)
+[ "$value" = "5" ] || fail "expected the value 5, read '$value'"
+key alt+u
+calls=$(copied)
+[ "$calls" = "9" ] || fail "expected 9 calls, read '$calls'"
+echo "Fib(5) = $value after $calls calls"
+
+# Back to the start and into a recursion that never ends: the window
+# answers on, many steps deep.
+key alt+n
+key ctrl+a
+xdotool type --delay 50 0
+key Return
+for _ in $(seq 30); do xdotool key --clearmodifiers ctrl+Right; done
+sleep 0.5
+key alt+u
+calls=$(copied)
+[ "$calls" = "30" ] || fail "Fib(0): expected 30 calls so far, read '$calls'"
+echo "Fib(0) followed 30 calls deep"
+
+# Closing the window ends the program.
+key alt+F4
+for _ in $(seq 50); do kill -0 "${pids[-1]}" 2>/dev/null || break; sleep 0.1; done
+kill -0 "${pids[-1]}" 2>/dev/null && fail "the program did not end with its window"
+echo "closed"
