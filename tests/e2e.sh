@@ -5,20 +5,19 @@
 # every dialog once. Usage: e2e.sh PATH-TO-pTorvex
 set -euo pipefail
 program=$1
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 . "$(dirname "$0")/xsession.sh"
 start_x
 
-"$program" &
-app=$!
-pids+=($app)
+# Starts the program and waits for its main window, activated.
+start_torvex() {
+    "$program" &
+    app=$!
+    pids+=($app)
+    main=$(window '^Torvex$')
+    xdotool windowactivate --sync "$main" || true
+    sleep 0.5
+}
+start_torvex
 
 close_dialog() {
     key alt+c
@@ -39,9 +38,6 @@ copied() {
     return 1
 }
 
-main=$(window '^Torvex$')
-xdotool windowactivate --sync "$main" || true
-sleep 0.5
 [ "$(corner_of "$main")" = "729 287" ] || fail "main window's frame at $(corner_of "$main"), not 729 287"
 
 # What the window shows: the headline pure blue and bold inside its place,
@@ -154,12 +150,7 @@ ended_with_zero "Alt+D, B"
 
 # Again, and "Abort" in an error report ends the program at once, though a
 # dialog is open.
-"$program" &
-app=$!
-pids+=($app)
-main=$(window '^Torvex$')
-xdotool windowactivate --sync "$main" || true
-sleep 0.5
+start_torvex
 key alt+p s
 timeout 10 xdotool search --sync --onlyvisible --name '^nSumme$' >/dev/null || fail "Alt+P, S did not open nSumme"
 sleep 0.3
@@ -206,12 +197,7 @@ done
 # On a small screen a window that would stick out moves by the least amount
 # that brings it whole onto the screen.
 start_x openbox 1366x768x24
-"$program" &
-app=$!
-pids+=($app)
-main=$(window '^Torvex$')
-xdotool windowactivate --sync "$main" || true
-sleep 0.5
+start_torvex
 fits() { # designed x and y, then the frame
     local want_x=$(($1 < 1366 - $5 ? $1 : 1366 - $5)) want_y=$(($2 < 768 - $6 ? $2 : 768 - $6))
     [ "$3" -eq "$want_x" ] && [ "$4" -eq "$want_y" ]

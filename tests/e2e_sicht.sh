@@ -6,14 +6,6 @@
 # Usage: e2e_sicht.sh PATH-TO-torvex-sicht
 set -euo pipefail
 program=$1
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 . "$(dirname "$0")/xsession.sh"
 start_x
 export E2E_SHOT=/tmp/torvex-sicht-e2e-fail.png

@@ -4,13 +4,6 @@
 # a platform. Usage: e2e_wayland.sh PATH-TO-pTorvex
 set -euo pipefail
 program=$1
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
 . "$(dirname "$0")/xsession.sh"
 
 export XDG_RUNTIME_DIR=$work/runtime XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=torvex-e2e

@@ -1,8 +1,16 @@
 # Sourced by the scripts that drive a real program: a virtual X server on a
 # free display with a window manager, and a way to find windows and to fail
-# with a screenshot. The caller sets `work` (a scratch folder) and an array
-# `pids` whose processes it kills on exit.
+# with a screenshot. Gives the script a scratch folder `work` and an array
+# `pids` whose processes are killed on exit.
 #   start_x [WINDOW-MANAGER [SCREEN]]   openbox and 1920x1080x24 unless given
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
 
 start_x() {
     local wm=${1:-openbox} screen=${2:-1920x1080x24}
