@@ -196,7 +196,7 @@ done
 
 # On a small screen a window that would stick out moves by the least amount
 # that brings it whole onto the screen.
-start_x openbox 1366x768x24
+start_x "${E2E_WM:-openbox}" 1366x768x24
 start_torvex
 fits() { # designed x and y, then the frame
     local want_x=$(($1 < 1366 - $5 ? $1 : 1366 - $5)) want_y=$(($2 < 768 - $6 ? $2 : 768 - $6))

@@ -2,7 +2,7 @@
 # free display with a window manager, and a way to find windows and to fail
 # with a screenshot. Gives the script a scratch folder `work` and an array
 # `pids` whose processes are killed on exit.
-#   start_x [WINDOW-MANAGER [SCREEN]]   openbox and 1920x1080x24 unless given
+#   start_x [WINDOW-MANAGER [SCREEN]]   $E2E_WM or openbox, 1920x1080x24 unless given
 
 work=$(mktemp -d)
 pids=()
@@ -13,7 +13,7 @@ cleanup() {
 trap cleanup EXIT
 
 start_x() {
-    local wm=${1:-openbox} screen=${2:-1920x1080x24}
+    local wm=${1:-${E2E_WM:-openbox}} screen=${2:-1920x1080x24}
     exec 3> "$work/display"
     Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
     pids+=($!)
