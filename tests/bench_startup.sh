@@ -17,8 +17,7 @@ minimal=$(realpath "$2")
 runs=${3:-7}
 [[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "RUNS must be a positive number" >&2; exit 2; }
 
-work=$(mktemp -d)
-pids=()      # X server and window manager
+. "$(dirname "$0")/xsession.sh" # work, pids, start_x
 run_pids=()  # the program under measurement and its probe, while running
 cleanup() {
     local pid
@@ -26,29 +25,14 @@ cleanup() {
     for pid in "${run_pids[@]}" "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
     rm -rf "$work"
 }
-trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 # The probe: a small X client of its own (bench_probe.c).
 cc -O2 -Wall -o "$work/probe" "$(dirname "$0")/bench_probe.c" -lXdamage -lXtst -lX11
 probe=$work/probe
 
-# A free display, chosen by the server itself.
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
+start_x openbox
 exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-sleep 0.5
 
 key() { timeout 10 xdotool key --clearmodifiers "$@"; }
 field() { awk -v k="$1" '$1 == k { print $2 }' "$2"; }

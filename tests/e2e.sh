@@ -27,16 +27,6 @@ close_dialog() {
     done
     fail "Alt+C did not close $1"
 }
-# Whether the clipboard comes to hold $1; under load the program may take
-# the copy key a while after it was sent. Leaves what it read in $result.
-copied() {
-    for _ in $(seq 50); do
-        result=$(timeout 5 xclip -o -selection clipboard 2>/dev/null) || result=
-        [ "$result" = "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 [ "$(corner_of "$main")" = "729 287" ] || fail "main window's frame at $(corner_of "$main"), not 729 287"
 

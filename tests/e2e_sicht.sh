@@ -17,10 +17,6 @@ main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Torvex – Rekurs
 xdotool windowactivate --sync "$main" || true
 sleep 0.5
 
-copied() {
-    key ctrl+c
-    timeout 5 xclip -o -selection clipboard || fail "nothing copied"
-}
 
 # The example list by its access key: from the first entry down to Fib.
 key alt+b
@@ -36,12 +32,12 @@ key Return
 for _ in $(seq 19); do key ctrl+Right; done
 
 key alt+r
-value=$(copied)
-[ "$value" = "5" ] || fail "expected the value 5, read '$value'"
+key ctrl+c
+copied 5 || fail "expected the value 5, read '$result'"
 key alt+u
-calls=$(copied)
-[ "$calls" = "9" ] || fail "expected 9 calls, read '$calls'"
-echo "Fib(5) = $value after $calls calls"
+key ctrl+c
+copied 9 || fail "expected 9 calls, read '$result'"
+echo "Fib(5) = 5 after 9 calls"
 
 # Back to the start and into a recursion that never ends: the window
 # answers on, many steps deep.
@@ -52,8 +48,8 @@ key Return
 for _ in $(seq 30); do xdotool key --clearmodifiers ctrl+Right; done
 sleep 0.5
 key alt+u
-calls=$(copied)
-[ "$calls" = "30" ] || fail "Fib(0): expected 30 calls so far, read '$calls'"
+key ctrl+c
+copied 30 || fail "Fib(0): expected 30 calls so far, read '$result'"
 echo "Fib(0) followed 30 calls deep"
 
 # Closing the window ends the program.

@@ -30,7 +30,12 @@ start_x() {
     *) "$wm" >/dev/null 2>&1 & ;;
     esac
     pids+=($!)
-    sleep 1
+    # Ready once it has announced itself on the root window.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+    sleep 0.5
 }
 
 fail() {
@@ -43,6 +48,17 @@ fail() {
 window() { xdotool search --sync --onlyvisible --name "$1" | head -n1; }
 
 key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
+
+# Whether the clipboard comes to hold $1; under load the program may take
+# the copy key a while after it was sent. Leaves what it read in $result.
+copied() {
+    for _ in $(seq 50); do
+        result=$(timeout 5 xclip -o -selection clipboard 2>/dev/null) || result=
+        [ "$result" = "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
 
 # A window's outer frame as "X Y WIDTH HEIGHT": its client area and the
 # frame extents the window manager put around it.
