@@ -1,0 +1,87 @@
+#include "predict.h"
+
+#include <optional>
+
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::string_view trimmed(std::string_view s)
+{
+    const auto blank = " \t\r\n\f\v";
+    const auto first = s.find_first_not_of(blank);
+    if (first == s.npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(blank) - first + 1);
+}
+
+struct Number {
+    bool negative;
+    std::string digits; // without leading zeros; empty for zero
+};
+
+// Digit groups after the first must be three long, all split by the same
+// character; a first group starting with 0 is a decimal fraction, not a
+// grouping.
+std::optional<Number> parse(std::string_view s)
+{
+    Number n{false, {}};
+    if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+        n.negative = s[0] == '-';
+        s.remove_prefix(1);
+    }
+    if (s.empty() || !isDigit(s[0]))
+        return std::nullopt;
+    const auto split = s.find_first_of(". ");
+    if (split != s.npos) {
+        const char separator = s[split];
+        if (split > 3 || s[0] == '0' || (s.size() - split) % 4 != 0)
+            return std::nullopt;
+        for (auto i = split; i < s.size(); i += 4)
+            if (s[i] != separator)
+                return std::nullopt;
+    }
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (split != s.npos && i >= split && (i - split) % 4 == 0)
+            continue;
+        if (!isDigit(s[i]))
+            return std::nullopt;
+        if (!n.digits.empty() || s[i] != '0')
+            n.digits += s[i];
+    }
+    return n;
+}
+
+bool equals(const Number &n, std::int64_t value)
+{
+    // Nineteen digits fit 64 bits unsigned, and every int64's magnitude has at most nineteen.
+    if (n.digits.size() > 19)
+        return false;
+    std::uint64_t magnitude = 0;
+    for (char c : n.digits)
+        magnitude = magnitude * 10 + std::uint64_t(c - '0');
+    if (magnitude == 0)
+        return value == 0;
+    const auto v = std::uint64_t(value);
+    return n.negative ? value < 0 && magnitude == 0 - v : value > 0 && magnitude == v;
+}
+
+} // namespace
+
+Verdict judge(std::string_view guess, const std::string &call, std::int64_t value)
+{
+    const std::string typed(trimmed(guess));
+    const std::string truth = std::to_string(value);
+    const std::string ask = "Tippe den Wert ein, den " + call + " zurückgibt.";
+    if (typed.empty())
+        return {Verdict::NotANumber, ask};
+    const auto number = parse(typed);
+    if (!number)
+        return {Verdict::NotANumber, "„" + typed + "“ ist keine ganze Zahl. " + ask};
+    if (equals(*number, value))
+        return {Verdict::Right, "Richtig: " + call + " gibt " + truth + " zurück."};
+    return {Verdict::Wrong, "Nicht ganz: " + call + " gibt " + truth + " zurück, nicht " + typed + "."};
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+// "Predict first": the student types what a call will return before it does;
+// this says whether that was right. No Qt in here.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct Verdict {
+    enum Kind { Right, Wrong, NotANumber } kind;
+    std::string text; // German, to be shown as plain text
+};
+
+// `guess` as typed: an integer with an optional sign, in German grouping
+// ("1.234.567", "1 234 567") or none; `call` the call's text ("Fib(5)");
+// `value` what the call returns.
+Verdict judge(std::string_view guess, const std::string &call, std::int64_t value);

@@ -1,0 +1,106 @@
+// Judging a guessed return value: what counts as a number as a German
+// student writes one, numbers beyond 64 bits, and the texts shown.
+
+#include "predict.h"
+
+#include <QTest>
+
+#include <limits>
+
+Q_DECLARE_METATYPE(Verdict::Kind)
+
+class TestSichtPredict : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void kinds_data()
+    {
+        QTest::addColumn<QString>("guess");
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<Verdict::Kind>("kind");
+        const qint64 max = std::numeric_limits<qint64>::max();
+        const qint64 min = std::numeric_limits<qint64>::min();
+        const auto row = [](const char *guess, qint64 value, Verdict::Kind kind) {
+            QTest::newRow(guess) << QString::fromUtf8(guess) << value << kind;
+        };
+        row("5", 5, Verdict::Right);
+        row(" \t5  ", 5, Verdict::Right);
+        row("+5", 5, Verdict::Right);
+        row("-5", -5, Verdict::Right);
+        row("007", 7, Verdict::Right);
+        row("-0", 0, Verdict::Right);
+        row("4", 5, Verdict::Wrong);
+        row("-5", 5, Verdict::Wrong);
+        row("5", -5, Verdict::Wrong);
+        row("0", 1, Verdict::Wrong);
+        // German grouping, regular or not at all.
+        row("1.234.567", 1234567, Verdict::Right);
+        row("1 234 567", 1234567, Verdict::Right);
+        row("-12.345", -12345, Verdict::Right);
+        row("1.234.567", 1234568, Verdict::Wrong);
+        row("1.23.456", 123456, Verdict::NotANumber);
+        row("1234.567", 1234567, Verdict::NotANumber);
+        row("1.2345", 12345, Verdict::NotANumber);
+        row("1.5", 15, Verdict::NotANumber);
+        row("1..234", 1234, Verdict::NotANumber);
+        row("1.234.", 1234, Verdict::NotANumber);
+        row(".234", 234, Verdict::NotANumber);
+        row("1.234 567", 1234567, Verdict::NotANumber);
+        row("1  234", 1234, Verdict::NotANumber);
+        row("0.125", 125, Verdict::NotANumber);
+        row("1,5", 15, Verdict::NotANumber);
+        // Not numbers at all.
+        row("abc", 0, Verdict::NotANumber);
+        row("", 0, Verdict::NotANumber);
+        row("   ", 0, Verdict::NotANumber);
+        row("-", 0, Verdict::NotANumber);
+        row("--5", 5, Verdict::NotANumber);
+        row("- 5", -5, Verdict::NotANumber);
+        row("5-", 5, Verdict::NotANumber);
+        row("5x", 5, Verdict::NotANumber);
+        row("0x10", 16, Verdict::NotANumber);
+        row("1e3", 1000, Verdict::NotANumber);
+        row("５", 5, Verdict::NotANumber);
+        // At and beyond the ends of 64 bits: no wrapping, no overflow.
+        row("9223372036854775807", max, Verdict::Right);
+        row("9.223.372.036.854.775.807", max, Verdict::Right);
+        row("-9223372036854775808", min, Verdict::Right);
+        row("9223372036854775808", max, Verdict::Wrong);
+        row("9223372036854775808", min, Verdict::Wrong);
+        row("-9223372036854775809", min, Verdict::Wrong);
+        row("18446744073709551621", 5, Verdict::Wrong);
+        row("99999999999999999999999999", max, Verdict::Wrong);
+        row("0000000000000000000000000005", 5, Verdict::Right);
+    }
+    void kinds()
+    {
+        QFETCH(QString, guess);
+        QFETCH(qint64, value);
+        QFETCH(Verdict::Kind, kind);
+        QCOMPARE(judge(guess.toStdString(), "Fib(5)", value).kind, kind);
+    }
+
+    void texts_data()
+    {
+        QTest::addColumn<QString>("guess");
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("right") << "5.000" << qint64(5000) << "Richtig: Fib(5) gibt 5000 zurück.";
+        QTest::newRow("wrong") << " 4 " << qint64(5) << "Nicht ganz: Fib(5) gibt 5 zurück, nicht 4.";
+        QTest::newRow("negative") << "12" << qint64(-12) << "Nicht ganz: Fib(5) gibt -12 zurück, nicht 12.";
+        QTest::newRow("not a number") << "  zwölf " << qint64(12)
+                                      << "„zwölf“ ist keine ganze Zahl. Tippe den Wert ein, den Fib(5) zurückgibt.";
+        QTest::newRow("nothing") << "  " << qint64(5) << "Tippe den Wert ein, den Fib(5) zurückgibt.";
+    }
+    void texts()
+    {
+        QFETCH(QString, guess);
+        QFETCH(qint64, value);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(judge(guess.toStdString(), "Fib(5)", value).text), text);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSichtPredict)
+#include "tst_sicht_predict.moc"
