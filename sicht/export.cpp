@@ -1,0 +1,159 @@
+#include "export.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QtMath>
+
+#include <algorithm>
+#include <new>
+
+namespace {
+
+QString failure(const QString &fileName, const QString &why)
+{
+    return QStringLiteral("Die Datei „%1“ lässt sich nicht schreiben: %2.")
+        .arg(QDir::toNativeSeparators(fileName), why);
+}
+
+// Through a temporary file renamed at the end, so a failed write leaves
+// whatever was there before.
+QString save(const QByteArray &data, const QString &fileName)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        return failure(fileName, file.errorString());
+    return {};
+}
+
+QByteArray png(const Painting &paint, QSizeF size)
+{
+    QImage image(qCeil(size.width() * 2), qCeil(size.height() * 2), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paint(painter, size);
+    painter.end();
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+QByteArray svg(const Painting &paint, QSizeF size, const QString &title)
+{
+    QBuffer buffer;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    // At a screen's resolution, so fonts sized in points keep their size beside the boxes.
+    generator.setResolution(96);
+    generator.setSize(size.toSize());
+    generator.setViewBox(QRectF(QPointF(), size));
+    generator.setTitle(title);
+    generator.setDescription(QStringLiteral("Gezeichnet mit torvex-sicht"));
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return {};
+    painter.setRenderHint(QPainter::Antialiasing);
+    paint(painter, size);
+    painter.end();
+    return buffer.data();
+}
+
+QByteArray pdf(const Painting &paint, QSizeF size, const QString &title)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("torvex-sicht"));
+    writer.setResolution(96); // as for SVG; the picture is scaled as a whole
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                     size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                     QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return {};
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    // The painter's coordinates are the page's printable area, in device pixels.
+    const QRectF page(0, 0, writer.width(), writer.height());
+    painter.save();
+    QFont font = painter.font();
+    font.setPointSizeF(12);
+    painter.setFont(font);
+    const qreal line = painter.fontMetrics().height();
+    painter.drawText(QRectF(0, 0, page.width(), line), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     painter.fontMetrics().elidedText(title, Qt::ElideRight, int(page.width())));
+    painter.restore();
+
+    const QRectF area = page.adjusted(0, line * 1.5, 0, 0);
+    const qreal scale = std::min(area.width() / size.width(), area.height() / size.height());
+    painter.translate(area.left() + (area.width() - size.width() * scale) / 2, area.top());
+    painter.scale(scale, scale);
+    painter.setClipRect(QRectF(QPointF(), size));
+    paint(painter, size);
+    painter.end();
+    return buffer.data();
+}
+
+} // namespace
+
+std::optional<ExportFormat> formatOf(const QString &fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == u"png")
+        return ExportFormat::Png;
+    if (suffix == u"svg")
+        return ExportFormat::Svg;
+    if (suffix == u"pdf")
+        return ExportFormat::Pdf;
+    if (suffix == u"txt")
+        return ExportFormat::Text;
+    return std::nullopt;
+}
+
+QString exportPicture(const Painting &paint, QSizeF size, ExportFormat format, const QString &fileName,
+                      const QString &title)
+{
+    if (size.isEmpty())
+        return failure(fileName, QStringLiteral("das Bild ist leer"));
+    QByteArray data;
+    try {
+        switch (format) {
+        case ExportFormat::Png:
+            data = png(paint, size);
+            break;
+        case ExportFormat::Svg:
+            data = svg(paint, size, title);
+            break;
+        case ExportFormat::Pdf:
+            data = pdf(paint, size, title);
+            break;
+        case ExportFormat::Text:
+            return failure(fileName, QStringLiteral("ein Bild lässt sich nicht als Text speichern"));
+        }
+    } catch (const std::bad_alloc &) {
+        return failure(fileName, QStringLiteral("der Speicher reicht für das Bild nicht"));
+    }
+    if (data.isEmpty())
+        return failure(fileName, QStringLiteral("das Bild lässt sich nicht erzeugen, es ist vielleicht zu groß"));
+    return save(data, fileName);
+}
+
+QString exportText(const QStringList &lines, const QString &fileName)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + u'\n';
+    return save(text.toUtf8(), fileName);
+}

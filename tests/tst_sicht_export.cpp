@@ -1,0 +1,224 @@
+// Saving what the call viewer draws: each format read back as another
+// program would read it, the picture placed on its page, and a folder that
+// is not there.
+
+#include "export.h"
+#include "support.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+namespace {
+
+// A box and its caption, as the tree draws a call, and a line to its child.
+void drawCall(QPainter &p, QSizeF size)
+{
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(QColor(30, 90, 200));
+    p.drawRect(QRectF(10, 10, 60, 30));
+    p.drawText(QRectF(10, 10, 60, 30), Qt::AlignCenter, QStringLiteral("Fib(5)"));
+    p.drawLine(QPointF(40, 40), QPointF(size.width() - 20, size.height() - 10));
+}
+
+QByteArray contents(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ExportFormat)
+Q_DECLARE_METATYPE(std::optional<ExportFormat>)
+
+class TestSichtExport : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString write(ExportFormat format, const QString &name)
+    {
+        const QString fileName = m_dir.filePath(name);
+        const QString error = exportPicture(drawCall, {200, 100}, format, fileName, QStringLiteral("Fib(5) – Aufrufe"));
+        return error.isEmpty() ? fileName : QString();
+    }
+
+private slots:
+    void formats_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<std::optional<ExportFormat>>("format");
+        QTest::newRow("png") << "baum.png" << std::optional(ExportFormat::Png);
+        QTest::newRow("upper case") << "/tmp/BAUM.PNG" << std::optional(ExportFormat::Png);
+        QTest::newRow("svg") << "a.b.Svg" << std::optional(ExportFormat::Svg);
+        QTest::newRow("pdf") << "Blatt.pdf" << std::optional(ExportFormat::Pdf);
+        QTest::newRow("text") << "aufrufe.txt" << std::optional(ExportFormat::Text);
+        QTest::newRow("other suffix") << "baum.jpg" << std::optional<ExportFormat>();
+        QTest::newRow("suffix before the last") << "baum.png.bak" << std::optional<ExportFormat>();
+        QTest::newRow("name only") << "png" << std::optional<ExportFormat>();
+        QTest::newRow("folder with a suffix") << "bilder.png/baum" << std::optional<ExportFormat>();
+    }
+    void formats()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(std::optional<ExportFormat>, format);
+        QCOMPARE(formatOf(fileName), format);
+    }
+
+    void png()
+    {
+        const QString fileName = write(ExportFormat::Png, "baum.png");
+        QVERIFY(!fileName.isEmpty());
+        QImage image(fileName);
+        QCOMPARE(image.size(), QSize(400, 200));
+        // Inside the box, at twice its logical place; far from anything drawn.
+        QCOMPARE(image.pixelColor(60, 30).blue(), 200);
+        QVERIFY(image.pixelColor(60, 30).red() < 60);
+        QCOMPARE(image.pixelColor(380, 20), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(10, 190), QColor(Qt::white));
+        // The line reaches the far corner, drawn in logical coordinates.
+        QVERIFY(image.pixelColor(359, 179).lightness() < 128);
+    }
+
+    void svg()
+    {
+        const QString fileName = write(ExportFormat::Svg, "baum.svg");
+        QVERIFY(!fileName.isEmpty());
+        QXmlStreamReader xml(contents(fileName));
+        QVERIFY(xml.readNextStartElement());
+        QCOMPARE(xml.name(), u"svg");
+        QCOMPARE(xml.attributes().value("viewBox"), u"0 0 200 100");
+        QString title;
+        QStringList texts;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == u"title")
+                title = xml.readElementText();
+            else if (xml.isStartElement() && xml.name() == u"text")
+                texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(title, "Fib(5) – Aufrufe");
+        QCOMPARE(texts, QStringList{"Fib(5)"});
+    }
+
+    // The painting gets a painter as a view's own paint event would: the
+    // application's font, and point sizes as large beside the boxes as on
+    // screen, whatever the format's own resolution.
+    void painterAsOnScreen_data()
+    {
+        QTest::addColumn<ExportFormat>("format");
+        QTest::newRow("png") << ExportFormat::Png;
+        QTest::newRow("svg") << ExportFormat::Svg;
+        QTest::newRow("pdf") << ExportFormat::Pdf;
+    }
+    void painterAsOnScreen()
+    {
+        QFETCH(ExportFormat, format);
+        const QFont points(QStringLiteral("Liberation Sans"), 9);
+        QFont given;
+        qreal height = 0;
+        const auto paint = [&](QPainter &p, QSizeF size) {
+            given = p.font();
+            height = QFontMetricsF(points, p.device()).height();
+            drawCall(p, size);
+        };
+        QCOMPARE(exportPicture(paint, {200, 100}, format, m_dir.filePath("schrift"), "Titel"), QString());
+        QCOMPARE(given, QApplication::font());
+        QCOMPARE(height, QFontMetricsF(points).height());
+    }
+
+    // One A4 page, turned to suit the picture, which fills it below the
+    // title as far as its shape allows.
+    void pdf_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<QSize>("page");
+        QTest::newRow("wide") << QSizeF(900, 300) << QSize(842, 595);
+        QTest::newRow("tall") << QSizeF(300, 900) << QSize(595, 842);
+        QTest::newRow("square") << QSizeF(400, 400) << QSize(595, 842);
+        QTest::newRow("small") << QSizeF(40, 30) << QSize(842, 595);
+    }
+    void pdf()
+    {
+        QFETCH(QSizeF, size);
+        QFETCH(QSize, page);
+        QRectF placed, area;
+        const auto paint = [&](QPainter &p, QSizeF size) {
+            placed = p.transform().mapRect(QRectF(QPointF(), size));
+            area = QRectF(0, 0, p.device()->width(), p.device()->height());
+            drawCall(p, size);
+        };
+        const QString fileName = m_dir.filePath("blatt.pdf");
+        QCOMPARE(exportPicture(paint, size, ExportFormat::Pdf, fileName, "Fib(5)"), QString());
+
+        QVERIFY(placed.top() > 10); // below the title
+        QVERIFY(area.adjusted(-0.01, -0.01, 0.01, 0.01).contains(placed));
+        QVERIFY(qFuzzyCompare(placed.width() / placed.height(), size.width() / size.height()));
+        QVERIFY(qFuzzyCompare(placed.width(), area.width()) || qFuzzyCompare(placed.bottom(), area.bottom()));
+
+        const QString text = QString::fromLatin1(contents(fileName));
+        QVERIFY(text.startsWith("%PDF-"));
+        QCOMPARE(text.count(QRegularExpression("/Type\\s*/Page(?![A-Za-z])")), 1);
+        const auto boxes = QRegularExpression("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)\\s*\\]");
+        auto match = boxes.globalMatch(text);
+        QVERIFY(match.hasNext());
+        while (match.hasNext()) {
+            const auto box = match.next();
+            QCOMPARE(QSize(qRound(box.captured(1).toDouble()), qRound(box.captured(2).toDouble())), page);
+        }
+    }
+
+    void text()
+    {
+        const QString fileName = m_dir.filePath("aufrufe.txt");
+        QCOMPARE(exportText({"Fib(3) = 2", "├─ Fib(2) = 1", "", "└─ Fib(1) = 1"}, fileName), QString());
+        QCOMPARE(contents(fileName), "Fib(3) = 2\n├─ Fib(2) = 1\n\n└─ Fib(1) = 1\n");
+        // Over an older file, and nothing at all.
+        QCOMPARE(exportText({}, fileName), QString());
+        QCOMPARE(contents(fileName), QByteArray());
+    }
+
+    // Each format into a folder that is not there: a message naming the file,
+    // and no file nor any leftover.
+    void unwritable_data()
+    {
+        QTest::addColumn<ExportFormat>("format");
+        QTest::newRow("png") << ExportFormat::Png;
+        QTest::newRow("svg") << ExportFormat::Svg;
+        QTest::newRow("pdf") << ExportFormat::Pdf;
+        QTest::newRow("text") << ExportFormat::Text;
+    }
+    void unwritable()
+    {
+        QFETCH(ExportFormat, format);
+        QTemporaryDir dir;
+        const QString fileName = dir.filePath("fehlt/baum.datei");
+        const QString error = format == ExportFormat::Text
+                                  ? exportText({"Fib(1) = 1"}, fileName)
+                                  : exportPicture(drawCall, {200, 100}, format, fileName, "Fib(1)");
+        QVERIFY(error.startsWith("Die Datei „" + QDir::toNativeSeparators(fileName) + "“ lässt sich nicht schreiben: "));
+        QVERIFY(!error.endsWith(": ."));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), {});
+    }
+
+    // A picture that cannot be made leaves an existing file as it was.
+    void nothingToDraw()
+    {
+        const QString fileName = write(ExportFormat::Png, "bleibt.png");
+        const QByteArray before = contents(fileName);
+        for (auto format : {ExportFormat::Png, ExportFormat::Svg, ExportFormat::Pdf}) {
+            QVERIFY(!exportPicture(drawCall, {0, 100}, format, fileName, "leer").isEmpty());
+            QCOMPARE(contents(fileName), before);
+        }
+    }
+};
+
+TORVEX_TEST_MAIN(TestSichtExport)
+#include "tst_sicht_export.moc"
