@@ -1,18 +1,70 @@
 #include "calls.h"
 
-#include "deep.h"
 #include "recursions.h"
+#include "wrapping.h"
 
-#include <algorithm>
-#include <array>
-#include <stdexcept>
+#include <cmath>
+#include <map>
 
 namespace {
 
-constexpr std::uint32_t leaveBit = 0x80000000;
+constexpr std::int64_t fibWrapAround = std::int64_t(1) << 32;
+// Past this n, F(n) has more bits than a Count keeps exactly.
+constexpr std::int64_t exactFibLimit = 90'000;
+// True values up to this many bits are computed; larger ones are known by
+// their logarithm, which is all the text shows of them.
+constexpr double exactValueBits = 4096;
 
-struct Cut {
+// The dialogs' ggT, watched: each call's arguments in order; a cycle stops it.
+struct GcdCalls {
+    std::vector<std::pair<std::int32_t, std::int32_t>> &calls;
+    std::string &cycle;
+    struct Stop {
+    };
+    void enter(std::int32_t m, std::int32_t n) { calls.emplace_back(m, n); }
+    std::int32_t leave(std::int32_t result) { return result; }
+    void neverEnds(const std::string &why)
+    {
+        cycle = why;
+        throw Stop{};
+    }
 };
+
+mpz_class power(std::int64_t x, std::uint64_t n)
+{
+    mpz_class v;
+    mpz_pow_ui(v.get_mpz_t(), mpz_class(static_cast<long>(x)).get_mpz_t(), static_cast<unsigned long>(n));
+    return v;
+}
+
+// True values small enough to compute, for finding where wrapping begins.
+mpz_class smallExact(Function f, std::int32_t base, std::int64_t n)
+{
+    const mpz_class m = static_cast<long>(n);
+    mpz_class v;
+    switch (f) {
+    case Function::NFR:
+        mpz_fac_ui(v.get_mpz_t(), static_cast<unsigned long>(std::max<std::int64_t>(n, 1)));
+        return v;
+    case Function::Summe:
+        return n <= 1 ? mpz_class(1) : mpz_class(m * (m + 1) / 2);
+    case Function::Quadratsumme:
+        return n <= 1 ? mpz_class(1) : mpz_class(m * (m + 1) * (2 * m + 1) / 6);
+    case Function::Fib:
+        return fibonacci(std::uint64_t(std::max<std::int64_t>(n, 1)));
+    case Function::Potenz:
+        return n <= 0 ? mpz_class(1) : power(base, std::uint64_t(n));
+    case Function::ggT:
+        break;
+    }
+    return 0;
+}
+
+bool fits(const mpz_class &value, int bits)
+{
+    const mpz_class top = mpz_class(1) << (bits - 1);
+    return value >= -top && value < top;
+}
 
 } // namespace
 
@@ -42,285 +94,308 @@ std::string callText(const Input &call)
     return text + ")";
 }
 
-struct Recorder;
-namespace {
-void run(const Input &in, Recorder &hook);
+const std::vector<DefinitionLine> &definition(Function f)
+{
+    using L = DefinitionLine;
+    static const std::vector<std::vector<DefinitionLine>> lines{
+        {{"NFR(n) = 1, falls n ≤ 1", L::Base}, {"NFR(n) = NFR(n − 1) · n, sonst", L::Recursive}},
+        {{"Summe(n) = 1, falls n ≤ 1", L::Base}, {"Summe(n) = Summe(n − 1) + n, sonst", L::Recursive}},
+        {{"Quadratsumme(n) = 1, falls n ≤ 1", L::Base},
+         {"Quadratsumme(n) = n · n + Quadratsumme(n − 1), sonst", L::Recursive}},
+        {{"Fib(n) = 1, falls n = 1 oder n = 2", L::Base}, {"Fib(n) = Fib(n − 1) + Fib(n − 2), sonst", L::Recursive}},
+        {{"Potenz(x, n) = 1, falls n ≤ 0", L::Base}, {"Potenz(x, n) = Potenz(x, n − 1) · x, sonst", L::Recursive}},
+        {{"ggT(m, n) = ggT(n, m), falls m < n", L::Recursive},
+         {"Fehler „Division by zero“, falls n = 0", L::Stop},
+         {"ggT(m, n) = n, falls n ein Teiler von m ist", L::Base},
+         {"ggT(m, n) = ggT(n, m mod n), sonst", L::Recursive}},
+    };
+    return lines[std::size_t(f)];
 }
 
-std::optional<std::uint64_t> chainCalls(const Input &in)
+std::optional<std::int32_t> firstWrappingArgument(Function f, std::int32_t base)
 {
-    switch (in.function) {
-    case Function::NFR:
-    case Function::Summe:
-    case Function::Quadratsumme:
-        return in.a <= 1 ? 1 : std::uint64_t(in.a);
-    case Function::Potenz:
-        return in.b <= 0 ? 1 : std::uint64_t(in.b) + 1;
-    case Function::Fib:
-    case Function::ggT:
+    if (f == Function::ggT || (f == Function::Potenz && base >= -1 && base <= 1))
         return std::nullopt;
+    static std::map<std::pair<Function, std::int32_t>, std::optional<std::int32_t>> known;
+    const auto key = std::make_pair(f, f == Function::Potenz ? base : 0);
+    if (auto it = known.find(key); it != known.end())
+        return it->second;
+    const int bits = info(f).bits;
+    const auto fitsAt = [&](std::int64_t n) { return fits(smallExact(f, base, n), bits); };
+    // The values grow with the argument from 1 on: double until one does not
+    // fit, then halve the gap.
+    std::int64_t low = 1, high = 2;
+    while (fitsAt(high)) {
+        low = high;
+        high *= 2;
+        if (high > 0x7FFFFFFF) {
+            if (fitsAt(0x7FFFFFFF))
+                return known[key] = std::nullopt;
+            high = 0x7FFFFFFF;
+        }
+    }
+    while (high - low > 1) {
+        const std::int64_t mid = low + (high - low) / 2;
+        (fitsAt(mid) ? low : high) = mid;
+    }
+    return known[key] = std::int32_t(high);
+}
+
+Run::Run(const Input &input, bool memoised)
+    : m_input(input)
+    , m_memoised(memoised && input.function == Function::Fib)
+{
+    const Function f = input.function;
+    if (f != Function::ggT)
+        m_threshold = firstWrappingArgument(f, input.a);
+    if (f == Function::ggT) {
+        GcdCalls hook{m_gcd, m_cycle};
+        try {
+            ggT(input.a, input.b, hook);
+        } catch (const GcdCalls::Stop &) {
+            // ggT(m, n) calls ggT(n, r), which swaps to ggT(r, n), and so on.
+            m_gcdCycles = true;
+            const auto [m, n] = m_gcd.back();
+            const std::int32_t r = m % n; // n < 0 and n != -1 here
+            m_gcd.emplace_back(n, r);
+            m_gcd.emplace_back(r, n);
+        } catch (const DivisionByZero &) {
+            m_gcdFails = true;
+        }
+    }
+}
+
+Call Run::root() const
+{
+    switch (m_input.function) {
+    case Function::Fib:
+        return {m_input.a < 1 ? m_input.a + fibWrapAround : m_input.a, 0, false};
+    case Function::Potenz:
+        return {m_input.b, 0, false};
+    case Function::ggT:
+        return {0, 0, false};
+    default:
+        return {m_input.a, 0, false};
+    }
+}
+
+Input Run::arguments(const Call &c) const
+{
+    Input in = m_input;
+    switch (m_input.function) {
+    case Function::Potenz:
+        in.b = std::int32_t(c.n);
+        break;
+    case Function::ggT: {
+        const std::size_t size = m_gcd.size();
+        const std::size_t at = c.depth < size ? std::size_t(c.depth) : size - 2 + std::size_t((c.depth - size) % 2);
+        in.a = m_gcd[at].first;
+        in.b = m_gcd[at].second;
+        break;
+    }
+    default:
+        in.a = std::int32_t(c.n); // Fib's n past 2^31 - 1 as its 32-bit argument
+        break;
+    }
+    return in;
+}
+
+int Run::children(const Call &c) const
+{
+    switch (m_input.function) {
+    case Function::Fib:
+        return c.remembered || c.n <= 2 ? 0 : 2;
+    case Function::Potenz:
+        return c.n <= 0 ? 0 : 1;
+    case Function::ggT:
+        return m_gcdCycles || c.depth + 1 < m_gcd.size() ? 1 : 0;
+    default:
+        return c.n <= 1 ? 0 : 1;
+    }
+}
+
+Call Run::descend(const Call &c, int index, std::uint64_t times) const
+{
+    Call next = c;
+    next.depth += times;
+    if (m_input.function == Function::ggT)
+        next.n = std::int64_t(next.depth);
+    else if (m_input.function == Function::Fib && index == 1) {
+        next.n -= 2 * std::int64_t(times);
+        // In the memoised run the second call finds the value the first
+        // one computed, except below Fib(3), where nothing has been.
+        next.remembered = m_memoised && c.n >= 4;
+    } else
+        next.n -= std::int64_t(times);
+    return next;
+}
+
+Call Run::parent(const Call &c, int index) const
+{
+    Call up = c;
+    up.depth -= 1;
+    up.remembered = false;
+    if (m_input.function == Function::ggT)
+        up.n = std::int64_t(up.depth);
+    else
+        up.n += index == 1 ? 2 : 1;
+    return up;
+}
+
+Count Run::passed(const Call &c, int index, std::uint64_t times) const
+{
+    if (index == 0 || times == 0)
+        return 0;
+    // Only Fib has second children.
+    if (m_memoised)
+        return calls(child(c, 0));
+    // Σ over j < t of 2·F(n - 1 - 2j) - 1 = 2·(F(n) - F(n - 2t)) - t.
+    const std::int64_t n = c.n, low = n - 2 * std::int64_t(times);
+    if (n <= exactFibLimit)
+        return Count::exactly(2 * (fibonacci(std::uint64_t(n)) - fibonacci(std::uint64_t(low)))
+                              - mpz_class(static_cast<unsigned long>(times)));
+    const long double ratio = std::pow(10.0L, fibonacciLog10(std::uint64_t(std::max<std::int64_t>(low, 1)))
+                                                  - fibonacciLog10(std::uint64_t(n)));
+    return Count::about(std::log10(2.0L) + fibonacciLog10(std::uint64_t(n)) + std::log10(1 - ratio));
+}
+
+Count Run::calls(const Call &c) const
+{
+    switch (m_input.function) {
+    case Function::Fib:
+        if (children(c) == 0)
+            return 1;
+        if (m_memoised)
+            return std::uint64_t(2 * c.n - 3);
+        if (c.n <= exactFibLimit)
+            return Count::exactly(2 * fibonacci(std::uint64_t(c.n)) - 1);
+        return Count::about(std::log10(2.0L) + fibonacciLog10(std::uint64_t(c.n)));
+    case Function::Potenz:
+        return std::uint64_t(c.n <= 0 ? 1 : c.n + 1);
+    case Function::ggT:
+        if (m_gcdCycles)
+            return Count::infinite();
+        return std::uint64_t(m_gcd.size() - c.depth);
+    default:
+        return std::uint64_t(c.n <= 1 ? 1 : c.n);
+    }
+}
+
+std::optional<std::uint64_t> Run::height(const Call &c) const
+{
+    switch (m_input.function) {
+    case Function::Fib:
+        return children(c) == 0 ? 0 : std::uint64_t(c.n - 2);
+    case Function::ggT:
+        if (m_gcdCycles)
+            return std::nullopt;
+        return m_gcd.size() - 1 - c.depth;
+    default:
+        return *calls(c).small() - 1;
+    }
+}
+
+std::optional<std::int64_t> Run::value(const Call &c) const
+{
+    switch (m_input.function) {
+    case Function::NFR: {
+        // n! modulo 2^64; from 66! on it has 64 factors of two.
+        std::uint64_t v = 1;
+        for (std::int64_t i = 2; i <= std::min<std::int64_t>(c.n, 66); ++i)
+            v *= std::uint64_t(i);
+        return std::int64_t(v); // modular since C++20
+    }
+    case Function::Summe: {
+        if (c.n <= 1)
+            return 1;
+        const auto n = static_cast<unsigned __int128>(c.n);
+        return std::int64_t(std::uint64_t(n * (n + 1) / 2));
+    }
+    case Function::Quadratsumme: {
+        if (c.n <= 1)
+            return 1;
+        const auto n = static_cast<unsigned __int128>(c.n);
+        return std::int64_t(std::uint64_t(n * (n + 1) * (2 * n + 1) / 6));
+    }
+    case Function::Fib:
+        return std::int32_t(fibonacciLow(std::uint64_t(c.n)));
+    case Function::Potenz: {
+        std::uint32_t v = 1, x = std::uint32_t(m_input.a);
+        for (std::int64_t n = c.n; n > 0; n >>= 1, x *= x)
+            if (n & 1)
+                v *= x;
+        return std::int32_t(v);
+    }
+    case Function::ggT:
+        if (m_gcdCycles || m_gcdFails)
+            return std::nullopt;
+        return m_gcd.back().second; // every call hands the last one's value back
     }
     return std::nullopt;
 }
 
-// The hook the viewer passes to the dialogs' functions: it writes each call
-// and return into the recording, and stops the run by throwing once the
-// budget is spent or the stack would not hold another level.
-struct Recorder {
-    Recording &r;
-    std::uint32_t budget;
-    std::uint32_t endlessBudget;
-    std::uint32_t maxDepth;
-    std::vector<std::uint32_t> open;
-
-    void begin(std::int32_t a, std::int32_t b)
-    {
-        if (r.calls() >= budget || open.size() >= maxDepth) {
-            r.m_cutByDepth = open.size() >= maxDepth && r.calls() < budget;
-            throw Cut{};
-        }
-        const std::uint32_t i = r.calls();
-        const auto depth = std::uint32_t(open.size());
-        r.m_a.push_back(a);
-        if (info(r.m_input.function).arity == 2)
-            r.m_b.push_back(b);
-        r.m_result.push_back(0);
-        open.push_back(i);
-        if (r.m_chain && r.m_chainLeaves > 0)
-            return r.unchain(); // writes this call too
-        if (r.m_chain)
-            return;
-        r.m_parent.push_back(depth == 0 ? Recording::none : open[depth - 1]);
-        r.m_enterStep.push_back(r.steps());
-        r.m_leaveStep.push_back(Recording::none);
-        if (r.m_deeper.empty() || depth > r.m_deeper.back().second)
-            r.m_deeper.emplace_back(i, depth);
-        r.m_steps.push_back(i);
-    }
-    template <class N>
-    void enter(N n)
-    {
-        begin(std::int32_t(n), 0);
-    }
-    void enter(std::int32_t a, std::int32_t b) { begin(a, b); }
-    template <class Result>
-    Result leave(Result value)
-    {
-        const std::uint32_t i = open.back();
-        open.pop_back();
-        r.m_result[i] = value;
-        if (r.m_chain) {
-            ++r.m_chainLeaves;
-            return value;
-        }
-        r.m_leaveStep[i] = r.steps();
-        r.m_steps.push_back(i | leaveBit);
-        return value;
-    }
-    void neverEnds(const std::string &why)
-    {
-        if (r.m_neverEnds.empty())
-            r.m_neverEnds = why;
-        budget = std::min(budget, endlessBudget);
-    }
-
-    // Runs the function under this hook until it returns, fails or is cut.
-    void runOn(const Input &in)
-    {
-        try {
-            run(in, *this);
-            r.m_end = Recording::End::Returned;
-        } catch (const Cut &) {
-            r.m_end = Recording::End::Cut;
-        } catch (const Failure &f) {
-            r.m_end = Recording::End::Failed;
-            r.m_failure = f.message();
-            r.m_failedCall = open.empty() ? Recording::none : open.back();
-        }
-    }
-};
-
-namespace {
-
-void run(const Input &in, Recorder &hook)
+bool Run::argumentWrapped(const Call &c) const
 {
-    switch (in.function) {
-    case Function::NFR:
-        NFR(in.a, hook);
-        break;
-    case Function::Summe:
-        Summe(in.a, hook);
-        break;
-    case Function::Quadratsumme:
-        Quadratsumme(in.a, hook);
-        break;
-    case Function::Fib:
-        Fib(in.a, hook);
-        break;
-    case Function::Potenz:
-        Potenz(in.a, in.b, hook);
-        break;
-    case Function::ggT:
-        ggT(in.a, in.b, hook);
-        break;
-    }
+    return m_input.function == Function::Fib && c.n > 0x7FFFFFFF;
 }
 
-// A recursion each function never leaves, as deep as the probe asks: the
-// stack one recorded level takes.
-Input probeInput(Function f)
+bool Run::wraps(const Call &c) const
 {
-    switch (f) {
+    return m_threshold && c.n >= *m_threshold && !argumentWrapped(c);
+}
+
+std::string Run::trueValue(const Call &c) const
+{
+    const std::int64_t n = c.n;
+    switch (m_input.function) {
     case Function::NFR:
+        if (n <= 400) // 400! has 2,886 bits
+            return exactText(smallExact(Function::NFR, 0, n));
+        return approximateText(std::lgamma((long double)n + 1) / std::log(10.0L));
     case Function::Summe:
     case Function::Quadratsumme:
-        return {f, 1 << 30, 0};
+        return exactText(smallExact(m_input.function, 0, n));
     case Function::Fib:
-        return {f, 0, 0};
-    case Function::Potenz:
-        return {f, 1, 1 << 30};
+        if (argumentWrapped(c))
+            return {};
+        if (n * 0.6943 <= exactValueBits)
+            return exactText(fibonacci(std::uint64_t(n)));
+        return approximateText(fibonacciLog10(std::uint64_t(n)));
+    case Function::Potenz: {
+        const std::int32_t x = m_input.a;
+        if (n <= 0 || x == 1 || x == 0 || x == -1 || n * std::log2(std::abs(double(x))) <= exactValueBits)
+            return exactText(smallExact(Function::Potenz, x, n));
+        return approximateText(n * std::log10(std::abs((long double)x)), x < 0 && n % 2 == 1);
+    }
     case Function::ggT:
-        return {f, 2, -4};
+        break;
     }
     return {};
 }
 
-const DeepRecursion &stackFor(Function f)
+bool Run::fails(const Call &c) const
 {
-    static std::array<std::optional<DeepRecursion>, 6> stacks;
-    auto &stack = stacks[std::size_t(f)];
-    if (!stack) {
-        stack.emplace([f](std::int64_t depth) {
-            Recording r;
-            Recorder hook{r, std::uint32_t(depth), std::uint32_t(depth), std::uint32_t(depth), {}};
-            hook.runOn(probeInput(f));
-        });
-    }
-    return *stack;
+    return m_gcdFails && c.depth + 1 == m_gcd.size();
 }
 
-} // namespace
-
-Recording Recording::record(const Input &input, std::uint32_t budget, std::uint32_t endlessBudget)
+std::size_t Run::branch(const Call &c) const
 {
-    Recording r;
-    r.m_input = input;
-    r.m_budget = budget;
-    const DeepRecursion &stack = stackFor(input.function);
-    const auto maxDepth = std::uint32_t(std::min<std::int64_t>(stack.maxDepth(), budget));
-    Recorder hook{r, budget, endlessBudget, maxDepth, {}};
-    // A chain's length is known: room for it at once, not copied as it grows.
-    if (const auto n = chainCalls(input)) {
-        const std::size_t room = std::min<std::uint64_t>(*n, maxDepth);
-        r.m_a.reserve(room);
-        if (info(input.function).arity == 2)
-            r.m_b.reserve(room);
-        r.m_result.reserve(room);
-        hook.open.reserve(room);
-    }
-    stack.run(maxDepth, [&] {
-        hook.runOn(input);
+    if (m_input.function != Function::ggT)
+        return children(c) == 0 ? 0 : 1;
+    const Input in = arguments(c);
+    if (in.a < in.b)
         return 0;
-    });
-    r.m_budget = hook.budget;
-    return r;
+    if (in.b == 0)
+        return 1;
+    const std::int32_t r = in.b == -1 ? 0 : in.a % in.b;
+    return r == 0 ? 2 : 3;
 }
 
-void Recording::unchain()
+std::string Run::neverEnds() const
 {
-    // Every call but the newest, just begun, was part of the chain.
-    const std::uint32_t n = calls() - 1;
-    m_chain = false;
-    m_chainCalls = n;
-    for (std::uint32_t i = 0; i < n; ++i) {
-        m_parent.push_back(i == 0 ? none : i - 1);
-        m_enterStep.push_back(i);
-        m_steps.push_back(i);
-    }
-    for (std::uint32_t i = 0; i < n; ++i)
-        m_leaveStep.push_back(i + m_chainLeaves >= n ? 2 * n - 1 - i : none);
-    for (std::uint32_t k = 0; k < m_chainLeaves; ++k)
-        m_steps.push_back((n - 1 - k) | leaveBit);
-    m_deeper.emplace_back(n - 1, n - 1);
-    // The newest call, as the recorder would have written it.
-    const std::uint32_t i = n;
-    const std::uint32_t depth = n - m_chainLeaves;
-    m_parent.push_back(depth == 0 ? none : depth - 1);
-    m_enterStep.push_back(std::uint32_t(m_steps.size()));
-    m_leaveStep.push_back(none);
-    if (depth > m_deeper.back().second)
-        m_deeper.emplace_back(i, depth);
-    m_steps.push_back(i);
-}
-
-std::size_t Recording::bytes() const
-{
-    const auto of = [](const auto &v) { return v.capacity() * sizeof(v[0]); };
-    return of(m_a) + of(m_b) + of(m_result) + of(m_parent) + of(m_enterStep) + of(m_leaveStep) + of(m_deeper)
-           + of(m_steps);
-}
-
-Recording::Step Recording::step(std::uint32_t index) const
-{
-    if (m_chain)
-        return index < calls() ? Step{index, false} : Step{2 * calls() - 1 - index, true};
-    const std::uint32_t s = m_steps[index];
-    return {s & ~leaveBit, (s & leaveBit) != 0};
-}
-
-std::uint32_t Recording::parent(std::uint32_t i) const
-{
-    if (m_chain)
-        return i == 0 ? none : i - 1;
-    return m_parent[i];
-}
-
-std::uint32_t Recording::leaveStep(std::uint32_t i) const
-{
-    if (m_chain)
-        return i + m_chainLeaves >= calls() ? 2 * calls() - 1 - i : none;
-    return m_leaveStep[i];
-}
-
-Input Recording::call(std::uint32_t i) const
-{
-    return {m_input.function, m_a[i], m_b.empty() ? 0 : m_b[i]};
-}
-
-std::uint32_t Recording::subtreeSize(std::uint32_t i) const
-{
-    // A call still open when the run stopped holds every call after it.
-    return returned(i) ? (leaveStep(i) - enterStep(i) + 1) / 2 : calls() - i;
-}
-
-std::uint32_t Recording::firstChild(std::uint32_t i) const
-{
-    return i + 1 < calls() && parent(i + 1) == i ? i + 1 : none;
-}
-
-std::uint32_t Recording::nextSibling(std::uint32_t i) const
-{
-    const std::uint32_t j = i + subtreeSize(i);
-    return j < calls() && parent(j) == parent(i) ? j : none;
-}
-
-std::uint32_t Recording::childIndex(std::uint32_t i) const
-{
-    if (parent(i) == none)
-        return 0;
-    std::uint32_t k = 0;
-    for (std::uint32_t c = firstChild(parent(i)); c != i; c = nextSibling(c))
-        ++k;
-    return k;
-}
-
-std::uint32_t Recording::deepestOfFirst(std::uint32_t count) const
-{
-    if (count == 0)
-        return 0;
-    if (m_chain || count <= m_chainCalls)
-        return count - 1;
-    auto it = std::upper_bound(m_deeper.begin(), m_deeper.end(), count - 1,
-                               [](std::uint32_t c, const auto &entry) { return c < entry.first; });
-    return std::prev(it)->second;
+    if (m_gcdCycles)
+        return m_cycle;
+    if (m_input.function == Function::Fib && m_input.a < 1)
+        return fibNoBaseCaseMessage(m_input.a);
+    return {};
 }

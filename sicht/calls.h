@@ -1,12 +1,12 @@
 #pragma once
 
-// A recorded run of one of the six recursive functions: every call and
-// every return, in order, as the hook sees them while the dialogs' own
-// function computes. No Qt in here.
-//
-// A run is recorded up to a budget of calls, so a recursion that never ends,
-// or one too large to show, stops where the budget does; what lies beyond is
-// said, never computed.
+// The calls one of the six recursive functions makes on one input, as a tree
+// that is never built: each call's children, its number of calls below, its
+// value and its depth follow from its arguments, by the definition and by
+// closed forms. So Fib(2147483647), with more calls than atoms in the
+// universe, is as easy to look at as Fib(5). No Qt in here.
+
+#include "exact.h"
 
 #include <cstdint>
 #include <optional>
@@ -27,8 +27,8 @@ struct FunctionInfo {
 const std::vector<FunctionInfo> &functions();
 const FunctionInfo &info(Function f);
 
-// One call's arguments: every argument of the six fits 32 bits (n! and the
-// sums take what the text conversion gives).
+// What the student asks for: every argument of the six fits 32 bits, as the
+// dialogs' text conversion gives it.
 struct Input {
     Function function = Function::Fib;
     std::int32_t a = 0;
@@ -37,104 +37,91 @@ struct Input {
 
 std::string callText(const Input &call); // "Potenz(2, 10)"
 
-// How many calls a run that goes straight down makes: n for n!, the sums
-// (1 for n <= 1), n + 1 for Potenz; none for Fib and ggT.
-std::optional<std::uint64_t> chainCalls(const Input &in);
+// The definition of a function, line by line.
+struct DefinitionLine {
+    enum Kind { Base, Recursive, Stop };
+    std::string text;
+    Kind kind;
+};
+const std::vector<DefinitionLine> &definition(Function f);
 
-class Recording
+// One call in the tree.
+struct Call {
+    // The size argument: n, Potenz's exponent. Fib's runs from 1 to 2^32:
+    // below 1 its 32-bit argument wraps round to the top (Fib(0) calls
+    // Fib(-1), …, Fib(-2147483648) calls Fib(2147483647)), so Fib(n) for
+    // n < 1 is the tree of n + 2^32.
+    std::int64_t n = 0;
+    std::uint64_t depth = 0; // the first call has depth 0
+    bool remembered = false; // the memoised Fib found it in its table
+};
+
+class Run
 {
 public:
-    // Most calls a run records, and the most a run that will not end
-    // within that gets at first: stopping a run unwinds every open call,
-    // about a microsecond each, so such a run is recorded further only as
-    // the steps reach its end.
-    static constexpr std::uint32_t callLimit = 4'000'000;
-    static constexpr std::uint32_t firstBudget = 2'000;
-    // How far such a run is followed: stopping it there takes a second.
-    static constexpr std::uint32_t stagedLimit = 1'000'000;
-
-    // Runs the function on `input`, recording at most `budget` calls; once
-    // the function says it never ends, at most `endlessBudget`.
-    static Recording record(const Input &input, std::uint32_t budget = callLimit,
-                            std::uint32_t endlessBudget = firstBudget);
-
-    enum class End {
-        Returned, // the first call returned
-        Cut,      // the budget ran out first
-        Failed,   // a call threw (ggT's zero divisor)
-    };
-
-    static constexpr std::uint32_t none = 0xFFFFFFFF;
-
-    struct Step {
-        std::uint32_t call;
-        bool leaving; // a return, else a call
-    };
+    // `memoised` is for Fib only: the same recursion with a table of the
+    // values computed so far, consulted before recursing.
+    explicit Run(const Input &input, bool memoised = false);
 
     const Input &input() const { return m_input; }
-    End end() const { return m_end; }
-    std::uint32_t budget() const { return m_budget; }
-    // The budget that cut the run was the deepest stack this build allows.
-    bool cutByDepth() const { return m_cutByDepth; }
+    bool memoised() const { return m_memoised; }
+    Call root() const;
 
-    // Calls are numbered in the order they begin; 0 is the first call.
-    std::uint32_t calls() const { return std::uint32_t(m_result.size()); }
-    std::uint32_t steps() const { return m_chain ? calls() + m_chainLeaves : std::uint32_t(m_steps.size()); }
-    Step step(std::uint32_t index) const;
+    // The arguments the function is called with, as 32-bit numbers.
+    Input arguments(const Call &c) const;
+    std::string text(const Call &c) const { return callText(arguments(c)); }
 
-    Input call(std::uint32_t i) const;
-    std::uint32_t parent(std::uint32_t i) const;
-    std::uint32_t depth(std::uint32_t i) const { return 2 * i - enterStep(i); }
-    std::uint32_t enterStep(std::uint32_t i) const { return m_chain ? i : m_enterStep[i]; }
-    std::uint32_t leaveStep(std::uint32_t i) const;
-    bool returned(std::uint32_t i) const { return leaveStep(i) != none; }
-    std::int64_t result(std::uint32_t i) const { return m_result[i]; }
+    // Children in the order they are called: 0, 1 or 2.
+    int children(const Call &c) const;
+    Call child(const Call &c, int index) const { return descend(c, index, 1); }
+    // The call reached by taking child `index` `times` over.
+    Call descend(const Call &c, int index, std::uint64_t times) const;
+    // The call `c` is child `index` of.
+    Call parent(const Call &c, int index) const;
+    // Calls made in the earlier siblings passed on such a way down.
+    Count passed(const Call &c, int index, std::uint64_t times) const;
 
-    // Bytes the recording holds.
-    std::size_t bytes() const;
+    // Calls in c's subtree, c itself included; infinite where it never ends.
+    Count calls(const Call &c) const;
+    // Levels below c, to its deepest call; none where it never ends.
+    std::optional<std::uint64_t> height(const Call &c) const;
 
-    // Whether no call has had more than one child.
-    bool chain() const { return m_chain; }
+    // What the call returns, in the function's width; none where it never
+    // returns (ggT's cycle, its zero divisor).
+    std::optional<std::int64_t> value(const Call &c) const;
+    // The value as it would be in unbounded arithmetic, as text; empty where
+    // there is none (Fib below 1, ggT, which never grows).
+    std::string trueValue(const Call &c) const;
+    // The value has wrapped: the true one does not fit the width.
+    bool wraps(const Call &c) const;
+    // The argument has wrapped (Fib below -2147483647).
+    bool argumentWrapped(const Call &c) const;
 
-    // Children in the order they are called; a recorded child has begun.
-    std::uint32_t firstChild(std::uint32_t i) const;
-    std::uint32_t nextSibling(std::uint32_t i) const;
-    std::uint32_t childIndex(std::uint32_t i) const; // 0 for the first child
-    // Calls in i's subtree, i itself included (as far as recorded).
-    std::uint32_t subtreeSize(std::uint32_t i) const;
+    bool isBaseCase(const Call &c) const { return children(c) == 0 && !fails(c); }
+    // The call throws: ggT with a zero divisor.
+    bool fails(const Call &c) const;
+    std::string failure() const { return "Division by zero"; }
+    // The line of the definition the call takes.
+    std::size_t branch(const Call &c) const;
 
-    // The deepest call among the first `count` calls.
-    std::uint32_t deepestOfFirst(std::uint32_t count) const;
+    // The first wrapping call on the way down, where there is one: the size
+    // argument at which values stop fitting.
+    std::optional<std::int64_t> wrapThreshold() const { return m_threshold; }
 
-    // Where the function said it never ends, and why (empty if it did not).
-    const std::string &neverEnds() const { return m_neverEnds; }
-    // A failure's message and the call it happened in (End::Failed).
-    const std::string &failure() const { return m_failure; }
-    std::uint32_t failedCall() const { return m_failedCall; }
+    // Why the run never ends, in the dialogs' words; empty if it ends.
+    std::string neverEnds() const;
 
 private:
-    friend struct Recorder;
     Input m_input;
-    End m_end = End::Cut;
-    std::uint32_t m_budget = 0;
-    bool m_cutByDepth = false;
-    // One entry per call, in the order the calls begin.
-    std::vector<std::int32_t> m_a, m_b;
-    std::vector<std::int64_t> m_result;
-    // A run that goes straight down and back up (every one here but Fib and
-    // the ggT that divides) is kept as a chain: call i is the parent of
-    // i + 1, its depth is i, the returns come in reverse. Three million
-    // calls then take 16 bytes each. The first call begun after a return
-    // turns the chain into the general form below.
-    bool m_chain = true;
-    std::uint32_t m_chainLeaves = 0;
-    std::uint32_t m_chainCalls = 0; // calls that were a chain before it turned
-    void unchain();
-    std::vector<std::uint32_t> m_parent, m_enterStep, m_leaveStep;
-    // Running maximum of the depth past the chain, kept where it grows.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> m_deeper; // (call, depth)
-    // A call begins: its number; it returns: its number with the top bit.
-    std::vector<std::uint32_t> m_steps;
-    std::string m_neverEnds, m_failure;
-    std::uint32_t m_failedCall = none;
+    bool m_memoised;
+    std::optional<std::int64_t> m_threshold;
+    // ggT's calls in order, made by the dialogs' own function; a cycle
+    // repeats its last two for ever.
+    std::vector<std::pair<std::int32_t, std::int32_t>> m_gcd;
+    bool m_gcdCycles = false, m_gcdFails = false;
+    std::string m_cycle;
 };
+
+// The smallest size argument whose true value no longer fits the function's
+// width (for Potenz with base `base`); none where values never outgrow it.
+std::optional<std::int32_t> firstWrappingArgument(Function f, std::int32_t base = 0);

@@ -1,9 +1,8 @@
 #include "calltree.h"
 
-#include "walk.h"
-
 #include <QKeyEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -12,11 +11,35 @@
 
 namespace {
 
-constexpr double rowHeight = 74, boxHeight = 46, columnGap = 12;
-constexpr double minScale = 0.02, maxScale = 4;
+constexpr double rowHeight = 74, boxHeight = 46, columnGap = 12, foldHeight = 16;
+constexpr double minScale = 0.03, maxScale = 4;
+// The way to the current call: its first levels and its last are drawn,
+// the ones between folded into one when there are more.
+constexpr std::uint64_t topLevels = 4, bottomLevels = 10;
+// Laid out at most; past it, more is folded.
+constexpr std::size_t maxShown = 12'000;
 
 const QColor open(0xFF, 0xFF, 0xFF), done(0xE3, 0xF2, 0xE3), base(0xDB, 0xEA, 0xFE), hot(0xFF, 0xF0, 0xA8),
-    wrappedFill(0xFD, 0xDD, 0xDD), failed(0xF8, 0xB4, 0xB4);
+    wrappedFill(0xFD, 0xDD, 0xDD), failed(0xF8, 0xB4, 0xB4), path(0xC0, 0x70, 0x00), line(0x99, 0x99, 0x99),
+    faint(0xB0, 0xB0, 0xB0), ink(0x10, 0x10, 0x10), alarmInk(0xB0, 0x00, 0x00), fold(0xEE, 0xEE, 0xEE);
+
+Call callOf(const Run &run, const Path &p)
+{
+    Call c = run.root();
+    for (const Path::Leg &leg : p.legs())
+        c = run.descend(c, leg.child, leg.times);
+    return c;
+}
+
+bool isPrefix(const Path &a, const Path &b)
+{
+    return a.depth() <= b.depth() && b.first(a.depth()) == a;
+}
+
+QString qs(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
 
 } // namespace
 
@@ -29,115 +52,278 @@ CallTree::CallTree(QWidget *parent)
     setMinimumSize(200, 150);
 }
 
-void CallTree::setWalk(const Walk *walk, bool keepView)
+QString CallTree::shortCount(const Count &count)
+{
+    if (count.isInfinite())
+        return QStringLiteral("unendlich viele");
+    if (const auto n = count.small(); n && *n < 1'000'000'000'000)
+        return qs(grouped(*n));
+    const long double log10 = count.log10();
+    auto power = static_cast<long long>(std::floor(log10));
+    auto leading = std::llroundl(std::pow(10.0L, log10 - power + 2));
+    if (leading >= 1000) {
+        leading /= 10;
+        ++power;
+    }
+    const QString digits = QString::number(leading);
+    return QStringLiteral("≈ ") + digits[0] + "," + digits.mid(1) + QStringLiteral(" · 10^") + QString::number(power);
+}
+
+void CallTree::setWalk(const Walk *walk)
 {
     m_walk = walk;
+    m_unfolded.clear();
+    m_items.clear();
+    m_scale = 1;
     if (walk) {
-        // Wide enough for the widest call and value recorded.
-        const Recording &r = walk->recording();
-        const auto chars = [](std::int64_t v) { return std::to_string(v).size(); };
-        std::int64_t a = 0, b = 0, value = 0;
-        for (std::uint32_t i = 0; i < r.calls(); ++i) {
-            const Input call = r.call(i);
-            if (chars(call.a) > chars(a))
-                a = call.a;
-            if (chars(call.b) > chars(b))
-                b = call.b;
-            if (r.returned(i) && chars(r.result(i)) > chars(value))
-                value = r.result(i);
-        }
+        // Wide enough for the first calls' texts and values, and for any
+        // 32-bit value where values wrap.
+        const Run &run = walk->run();
         QFont font = this->font();
         font.setPixelSize(12);
         const QFontMetricsF metrics(font);
-        const QString widestCall = QString::fromStdString(callText({walk->input().function, std::int32_t(a),
-                                                                    std::int32_t(b)}));
-        const QString widestValue = "= " + QString::number(value) + QStringLiteral("  Basisfall ⚠");
-        m_boxWidth = std::ceil(std::max(metrics.horizontalAdvance(widestCall), metrics.horizontalAdvance(widestValue)))
-                     + 12;
-        m_columnWidth = m_boxWidth + columnGap;
+        QStringList texts{qs(run.text(run.root())), shortCount(run.calls(run.root())) + " Aufrufe"};
+        if (run.children(run.root()) > 0)
+            texts << qs(run.text(run.child(run.root(), run.children(run.root()) - 1)));
+        if (const auto v = run.value(run.root()))
+            texts << "= " + QString::number(*v) + QStringLiteral(" ⚠");
+        if (run.wrapThreshold() || run.argumentWrapped(run.root()))
+            texts << QStringLiteral("= -2147483648 ⚠") << QStringLiteral("Fib(-2147483648)");
+        double widest = 0;
+        for (const QString &t : texts)
+            widest = std::max(widest, metrics.horizontalAdvance(t));
+        m_boxWidth = std::ceil(widest) + 14;
     }
-    m_column.clear();
-    m_leavesBefore.clear();
-    if (walk && !walk->recording().chain()) {
-        const Recording &r = walk->recording();
-        const std::uint32_t n = r.calls();
-        m_column.assign(n, 0);
-        m_leavesBefore.assign(std::size_t(n) + 1, 0);
-        for (std::uint32_t i = 0; i < n; ++i) {
-            const bool leaf = r.firstChild(i) == Recording::none;
-            if (leaf)
-                m_column[i] = float(m_leavesBefore[i]);
-            m_leavesBefore[i + 1] = m_leavesBefore[i] + (leaf ? 1 : 0);
-        }
-        // Children come after their parent: from the back, a parent sees
-        // its children placed already.
-        std::vector<float> firstChild(n, -1), lastChild(n, -1);
-        for (std::uint32_t i = n; i-- > 0;) {
-            if (r.firstChild(i) != Recording::none)
-                m_column[i] = (firstChild[i] + lastChild[i]) / 2;
-            const std::uint32_t p = r.parent(i);
-            if (p != Recording::none) {
-                if (lastChild[p] < 0)
-                    lastChild[p] = m_column[i];
-                firstChild[p] = m_column[i];
-            }
-        }
-    }
-    if (keepView)
-        return update();
-    // The whole width where it fits at a readable size; else the first call
-    // in the middle.
-    m_scale = 1;
-    m_offset = QPointF(width() / 2.0, 16);
-    if (!m_column.empty()) {
-        const double columns = m_leavesBefore.back();
-        const double readable = (width() - 16) / (columns * m_columnWidth);
-        if (readable >= 0.6) {
-            m_scale = std::min(1.0, readable);
-            m_offset.rx() -= (columns - 1) / 2 * m_columnWidth * m_scale;
-        } else {
-            m_offset.rx() -= m_column[0] * m_columnWidth;
-        }
-    }
+    layout();
+    if (!m_items.empty())
+        m_offset = QPointF(width() / 2.0 - m_items[0].column * (m_boxWidth + columnGap), 16);
+    unfoldToFit();
     update();
 }
 
 void CallTree::stepped()
 {
-    if (m_walk) {
-        // The call that has just returned, and the one it returned to.
-        if (m_walk->justReturned() != Recording::none)
-            keepInView(m_walk->justReturned());
-        const std::uint32_t now = m_walk->current() != Recording::none ? m_walk->current() : m_walk->justReturned();
-        if (now != Recording::none) {
-            keepInView(now);
-            setAccessibleDescription("Aktueller Aufruf: " + QString::fromStdString(m_walk->label(now)));
-        }
+    layout();
+    if (const int at = cursorItem(); at >= 0) {
+        keepInView(boxOf(m_items[std::size_t(at)]));
+        setAccessibleDescription("Aktueller Aufruf: "
+                                 + qs(m_walk->label(m_walk->place().path, m_walk->place().call)));
     }
     update();
 }
 
-double CallTree::columnOf(std::uint32_t call) const
+void CallTree::layout()
 {
-    return m_column.empty() ? 0 : m_column[call];
+    m_items.clear();
+    if (!m_walk)
+        return;
+    const Run &run = m_walk->run();
+    const bool hasCursor = m_walk->phase() != Walk::Phase::Before;
+    const Path cursor = hasCursor ? m_walk->place().path : Path{};
+    const std::uint64_t depth = cursor.depth();
+    // The levels of the way folded into one, [from, to).
+    const bool stretch = hasCursor && depth > topLevels + bottomLevels + 1;
+    const std::uint64_t from = topLevels, to = stretch ? depth - bottomLevels : 0;
+    double nextColumn = 0;
+
+    struct Visit {
+        const CallTree *tree;
+        const Run &run;
+        const Path &cursor;
+        bool hasCursor, stretch;
+        std::uint64_t from, to;
+        double &nextColumn;
+        std::vector<Shown> &items;
+
+        int add(Shown::Kind kind, const Path &p, const Call &c, int parent, int row)
+        {
+            items.push_back({kind, p, c, 0, parent, row, 0});
+            return int(items.size()) - 1;
+        }
+
+        void go(const Path &p, const Call &c, bool onPath, int parent, int row)
+        {
+            const int at = add(Shown::Box, p, c, parent, row);
+            const int n = run.children(c);
+            const bool isCursor = onPath && p.depth() == cursor.depth();
+            const bool unfolded = (onPath && !isCursor) || tree->m_unfolded.count(p);
+            if (n == 0 || !unfolded || items.size() >= maxShown) {
+                if (n > 0)
+                    items[std::size_t(at)].kind = Shown::Folded;
+                items[std::size_t(at)].column = nextColumn++;
+                return;
+            }
+            double first = 0, last = 0;
+            for (int k = 0; k < n; ++k) {
+                Path down = p;
+                down.push(std::uint8_t(k));
+                const bool childOnPath = onPath && !isCursor && cursor.at(p.depth()) == k;
+                int childItem = int(items.size());
+                if (childOnPath && stretch && down.depth() == from) {
+                    // The levels between the way's top and bottom, as one.
+                    childItem = add(Shown::Stretch, down, run.child(c, k), at, row + 1);
+                    items.back().levels = to - from;
+                    const Path below = cursor.first(to);
+                    go(below, callOf(run, below), true, childItem, row + 2);
+                    items[std::size_t(childItem)].column = items[std::size_t(childItem) + 1].column;
+                } else
+                    go(down, run.child(c, k), childOnPath, at, row + 1);
+                (k == 0 ? first : last) = items[std::size_t(childItem)].column;
+            }
+            items[std::size_t(at)].column = n == 1 ? first : (first + last) / 2;
+        }
+    } visit{this, run, cursor, hasCursor, stretch, from, to, nextColumn, m_items};
+    visit.go({}, run.root(), hasCursor, -1, 0);
 }
 
-QRectF CallTree::boxOf(std::uint32_t call) const
+QRectF CallTree::boxOf(const Shown &item) const
 {
-    const double x = m_offset.x() + columnOf(call) * m_columnWidth * m_scale;
-    const double y = m_offset.y() + m_walk->recording().depth(call) * rowHeight * m_scale;
+    const double x = m_offset.x() + item.column * (m_boxWidth + columnGap) * m_scale;
+    const double y = m_offset.y() + item.row * rowHeight * m_scale;
     return {x - m_boxWidth * m_scale / 2, y, m_boxWidth * m_scale, boxHeight * m_scale};
 }
 
-void CallTree::keepInView(std::uint32_t call)
+QRectF CallTree::viewRect() const
 {
-    const QRectF box = boxOf(call);
-    const QRectF room = QRectF(rect()).adjusted(8, 8, -8, -8);
+    return QRectF(rect());
+}
+
+int CallTree::cursorItem() const
+{
+    if (!m_walk || m_walk->phase() == Walk::Phase::Before)
+        return -1;
+    const Path &cursor = m_walk->place().path;
+    for (std::size_t i = m_items.size(); i-- > 0;)
+        if (m_items[i].kind != Shown::Stretch && m_items[i].path == cursor)
+            return int(i);
+    return -1;
+}
+
+int CallTree::itemAt(QPointF at) const
+{
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        QRectF box = boxOf(m_items[i]);
+        if (m_items[i].kind == Shown::Folded)
+            box.setBottom(box.bottom() + foldHeight * m_scale);
+        if (box.contains(at))
+            return int(i);
+    }
+    return -1;
+}
+
+void CallTree::keepAnchor(const Path &anchor, QPointF at)
+{
+    for (const Shown &item : m_items) {
+        if (item.kind != Shown::Stretch && item.path == anchor) {
+            m_offset += at - boxOf(item).center();
+            return;
+        }
+    }
+}
+
+bool CallTree::fitsView() const
+{
+    double left = 0, right = 0;
+    int rows = 0;
+    for (const Shown &item : m_items) {
+        left = std::min(left, item.column);
+        right = std::max(right, item.column);
+        rows = std::max(rows, item.row);
+    }
+    return (right - left + 1) * (m_boxWidth + columnGap) * m_scale <= width() - 16
+           && (rows + 1) * rowHeight * m_scale <= height() - 16;
+}
+
+void CallTree::unfoldToFit()
+{
+    if (!m_walk || m_items.empty())
+        return;
+    // Level by level from the top, while the whole width still fits.
+    const int anchor = cursorItem() >= 0 ? cursorItem() : 0;
+    const Path anchorPath = m_items[std::size_t(anchor)].path;
+    const QPointF anchorAt = boxOf(m_items[std::size_t(anchor)]).center();
+    while (m_items.size() < maxShown) {
+        int row = -1;
+        std::vector<Path> batch;
+        for (const Shown &item : m_items) {
+            if (item.kind != Shown::Folded || (row >= 0 && item.row > row))
+                continue;
+            if (item.row < row || row < 0) {
+                batch.clear();
+                row = item.row;
+            }
+            batch.push_back(item.path);
+        }
+        if (batch.empty())
+            break;
+        for (const Path &p : batch)
+            m_unfolded.insert(p);
+        layout();
+        if (!fitsView()) {
+            for (const Path &p : batch)
+                m_unfolded.erase(p);
+            layout();
+            break;
+        }
+    }
+    keepAnchor(anchorPath, anchorAt);
+}
+
+void CallTree::unfoldAt(QPointF at)
+{
+    // The folded box nearest the pointer, where boxes are large enough to read.
+    if (m_scale < 0.45)
+        return;
+    int best = -1;
+    double nearest = (m_boxWidth + columnGap) * m_scale * 1.5;
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        if (m_items[i].kind != Shown::Folded)
+            continue;
+        const QPointF d = boxOf(m_items[i]).center() - at;
+        if (std::hypot(d.x(), d.y()) < nearest) {
+            nearest = std::hypot(d.x(), d.y());
+            best = int(i);
+        }
+    }
+    if (best < 0 || m_items.size() >= maxShown)
+        return;
+    const Path path = m_items[std::size_t(best)].path;
+    const QPointF where = boxOf(m_items[std::size_t(best)]).center();
+    m_unfolded.insert(path);
+    layout();
+    keepAnchor(path, where);
+    prune();
+}
+
+void CallTree::prune()
+{
+    if (m_unfolded.size() < 4000)
+        return;
+    // Keep what leads to anything near the view.
+    const QRectF near = viewRect().adjusted(-width(), -height(), width(), height());
+    std::vector<bool> keep(m_items.size(), false);
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        if (!boxOf(m_items[i]).intersects(near))
+            continue;
+        for (int at = int(i); at >= 0 && !keep[std::size_t(at)]; at = m_items[std::size_t(at)].parent)
+            keep[std::size_t(at)] = true;
+    }
+    std::set<Path> kept;
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+        if (keep[i] && m_unfolded.count(m_items[i].path))
+            kept.insert(m_items[i].path);
+    m_unfolded = std::move(kept);
+    layout();
+}
+
+void CallTree::keepInView(const QRectF &box)
+{
+    const QRectF room = viewRect().adjusted(8, 8, -8, -8);
     if (room.contains(box))
         return;
-    // Shift just enough, with room for a neighbour beside it and for a
-    // few of its callers above it.
-    const double side = std::min(room.width() / 2 - box.width() / 2, m_columnWidth * m_scale);
+    // Shift just enough, with room for a neighbour beside it and for a few
+    // of its callers above it.
+    const double side = std::min(room.width() / 2 - box.width() / 2, (m_boxWidth + columnGap) * m_scale);
     if (box.left() < room.left())
         m_offset.rx() += room.left() + side - box.left();
     else if (box.right() > room.right())
@@ -151,16 +337,36 @@ void CallTree::zoomAt(double factor, QPointF at)
     const double next = std::clamp(m_scale * factor, minScale, maxScale);
     m_offset = at + (m_offset - at) * (next / m_scale);
     m_scale = next;
+    // Closer in, the box at the pointer opens; further out, as much as fits.
+    if (factor > 1)
+        unfoldAt(at);
+    else
+        unfoldToFit();
     update();
 }
 
-void CallTree::fitWidth()
+void CallTree::panBy(QPointF delta)
 {
-    if (!m_walk)
+    m_offset += delta;
+    update();
+}
+
+void CallTree::fit()
+{
+    if (m_items.empty())
         return;
-    const double columns = m_leavesBefore.empty() ? 1 : double(m_leavesBefore.back());
-    m_scale = std::clamp((width() - 16) / (columns * m_columnWidth), minScale, 1.0);
-    m_offset = QPointF(width() / 2.0 - (columns - 1) / 2 * m_columnWidth * m_scale, 16);
+    unfoldToFit();
+    double left = 1e300, right = -1e300;
+    int rows = 0;
+    for (const Shown &item : m_items) {
+        left = std::min(left, item.column);
+        right = std::max(right, item.column);
+        rows = std::max(rows, item.row);
+    }
+    const double w = (right - left + 1) * (m_boxWidth + columnGap), h = (rows + 1) * rowHeight;
+    m_scale = std::clamp(std::min((width() - 16) / w, (height() - 16) / h), minScale, 1.5);
+    m_offset = QPointF(width() / 2.0 - (left + right) / 2 * (m_boxWidth + columnGap) * m_scale,
+                       (height() - h * m_scale) / 2 + 8);
     update();
 }
 
@@ -194,15 +400,25 @@ void CallTree::mouseMoveEvent(QMouseEvent *event)
 
 void CallTree::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (std::exchange(m_dragged, false) || !m_walk || event->button() != Qt::LeftButton)
+    if (std::exchange(m_dragged, false))
+        return update();
+    if (!m_walk || event->button() != Qt::LeftButton)
         return;
-    std::uint32_t hit = Recording::none;
-    forEachInView([&](std::uint32_t call) {
-        if (boxOf(call).contains(event->position()))
-            hit = call;
-    });
-    if (hit != Recording::none)
-        emit callChosen(hit);
+    const int at = itemAt(event->position());
+    if (at < 0)
+        return;
+    const Shown &item = m_items[std::size_t(at)];
+    if (item.kind == Shown::Folded && event->position().y() > boxOf(item).bottom()) {
+        // A click on the fold unfolds it.
+        m_unfolded.insert(item.path);
+        const QPointF where = boxOf(item).center();
+        const Path anchor = item.path;
+        layout();
+        keepAnchor(anchor, where);
+        return update();
+    }
+    if (item.kind != Shown::Stretch)
+        emit callChosen(item.path);
 }
 
 void CallTree::keyPressEvent(QKeyEvent *event)
@@ -215,126 +431,189 @@ void CallTree::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Minus:
         return zoomAt(0.8, middle);
     case Qt::Key_0:
-        return fitWidth();
+        return fit();
     case Qt::Key_Left:
-        m_offset.rx() += pan;
-        break;
+        return panBy({pan, 0});
     case Qt::Key_Right:
-        m_offset.rx() -= pan;
-        break;
+        return panBy({-pan, 0});
     case Qt::Key_Up:
-        m_offset.ry() += pan;
-        break;
+        return panBy({0, pan});
     case Qt::Key_Down:
-        m_offset.ry() -= pan;
-        break;
+        return panBy({0, -pan});
     default:
         return QWidget::keyPressEvent(event);
     }
-    update();
 }
 
-void CallTree::forEachInView(const std::function<void(std::uint32_t)> &visit) const
+bool CallTree::event(QEvent *event)
 {
-    const Recording &r = m_walk->recording();
-    const std::uint32_t begun = m_walk->callsSoFar();
-    const double row = rowHeight * m_scale, column = m_columnWidth * m_scale;
-    const auto firstDepth = std::int64_t(std::floor(-m_offset.y() / row)) - 1;
-    const auto lastDepth = std::int64_t(std::ceil((height() - m_offset.y()) / row));
-    const double firstColumn = (-m_offset.x() - m_boxWidth * m_scale) / column;
-    const double lastColumn = (width() - m_offset.x() + m_boxWidth * m_scale) / column;
-
-    if (r.chain()) {
-        // Call i stands at depth i.
-        const std::int64_t from = std::max<std::int64_t>(0, firstDepth);
-        const std::int64_t to = std::min<std::int64_t>(std::int64_t(begun) - 1, lastDepth);
-        for (std::int64_t i = from; i <= to; ++i)
-            visit(std::uint32_t(i));
-        return;
+    if (event->type() != QEvent::ToolTip || !m_walk)
+        return QWidget::event(event);
+    auto *help = static_cast<QHelpEvent *>(event);
+    const int at = itemAt(help->pos());
+    if (at < 0) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
     }
-    // In the order the calls begin, passing over every subtree that lies
-    // wholly out of view.
-    for (std::uint32_t i = 0; i < begun;) {
-        const std::uint32_t size = r.subtreeSize(i);
-        const std::int64_t depth = r.depth(i);
-        const double left = m_leavesBefore[i];
-        const double right = double(m_leavesBefore[std::min<std::size_t>(i + size, r.calls())]) - 1;
-        if (depth > lastDepth || right < firstColumn || left > lastColumn) {
-            i += size;
-            continue;
-        }
-        if (depth >= firstDepth)
-            visit(i);
-        ++i;
+    const Shown &item = m_items[std::size_t(at)];
+    const Run &run = m_walk->run();
+    QStringList lines;
+    if (item.kind == Shown::Stretch) {
+        lines << qs(grouped(item.levels)) + " Stufen des Stapels, hier zusammengefaltet";
+    } else {
+        lines << qs(m_walk->label(item.path, item.call));
+        lines << "Aufrufe bis zur Rückkehr: " + qs(run.calls(item.call).text());
+        if (m_walk->hasReturned(item.path) && run.wraps(item.call))
+            lines << "Wahrer Wert: " + qs(run.trueValue(item.call));
+        lines << "Tiefe " + qs(grouped(item.call.depth + 1)) + ", Weg: " + qs(pathText(run, item.path));
     }
+    QToolTip::showText(help->globalPos(), lines.join('\n').toHtmlEscaped().replace('\n', "<br>"), this);
+    return true;
 }
 
 void CallTree::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    paintView(p, size());
+}
+
+void CallTree::paintView(QPainter &p, QSizeF size) const
+{
     p.setRenderHint(QPainter::Antialiasing);
-    if (!m_walk || m_walk->position() == 0) {
+    const QRectF view(QPointF(0, 0), size);
+    if (!m_walk) {
         p.setPen(palette().color(QPalette::PlaceholderText));
-        p.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,
-                   m_walk ? QStringLiteral("Mit „Vor“ (Strg+Rechts) beginnt der erste Aufruf.")
-                          : QStringLiteral("Wähle ein Beispiel, gib die Zahl ein und drücke „Anzeigen“."));
+        p.drawText(view.adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,
+                   QStringLiteral("Wähle ein Beispiel, gib die Zahl ein und drücke „Anzeigen“."));
         return;
     }
     const Walk &w = *m_walk;
-    const Recording &r = w.recording();
-    const std::uint32_t current = w.current();
-    const std::uint32_t returning = w.justReturned();
-
+    const Run &run = w.run();
+    const bool started = w.phase() != Walk::Phase::Before;
+    const Path &cursor = w.place().path;
     QFont font = p.font();
     const bool withText = m_scale >= 0.45;
     font.setPixelSize(std::max(1, int(std::lround(12 * m_scale))));
     p.setFont(font);
+    const QRectF near = view.adjusted(-m_boxWidth * m_scale, -rowHeight * m_scale, 0, 0);
 
-    const auto draw = [&](std::uint32_t i) {
-        const QRectF box = boxOf(i);
-        const std::uint32_t up = r.parent(i);
-        if (up != Recording::none) {
-            const QRectF above = boxOf(up);
-            const bool onPath = i == current || i == returning;
-            p.setPen(QPen(onPath ? QColor(0xC0, 0x70, 0x00) : QColor(0x99, 0x99, 0x99), onPath ? 2.5 : 1.2));
-            p.drawLine(QPointF(above.center().x(), above.bottom()), QPointF(box.center().x(), box.top()));
+    // Lines first, under the boxes.
+    for (const Shown &item : m_items) {
+        if (item.parent < 0)
+            continue;
+        const QRectF box = boxOf(item), above = boxOf(m_items[std::size_t(item.parent)]);
+        const QRectF span = box.united(above);
+        if (!span.intersects(near))
+            continue;
+        const bool onPath = started && isPrefix(item.path, cursor);
+        p.setPen(QPen(onPath ? path : line, onPath ? 2.5 : 1.2, item.kind == Shown::Stretch ? Qt::DotLine
+                                                                                            : Qt::SolidLine));
+        p.drawLine(QPointF(above.center().x(), above.bottom()), QPointF(box.center().x(), box.top()));
+    }
+
+    const int current = cursorItem();
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        const Shown &item = m_items[i];
+        const QRectF box = boxOf(item);
+        if (!box.adjusted(0, 0, 0, foldHeight * m_scale).intersects(view))
+            continue;
+        if (item.kind == Shown::Stretch) {
+            p.setPen(QPen(path, 1.5, Qt::DashLine));
+            p.setBrush(fold);
+            p.drawRoundedRect(box, 6 * m_scale, 6 * m_scale);
+            if (withText) {
+                p.setPen(ink);
+                p.drawText(box, Qt::AlignCenter,
+                           QStringLiteral("⋮ ") + qs(grouped(item.levels)) + QStringLiteral(" Stufen ⋮"));
+            }
+            continue;
         }
-        const bool returned = w.hasReturned(i);
-        const bool failedHere = w.failedHere() && i == r.failedCall();
-        QColor fill = returned ? (w.isBaseCase(i) ? base : done) : open;
-        if (returned && w.wraps(i))
+        const bool begun = w.begun(item.path);
+        const bool returned = begun && w.hasReturned(item.path);
+        const bool failedHere = int(i) == current && w.failedHere();
+        const bool wrapped = returned && run.wraps(item.call);
+        QColor fill = !begun || !returned ? open : run.isBaseCase(item.call) ? base : done;
+        if (wrapped)
             fill = wrappedFill;
+        if (int(i) == current)
+            fill = hot;
         if (failedHere)
             fill = failed;
-        const bool hotBox = i == current || (current == Recording::none && i == returning);
-        p.setPen(QPen(hotBox ? QColor(0xC0, 0x70, 0x00) : QColor(0x55, 0x55, 0x55), hotBox ? 3 : 1));
-        p.setBrush(hotBox && !failedHere ? hot : fill);
+        if (item.kind == Shown::Folded) {
+            // The subtree folded under its call.
+            QPolygonF shape;
+            const double x = box.center().x(), half = box.width() * 0.42, top = box.bottom();
+            shape << QPointF(x - half * 0.35, top) << QPointF(x + half * 0.35, top)
+                  << QPointF(x + half, top + foldHeight * m_scale) << QPointF(x - half, top + foldHeight * m_scale);
+            p.setPen(QPen(begun ? line : faint, 1));
+            p.setBrush(returned ? done : fold);
+            p.drawPolygon(shape);
+            if (withText) {
+                QFont small = font;
+                small.setPixelSize(std::max(1, int(std::lround(10 * m_scale))));
+                p.setFont(small);
+                p.setPen(begun ? ink : faint);
+                p.drawText(QRectF(x - half * 1.3, top, half * 2.6, foldHeight * m_scale), Qt::AlignCenter,
+                           shortCount(run.calls(item.call)) + " Aufrufe");
+                p.setFont(font);
+            }
+        }
+        const bool hotBox = int(i) == current;
+        p.setPen(QPen(hotBox ? path : begun ? QColor(0x55, 0x55, 0x55) : faint, hotBox ? 3 : 1,
+                      begun ? Qt::SolidLine : Qt::DashLine));
+        p.setBrush(fill);
         p.drawRoundedRect(box, 6 * m_scale, 6 * m_scale);
         if (!withText)
-            return;
-        QString value = QStringLiteral("…");
+            continue;
+        QString value;
         if (failedHere)
-            value = QString::fromStdString(r.failure());
+            value = qs(run.failure());
         else if (returned) {
-            value = "= " + QString::number(r.result(i));
-            if (w.wraps(i))
+            value = "= " + QString::number(run.value(item.call).value_or(0));
+            if (wrapped)
                 value += QStringLiteral(" ⚠");
-            else if (w.isBaseCase(i))
+            else if (run.isBaseCase(item.call))
                 value += QStringLiteral("  Basisfall");
-        }
-        p.setPen(returned && w.wraps(i) ? QColor(0xB0, 0x00, 0x00) : QColor(0x10, 0x10, 0x10));
+        } else if (begun)
+            value = QStringLiteral("…");
+        p.setPen(wrapped ? alarmInk : begun ? ink : faint);
         const QRectF inner = box.adjusted(3, 2, -3, -2);
         p.drawText(QRectF(inner.left(), inner.top(), inner.width(), inner.height() / 2), Qt::AlignCenter,
-                   QString::fromStdString(callText(r.call(i))));
+                   qs(run.text(item.call)));
         p.drawText(QRectF(inner.left(), inner.center().y(), inner.width(), inner.height() / 2), Qt::AlignCenter,
                    value);
-        if (returned && w.wraps(i)) {
+        if (wrapped && hotBox) {
             // Both values: the true one beside the box.
-            const QString exact = "wahrer Wert: " + QString::fromStdString(exactText(exactValue(r.call(i))));
-            p.drawText(QRectF(box.right() + 6 * m_scale, box.top(), 600 * m_scale, box.height()),
-                       Qt::AlignLeft | Qt::AlignVCenter, exact);
+            p.drawText(QRectF(box.right() + 6 * m_scale, box.top(), 700 * m_scale, box.height()),
+                       Qt::AlignLeft | Qt::AlignVCenter, "wahrer Wert: " + qs(run.trueValue(item.call)));
         }
-    };
+    }
+}
 
-    forEachInView(draw);
+QStringList CallTree::visibleText() const
+{
+    QStringList lines;
+    if (!m_walk)
+        return lines;
+    const Run &run = m_walk->run();
+    const QRectF view = viewRect();
+    for (const Shown &item : m_items) {
+        if (!boxOf(item).intersects(view))
+            continue;
+        QString text = QString(item.row * 2, u' ');
+        if (item.kind == Shown::Stretch) {
+            lines << text + QStringLiteral("⋮ ") + qs(grouped(item.levels)) + " Stufen";
+            continue;
+        }
+        text += qs(m_walk->label(item.path, item.call));
+        if (!m_walk->begun(item.path))
+            text += " (noch nicht aufgerufen)";
+        else if (!m_walk->hasReturned(item.path) && !m_walk->failedHere())
+            text += " …";
+        if (item.kind == Shown::Folded)
+            text += " [zusammengefaltet: " + shortCount(run.calls(item.call)) + " Aufrufe]";
+        lines << text;
+    }
+    return lines;
 }

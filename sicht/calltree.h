@@ -1,21 +1,23 @@
 #pragma once
 
-// The call tree: every call begun so far a box with its arguments and, once
-// it has returned, its value; base cases marked, wrapped values flagged, the
-// current call highlighted. Children stand left to right in the order they
-// are called. Zoom with the wheel or + and -, pan by dragging or with the
-// arrow keys; 0 shows the whole width. A click on a box goes to its call.
-// Only what lies in view is drawn, so millions of calls cost no more than a
-// screenful.
+// The call tree at any scale. Every call is a box with its arguments and,
+// once it has returned, its value; calls not begun yet are drawn faint, the
+// current one highlighted, base cases and wrapped values marked. A subtree
+// too small to see is one folded box labelled with its number of calls; it
+// unfolds as the view zooms in on it, as the steps go into it, or on a
+// click. A stack too deep for the screen shows its top and bottom with the
+// levels between folded into one. So Fib(2147483647) draws as fast as
+// Fib(5): only what is shown is ever laid out.
+//
+// Zoom with the wheel or + and -, pan by dragging or with the arrow keys;
+// 0 fits what is shown. A click on a box goes to its call.
+
+#include "walk.h"
 
 #include <QWidget>
 
-#include <cstdint>
-#include <functional>
-
+#include <set>
 #include <vector>
-
-class Walk;
 
 class CallTree : public QWidget
 {
@@ -24,19 +26,39 @@ class CallTree : public QWidget
 public:
     explicit CallTree(QWidget *parent = nullptr);
 
-    // A new run, or the same recorded further (keeping zoom and place):
-    // the layout is computed once for all its recorded calls.
-    void setWalk(const Walk *walk, bool keepView = false);
-    // The walk has stepped: redraw, and bring the current call into view.
+    // A new run, or none; the walk outlives the view's use of it.
+    void setWalk(const Walk *walk);
+    // The walk has stepped: redraw, unfold down to the current call and
+    // bring it into view.
     void stepped();
 
+    // The view as it stands, for saving: the visible part drawn into any
+    // painter, and the calls in view as lines of text.
+    void paintView(QPainter &p, QSizeF size) const;
+    QStringList visibleText() const;
+
+    // For tests: the boxes shown and where.
+    struct Shown {
+        enum Kind { Box, Folded, Stretch };
+        Kind kind;
+        Path path;
+        Call call;
+        std::uint64_t levels = 0; // a stretch's folded levels
+        int parent = -1;
+        int row = 0;
+        double column = 0;
+    };
+    const std::vector<Shown> &shown() const { return m_items; }
+    QRectF boxOf(const Shown &item) const;
     double scale() const { return m_scale; }
-    // Where a call's box stands, in the widget's coordinates.
-    QRectF boxOf(std::uint32_t call) const;
+    void zoomAt(double factor, QPointF at);
+    void panBy(QPointF delta);
+    // A compact count for a label: "78.176.337", "≈ 6,54 · 10^448797539".
+    static QString shortCount(const Count &count);
 
 signals:
     // A click on a call's box.
-    void callChosen(std::uint32_t call);
+    void callChosen(const Path &path);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -46,25 +68,32 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
-    double columnOf(std::uint32_t call) const;
-    // The calls begun so far whose boxes lie in view.
-    void forEachInView(const std::function<void(std::uint32_t)> &visit) const;
-    void zoomAt(double factor, QPointF at);
-    void fitWidth();
-    void keepInView(std::uint32_t call);
+    // Lays out what is shown: the unfolded calls, the way to the current
+    // one, and folds for the rest.
+    void layout();
+    // Unfolds level by level while the whole tree fits the view.
+    void unfoldToFit();
+    // Unfolds the folded box nearest the point, as the view zooms in on it.
+    void unfoldAt(QPointF at);
+    bool fitsView() const;
+    void keepAnchor(const Path &anchor, QPointF at);
+    // Forgets unfolded calls far out of view once too many are shown.
+    void prune();
+    void fit();
+    void keepInView(const QRectF &box);
+    int itemAt(QPointF at) const;
+    int cursorItem() const;
+    QRectF viewRect() const;
 
     const Walk *m_walk = nullptr;
-    // Column of each call; a leaf takes the next column, a parent stands
-    // over the middle of its children. Empty for a chain: all in column 0.
-    std::vector<float> m_column;
-    // Leaves among the calls before each call, so a subtree's columns are
-    // known without visiting it.
-    std::vector<std::uint32_t> m_leavesBefore;
-    double m_boxWidth = 120, m_columnWidth = 132;
+    std::set<Path> m_unfolded;
+    std::vector<Shown> m_items;
+    double m_boxWidth = 120;
     double m_scale = 1.0;
-    QPointF m_offset; // where column 0, depth 0 lies on screen
+    QPointF m_offset; // where column 0, row 0 lies on screen
     QPoint m_dragFrom;
     bool m_dragged = false;
 };

@@ -1,100 +1,170 @@
 #include "exact.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <limits>
 #include <map>
 
 namespace {
 
-mpz_class power(std::int32_t x, std::uint32_t n)
+long double log10Of(const mpz_class &n)
 {
-    mpz_class v;
-    mpz_pow_ui(v.get_mpz_t(), mpz_class(x).get_mpz_t(), n);
-    return v;
+    if (sgn(n) == 0)
+        return -std::numeric_limits<long double>::infinity();
+    long exponent2 = 0;
+    const double mantissa = mpz_get_d_2exp(&exponent2, n.get_mpz_t());
+    return std::log10((long double)std::fabs(mantissa)) + exponent2 * std::log10(2.0L);
 }
 
-// The argument whose growth makes the value grow.
-std::int32_t sizeArgument(const Input &call)
+// log10(10^a + 10^b)
+long double logSum(long double a, long double b)
 {
-    return call.function == Function::Potenz ? call.b : call.a;
+    if (a < b)
+        std::swap(a, b);
+    if (std::isinf(b))
+        return a;
+    return a + std::log10(1 + std::pow(10.0L, b - a));
 }
 
 } // namespace
 
-mpz_class exactValue(const Input &call)
+Count::Count(std::uint64_t n)
+    : m_exact(static_cast<unsigned long>(n))
 {
-    const mpz_class n = call.a;
-    mpz_class v;
-    switch (call.function) {
-    case Function::NFR:
-        if (call.a <= 1)
-            return 1;
-        mpz_fac_ui(v.get_mpz_t(), unsigned(call.a));
-        return v;
-    case Function::Summe:
-        return call.a <= 1 ? mpz_class(1) : mpz_class(n * (n + 1) / 2);
-    case Function::Quadratsumme:
-        return call.a <= 1 ? mpz_class(1) : mpz_class(n * (n + 1) * (2 * n + 1) / 6);
-    case Function::Fib:
-        // Defined from 1 on; below, a call has no value (it never returns).
-        if (call.a < 1)
-            return 0;
-        mpz_fib_ui(v.get_mpz_t(), unsigned(call.a));
-        return v;
-    case Function::Potenz:
-        return call.b <= 0 ? mpz_class(1) : power(call.a, std::uint32_t(call.b));
-    case Function::ggT:
-        // Euclid's remainders only ever shrink: nothing wraps, so the value is
-        // the one the function returns; gcd's sign rules differ from it.
-        return 0;
+    static_assert(sizeof(unsigned long) == sizeof(std::uint64_t));
+}
+
+Count Count::exactly(const mpz_class &n)
+{
+    if (mpz_sizeinbase(n.get_mpz_t(), 2) > exactBits)
+        return about(log10Of(n));
+    Count c;
+    c.m_exact = n;
+    return c;
+}
+
+Count Count::about(long double log10)
+{
+    Count c;
+    c.m_kind = About;
+    c.m_log10 = log10;
+    return c;
+}
+
+Count Count::infinite()
+{
+    Count c;
+    c.m_kind = Infinite;
+    return c;
+}
+
+long double Count::log10() const
+{
+    switch (m_kind) {
+    case Exact:
+        return log10Of(m_exact);
+    case About:
+        return m_log10;
+    case Infinite:
+        break;
     }
-    return 0;
+    return std::numeric_limits<long double>::infinity();
 }
 
-bool fits(const mpz_class &value, int bits)
+std::optional<std::uint64_t> Count::small() const
 {
-    const mpz_class top = mpz_class(1) << (bits - 1);
-    return value >= -top && value < top;
-}
-
-std::int64_t wrapped(const mpz_class &value, int bits)
-{
-    mpz_class low;
-    mpz_fdiv_r_2exp(low.get_mpz_t(), value.get_mpz_t(), unsigned(bits));
-    if (low >= mpz_class(1) << (bits - 1))
-        low -= mpz_class(1) << bits;
-    return low.get_si();
-}
-
-std::optional<std::int32_t> firstWrappingArgument(Function f, std::int32_t base)
-{
-    if (f == Function::ggT || (f == Function::Potenz && base >= -1 && base <= 1))
+    if (m_kind != Exact || !m_exact.fits_ulong_p())
         return std::nullopt;
-    static std::map<std::pair<Function, std::int32_t>, std::optional<std::int32_t>> known;
-    const auto key = std::make_pair(f, f == Function::Potenz ? base : 0);
-    if (auto it = known.find(key); it != known.end())
-        return it->second;
-    const int bits = info(f).bits;
-    const auto fitsAt = [&](std::int64_t n) {
-        const Input call = f == Function::Potenz ? Input{f, base, std::int32_t(n)} : Input{f, std::int32_t(n), 0};
-        return fits(exactValue(call), bits);
-    };
-    // The values grow with the argument from 1 on: double until one does not
-    // fit, then halve the gap.
-    std::int64_t low = 1, high = 2;
-    while (fitsAt(high)) {
-        low = high;
-        high *= 2;
-        if (high > 0x7FFFFFFF) {
-            if (fitsAt(0x7FFFFFFF))
-                return known[key] = std::nullopt;
-            high = 0x7FFFFFFF;
+    return m_exact.get_ui();
+}
+
+Count Count::operator+(const Count &other) const
+{
+    if (isInfinite() || other.isInfinite())
+        return infinite();
+    if (isExact() && other.isExact())
+        return exactly(m_exact + other.m_exact);
+    return about(logSum(log10(), other.log10()));
+}
+
+Count Count::operator*(std::uint64_t factor) const
+{
+    if (isInfinite())
+        return factor ? infinite() : Count(0);
+    if (isExact())
+        return exactly(m_exact * mpz_class(static_cast<unsigned long>(factor)));
+    return factor ? about(m_log10 + std::log10((long double)factor)) : Count(0);
+}
+
+Count Count::minus(std::uint64_t n) const
+{
+    if (!isExact())
+        return *this;
+    const mpz_class less = m_exact - mpz_class(static_cast<unsigned long>(n));
+    return sgn(less) < 0 ? Count(0) : Count::exactly(less);
+}
+
+bool operator<(const Count &a, const Count &b)
+{
+    if (a.isInfinite() || b.isInfinite())
+        return !a.isInfinite() && b.isInfinite();
+    if (a.isExact() && b.isExact())
+        return a.m_exact < b.m_exact;
+    return a.log10() < b.log10();
+}
+
+bool operator==(const Count &a, const Count &b)
+{
+    if (a.isInfinite() || b.isInfinite())
+        return a.isInfinite() && b.isInfinite();
+    if (a.isExact() && b.isExact())
+        return a.m_exact == b.m_exact;
+    return a.log10() == b.log10();
+}
+
+std::string Count::text() const
+{
+    switch (m_kind) {
+    case Exact: {
+        if (const auto n = small())
+            return grouped(*n);
+        if (mpz_sizeinbase(m_exact.get_mpz_t(), 10) <= 24) {
+            std::string digits = m_exact.get_str();
+            for (int i = int(digits.size()) - 3; i > 0; i -= 3)
+                digits.insert(std::size_t(i), ".");
+            return digits;
         }
+        return exactText(m_exact);
     }
-    while (high - low > 1) {
-        const std::int64_t mid = low + (high - low) / 2;
-        (fitsAt(mid) ? low : high) = mid;
+    case About:
+        return approximateText(m_log10);
+    case Infinite:
+        break;
     }
-    return known[key] = std::int32_t(high);
+    return "unendlich";
+}
+
+std::string grouped(std::uint64_t n)
+{
+    std::string digits = std::to_string(n);
+    for (int i = int(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(std::size_t(i), ".");
+    return digits;
+}
+
+std::string approximateText(long double log10, bool negative)
+{
+    auto power = static_cast<long long>(std::floor(log10));
+    const auto digits10 = std::uint64_t(power + 1);
+    auto leading = std::llroundl(std::pow(10.0L, log10 - power + 4)); // five digits
+    if (leading >= 100000) { // 9,99996 rounds up to the next power
+        leading /= 10;
+        ++power;
+    }
+    const std::string digits = std::to_string(leading);
+    return std::string("≈ ") + (negative ? "-" : "") + digits[0] + "," + digits.substr(1) + " · 10^"
+           + std::to_string(power) + ", " + grouped(digits10) + " Stellen";
 }
 
 std::string exactText(const mpz_class &value)
@@ -107,69 +177,56 @@ std::string exactText(const mpz_class &value)
     // The number of digits exactly (sizeinbase may say one too many), the
     // leading digits from the binary form: converting a number of a million
     // digits to text would take a visible while.
-    mpz_class magnitude = abs(value), tenPower;
+    const mpz_class magnitude = abs(value);
+    mpz_class tenPower;
     auto count = static_cast<long long>(mpz_sizeinbase(magnitude.get_mpz_t(), 10));
     mpz_ui_pow_ui(tenPower.get_mpz_t(), 10, static_cast<unsigned long>(count - 1));
     if (magnitude < tenPower)
         --count;
-    const long long power = count - 1;
-    long exponent2 = 0;
-    const double mantissa = mpz_get_d_2exp(&exponent2, magnitude.get_mpz_t());
-    const long double log10 = std::log10((long double)mantissa) + exponent2 * std::log10(2.0L);
-    auto leading = std::llroundl(std::pow(10.0L, log10 - power + 4)); // five digits
-    long long shown = power;
-    if (leading >= 100000) { // 9,99996 rounds up to the next power
-        leading /= 10;
-        ++shown;
-    }
-    const std::string digits = std::to_string(leading);
-    return std::string("≈ ") + (sgn(value) < 0 ? "-" : "") + digits[0] + "," + digits.substr(1) + " · 10^"
-           + std::to_string(shown) + ", " + std::to_string(count) + " Stellen";
+    // The logarithm placed exactly between count - 1 and count.
+    long double log10 = log10Of(magnitude);
+    log10 = std::clamp<long double>(log10, count - 1, std::nextafter((long double)count, 0.0L));
+    return approximateText(log10, sgn(value) < 0);
 }
 
-std::optional<Wrap> firstWrap(const Recording &r)
+std::uint32_t fibonacciLow(std::uint64_t n)
 {
-    const Input &in = r.input();
-    const auto threshold = firstWrappingArgument(in.function, in.a);
-    if (!threshold)
-        return std::nullopt;
-    const int bits = info(in.function).bits;
-    for (std::uint32_t s = 0; s < r.steps(); ++s) {
-        const auto step = r.step(s);
-        if (step.leaving && sizeArgument(r.call(step.call)) >= *threshold) {
-            const Input call = r.call(step.call);
-            return Wrap{call, r.result(step.call), exactValue(call), step.call};
+    // (F(k), F(k + 1)) from the top bit of n down; unsigned arithmetic wraps.
+    std::uint32_t a = 0, b = 1;
+    for (int bit = 63; bit >= 0; --bit) {
+        const std::uint32_t doubled = a * (2 * b - a); // F(2k)
+        const std::uint32_t next = a * a + b * b;      // F(2k + 1)
+        a = doubled;
+        b = next;
+        if ((n >> bit) & 1) {
+            a = next;
+            b = doubled + next;
         }
     }
-    // Not among the returns recorded. Every function but ggT counts its size
-    // argument down by one on its first branch, so the call with the
-    // threshold lies on the way down from any input at or above it; for Fib
-    // only from n = 1 on, below it never returns.
-    const std::int32_t size = sizeArgument(in);
-    if (r.end() != Recording::End::Cut || size < *threshold || (in.function == Function::Fib && in.a < 1))
-        return std::nullopt;
-    Input call = in;
-    (in.function == Function::Potenz ? call.b : call.a) = *threshold;
-    const mpz_class exact = exactValue(call);
-    const std::uint32_t number = std::uint32_t(size - *threshold) < r.calls() ? std::uint32_t(size - *threshold)
-                                                                              : Recording::none;
-    return Wrap{call, wrapped(exact, bits), exact, number};
+    return a;
 }
 
-std::optional<mpz_class> totalCalls(const Input &in)
+long double fibonacciLog10(std::uint64_t n)
 {
-    switch (in.function) {
-    case Function::Fib:
-        if (in.a < 1)
-            return std::nullopt;
-        return 2 * exactValue(in) - 1;
-    case Function::NFR:
-    case Function::Summe:
-    case Function::Quadratsumme:
-    case Function::Potenz:
-        return mpz_class(static_cast<unsigned long>(*chainCalls(in)));
-    case Function::ggT:
-        return std::nullopt; // a few, counted as they come
+    if (n <= 90) {
+        std::uint64_t a = 0, b = 1;
+        for (std::uint64_t i = 0; i < n; ++i)
+            b = a + std::exchange(a, b);
+        return std::log10((long double)a);
     }
-    return std::nullopt;
+    // F(n) is the nearest integer to φ^n / √5.
+    static const long double phi = std::log10((1 + std::sqrt(5.0L)) / 2), root5 = std::log10(std::sqrt(5.0L));
+    return n * phi - root5;
+}
+
+mpz_class fibonacci(std::uint64_t n)
+{
+    // Asked for the same few arguments again and again as a walk steps.
+    static std::map<std::uint64_t, mpz_class> known;
+    if (known.size() > 256)
+        known.clear();
+    auto [it, fresh] = known.try_emplace(n);
+    if (fresh)
+        mpz_fib_ui(it->second.get_mpz_t(), static_cast<unsigned long>(n));
+    return it->second;
 }

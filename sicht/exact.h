@@ -1,48 +1,68 @@
 #pragma once
 
-// The true value of a call, computed exactly with GMP from the function's
-// mathematical definition, beside the fixed-width value the function gives.
-// Where the two differ, the arithmetic has wrapped. No Qt in here.
-
-#include "calls.h"
+// Numbers too large for 64 bits: the counts of calls and steps of a run, and
+// the true values of calls beside the fixed-width ones the functions give.
+// Exact with GMP while that is cheap; past it, the decimal logarithm, which
+// still gives the number of digits and the leading digits. No Qt in here.
 
 #include <gmpxx.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
-mpz_class exactValue(const Input &call);
+// A count of calls or steps. Fib(2147483647) makes 2·F(n) - 1 calls, a
+// number of 449 million digits: such a count is kept by its logarithm.
+class Count
+{
+public:
+    // Exact up to this many bits: F(n) up to n ≈ 95,000, adding in microseconds.
+    static constexpr std::size_t exactBits = 1 << 16;
 
-// The fixed-width value of an exact value: its low bits, as the wrapping
-// arithmetic of the function's width leaves them.
-std::int64_t wrapped(const mpz_class &value, int bits);
+    Count(std::uint64_t n = 0);
+    static Count exactly(const mpz_class &n); // by its logarithm where too large
+    static Count about(long double log10);
+    static Count infinite();
 
-bool fits(const mpz_class &value, int bits);
+    bool isExact() const { return m_kind == Exact; }
+    bool isInfinite() const { return m_kind == Infinite; }
+    const mpz_class &exact() const { return m_exact; }
+    long double log10() const;
+    // The count as a 64-bit number, where it is exact and fits.
+    std::optional<std::uint64_t> small() const;
 
-// The smallest size argument (n; for Potenz the exponent with its base)
-// whose true value no longer fits the function's width: calls from there on
-// wrap, calls below do not. None where a function never wraps (ggT, a base
-// of -1, 0 or 1).
-std::optional<std::int32_t> firstWrappingArgument(Function f, std::int32_t base = 0);
+    Count operator+(const Count &other) const;
+    Count operator*(std::uint64_t factor) const;
+    // Less a small number; an approximate count cannot tell it and stays.
+    Count minus(std::uint64_t n) const;
 
-// Exact decimal text; past 40 digits the leading digits and the power of ten
-// ("≈ 1,2345 · 10^903089, 903090 Stellen").
-std::string exactText(const mpz_class &value);
+    friend bool operator<(const Count &a, const Count &b);
+    friend bool operator==(const Count &a, const Count &b);
 
-// Where a run wraps first: the first call to return a value that differs
-// from its true value.
-struct Wrap {
-    Input call;
-    std::int64_t fixed;
-    mpz_class exact;
-    std::uint32_t callNumber = Recording::none; // in the recording, where it got there
+    // "204.668.309"; past 24 digits "≈ 6,5432 · 10^448797539"; "unendlich".
+    std::string text() const;
+
+private:
+    enum Kind { Exact, About, Infinite };
+    Kind m_kind = Exact;
+    mpz_class m_exact;
+    long double m_log10 = 0;
 };
 
-// The first wrap among the recorded returns, or, where the recording stopped
-// before it, the call where it will happen: the size argument reaching the
-// wrapping threshold on the way down (the leftmost branch for Fib).
-std::optional<Wrap> firstWrap(const Recording &r);
+// "1.234.567", as German text groups digits.
+std::string grouped(std::uint64_t n);
 
-// How many calls the whole run makes, where it ends: exact for Fib,
-// 2·F(n) - 1, and for the chains; empty for what never ends.
-std::optional<mpz_class> totalCalls(const Input &in);
+// A number of which only the decimal logarithm is known, as text:
+// "≈ 1,2346 · 10^903089, 903090 Stellen" (negative with a minus).
+std::string approximateText(long double log10, bool negative = false);
+
+// Exact decimal text; past 40 digits as approximateText.
+std::string exactText(const mpz_class &value);
+
+// The n-th Fibonacci number modulo 2^32 by fast doubling, for n up to 2^32;
+// F(0) = 0.
+std::uint32_t fibonacciLow(std::uint64_t n);
+// log10 F(n), n >= 1.
+long double fibonacciLog10(std::uint64_t n);
+// F(n) exactly, n small enough to be cheap (see Count::exactBits).
+mpz_class fibonacci(std::uint64_t n);

@@ -1,8 +1,20 @@
 #include "outline.h"
 
-#include "walk.h"
-
 #include <QFont>
+
+namespace {
+
+bool sameStep(const Walk &a, const Walk &b)
+{
+    return a.phase() == b.phase() && a.place().path == b.place().path;
+}
+
+QString qs(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+
+} // namespace
 
 Outline::Outline(QObject *parent)
     : QAbstractItemModel(parent)
@@ -13,109 +25,146 @@ void Outline::setWalk(const Walk *walk)
 {
     beginResetModel();
     m_walk = walk;
-    m_shown = walk ? walk->position() : 0;
+    m_seen.reset();
+    m_nodes.clear();
+    if (walk) {
+        m_seen.emplace(*walk);
+        const Run &run = walk->run();
+        m_nodes.push_back({{}, run.root(), -1, 0, std::vector<int>(std::size_t(run.children(run.root())), -1)});
+    }
     endResetModel();
-}
-
-bool Outline::begun(std::uint32_t call) const
-{
-    return m_walk->recording().enterStep(call) < m_shown;
-}
-
-bool Outline::returned(std::uint32_t call) const
-{
-    return m_walk->recording().leaveStep(call) < m_shown;
 }
 
 void Outline::follow()
 {
-    if (!m_walk)
+    if (!m_walk || sameStep(*m_seen, *m_walk))
         return;
-    const Recording &r = m_walk->recording();
-    const std::uint32_t target = m_walk->position();
-    // One step: a row comes or goes, or a row's value does. Further: afresh.
-    if (target == m_shown + 1 || target + 1 == m_shown) {
-        const bool ahead = target > m_shown;
-        const auto step = r.step(ahead ? m_shown : target);
-        const std::uint32_t call = step.call;
-        if (step.leaving) {
-            m_shown = target;
-            const QModelIndex at = indexOf(call);
-            emit dataChanged(at, at);
-            if (r.parent(call) != Recording::none) {
-                const QModelIndex up = indexOf(r.parent(call));
-                emit dataChanged(up, up);
-            }
+    Walk ahead = *m_seen, behind = *m_seen;
+    const bool forward = ahead.forward() && sameStep(ahead, *m_walk);
+    const bool back = !forward && behind.back() && sameStep(behind, *m_walk);
+    // The step taken either way: a call begun (a row comes or goes) or a
+    // call returned (a row's value does).
+    const Walk &later = forward ? *m_walk : *m_seen;
+    if ((forward || back) && later.phase() == Walk::Phase::Entered) {
+        const Path path = later.place().path;
+        // Rows under a row never shown change unannounced.
+        const int parentNode = path.depth() == 0 ? 0 : existing(path.first(path.depth() - 1));
+        if (parentNode < 0) {
+            m_seen.emplace(*m_walk);
             return;
         }
-        const std::uint32_t up = r.parent(call);
-        const QModelIndex parentIndex = up == Recording::none ? QModelIndex() : indexOf(up);
-        const int row = int(r.childIndex(call));
-        if (ahead) {
-            beginInsertRows(parentIndex, row, row);
-            m_shown = target;
+        const QModelIndex up = path.depth() == 0 ? QModelIndex() : indexOfNode(parentNode);
+        const int row = path.depth() == 0 ? 0 : path.last();
+        if (forward) {
+            beginInsertRows(up, row, row);
+            m_seen.emplace(*m_walk);
             endInsertRows();
         } else {
-            beginRemoveRows(parentIndex, row, row);
-            m_shown = target;
+            beginRemoveRows(up, row, row);
+            m_seen.emplace(*m_walk);
             endRemoveRows();
         }
         return;
     }
-    if (target != m_shown) {
-        beginResetModel();
-        m_shown = target;
-        endResetModel();
+    if (forward || back) {
+        const Path path = later.place().path;
+        m_seen.emplace(*m_walk);
+        if (const int node = existing(path); node >= 0) {
+            const QModelIndex at = indexOfNode(node);
+            emit dataChanged(at, at);
+            if (path.depth() > 0) {
+                const QModelIndex up = at.parent();
+                emit dataChanged(up, up);
+            }
+        }
+        return;
     }
+    beginResetModel();
+    m_seen.emplace(*m_walk);
+    m_nodes.resize(1);
+    std::fill(m_nodes[0].children.begin(), m_nodes[0].children.end(), -1);
+    endResetModel();
 }
 
-QModelIndex Outline::indexOf(std::uint32_t call) const
+int Outline::child(int node, int row) const
 {
-    if (!m_walk || call == Recording::none || !begun(call))
+    if (const int made = m_nodes[std::size_t(node)].children[std::size_t(row)]; made >= 0)
+        return made;
+    const Run &run = m_walk->run();
+    Path path = m_nodes[std::size_t(node)].path;
+    path.push(std::uint8_t(row));
+    const Call call = run.child(m_nodes[std::size_t(node)].call, row);
+    m_nodes.push_back({path, call, node, row, std::vector<int>(std::size_t(run.children(call)), -1)});
+    const int made = int(m_nodes.size()) - 1;
+    m_nodes[std::size_t(node)].children[std::size_t(row)] = made;
+    return made;
+}
+
+QModelIndex Outline::indexOfNode(int node) const
+{
+    return createIndex(m_nodes[std::size_t(node)].row, 0, quintptr(node));
+}
+
+int Outline::existing(const Path &path) const
+{
+    int node = 0;
+    for (const Path::Leg &leg : path.legs())
+        for (std::uint64_t k = 0; k < leg.times && node >= 0; ++k)
+            node = m_nodes[std::size_t(node)].children[leg.child];
+    return node;
+}
+
+QModelIndex Outline::indexOf(const Path &path)
+{
+    if (!m_walk || !m_seen->begun(path))
         return {};
-    return createIndex(int(m_walk->recording().childIndex(call)), 0, quintptr(call));
+    int node = 0;
+    for (const Path::Leg &leg : path.legs())
+        for (std::uint64_t k = 0; k < leg.times; ++k)
+            node = child(node, leg.child);
+    return indexOfNode(node);
 }
 
-std::uint32_t Outline::callAt(const QModelIndex &index) const
+std::optional<Path> Outline::pathAt(const QModelIndex &index) const
 {
-    return index.isValid() ? std::uint32_t(index.internalId()) : Recording::none;
+    if (!index.isValid())
+        return std::nullopt;
+    return m_nodes[std::size_t(index.internalId())].path;
 }
 
 QModelIndex Outline::index(int row, int column, const QModelIndex &parent) const
 {
-    if (!m_walk || column != 0 || row < 0)
+    if (!m_walk || column != 0 || row < 0 || row >= rowCount(parent))
         return {};
-    const Recording &r = m_walk->recording();
-    std::uint32_t call;
-    if (!parent.isValid()) {
-        call = row == 0 ? 0 : Recording::none;
-    } else {
-        call = r.firstChild(callAt(parent));
-        for (int k = 0; k < row && call != Recording::none; ++k)
-            call = r.nextSibling(call);
-    }
-    if (call == Recording::none || call >= r.calls() || !begun(call))
-        return {};
-    return createIndex(row, 0, quintptr(call));
+    if (!parent.isValid())
+        return indexOfNode(0);
+    return indexOfNode(child(int(parent.internalId()), row));
 }
 
 QModelIndex Outline::parent(const QModelIndex &child) const
 {
     if (!child.isValid())
         return {};
-    return indexOf(m_walk->recording().parent(callAt(child)));
+    const int up = m_nodes[std::size_t(child.internalId())].parent;
+    return up < 0 ? QModelIndex() : indexOfNode(up);
 }
 
 int Outline::rowCount(const QModelIndex &parent) const
 {
-    if (!m_walk || m_shown == 0)
+    if (!m_walk || m_seen->phase() == Walk::Phase::Before)
         return 0;
     if (!parent.isValid())
         return 1;
-    const Recording &r = m_walk->recording();
+    const Node &node = m_nodes[std::size_t(parent.internalId())];
+    // Children begin in order: those begun so far.
     int rows = 0;
-    for (std::uint32_t c = r.firstChild(callAt(parent)); c != Recording::none && begun(c); c = r.nextSibling(c))
+    for (int k = 0; k < int(node.children.size()); ++k) {
+        Path down = node.path;
+        down.push(std::uint8_t(k));
+        if (!m_seen->begun(down))
+            break;
         ++rows;
+    }
     return rows;
 }
 
@@ -124,23 +173,22 @@ int Outline::columnCount(const QModelIndex &) const
     return 1;
 }
 
-QString Outline::spoken(std::uint32_t call) const
+QString Outline::spoken(const Path &path, const Call &call) const
 {
-    const Recording &r = m_walk->recording();
-    QString text = "Aufruf " + QString::fromStdString(callText(r.call(call))) + ", Tiefe "
-                   + QString::number(r.depth(call) + 1);
-    if (returned(call)) {
-        text += ", gibt " + QString::number(r.result(call)) + " zurück";
-        if (r.firstChild(call) == Recording::none)
+    const Run &run = m_walk->run();
+    QString text = "Aufruf " + qs(run.text(call)) + ", Tiefe " + qs(grouped(call.depth + 1));
+    if (m_seen->hasReturned(path)) {
+        text += ", gibt " + QString::number(run.value(call).value_or(0)) + " zurück";
+        if (run.isBaseCase(call))
             text += ", Basisfall";
-        if (m_walk->wraps(call))
-            text += ", Überlauf: wahrer Wert " + QString::fromStdString(exactText(exactValue(r.call(call))));
-    } else if (r.end() == Recording::End::Failed && r.failedCall() == call && m_shown == r.steps()) {
-        text += ", bricht ab: " + QString::fromStdString(r.failure());
+        if (run.wraps(call))
+            text += ", Überlauf: wahrer Wert " + qs(run.trueValue(call));
+    } else if (m_seen->failedHere() && path == m_seen->place().path) {
+        text += ", bricht ab: " + qs(run.failure());
     } else {
         text += ", läuft noch";
     }
-    if (call == m_walk->current() && m_shown == m_walk->position())
+    if (path == m_seen->place().path)
         text += ", aktueller Aufruf";
     return text;
 }
@@ -149,27 +197,24 @@ QVariant Outline::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
         return {};
-    const std::uint32_t call = callAt(index);
-    const Recording &r = m_walk->recording();
+    const Node &node = m_nodes[std::size_t(index.internalId())];
+    const Run &run = m_walk->run();
     switch (role) {
     case Qt::DisplayRole: {
-        QString text = QString::fromStdString(callText(r.call(call)));
-        if (returned(call)) {
-            text += " = " + QString::number(r.result(call));
-            if (m_walk->wraps(call))
+        QString text = qs(m_seen->label(node.path, node.call));
+        if (m_seen->hasReturned(node.path)) {
+            if (run.wraps(node.call))
                 text += QStringLiteral("  ⚠ Überlauf");
-            else if (r.firstChild(call) == Recording::none)
+            else if (run.isBaseCase(node.call))
                 text += QStringLiteral("  (Basisfall)");
-        } else if (r.end() == Recording::End::Failed && r.failedCall() == call && m_shown == r.steps()) {
-            text += ": " + QString::fromStdString(r.failure());
         }
         return text;
     }
     case Qt::AccessibleTextRole:
     case Qt::ToolTipRole:
-        return spoken(call);
+        return spoken(node.path, node.call);
     case Qt::FontRole:
-        if (call == m_walk->current()) {
+        if (node.path == m_seen->place().path) {
             QFont bold;
             bold.setBold(true);
             return bold;

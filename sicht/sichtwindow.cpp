@@ -3,11 +3,16 @@
 #include "ui_sichtwindow.h"
 
 #include "application.h"
+#include "export.h"
 #include "inttext.h"
 #include "outline.h"
+#include "predict.h"
 #include "recursions.h"
 
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
 #include <QShortcut>
 
 #include <cmath>
@@ -28,8 +33,10 @@ constexpr Example examples[] = {{"5", ""}, {"10", ""}, {"5", ""}, {"5", ""}, {"2
 
 // Beyond this depth the outline is not unfolded down to the current call:
 // a screenful of nesting says more than a hundred thousand levels.
-constexpr std::uint32_t outlineDepth = 300;
-constexpr std::uint32_t stackFrames = 60;
+constexpr std::uint64_t outlineDepth = 300;
+constexpr std::uint64_t stackFrames = 60;
+// The memo table shows its newest entries.
+constexpr std::int64_t tableRows = 6;
 
 } // namespace
 
@@ -45,7 +52,15 @@ SichtWindow::SichtWindow(QWidget *parent)
     ui->tvGliederung->setModel(m_outline);
     ui->splitter->setStretchFactor(0, 3);
     ui->splitter->setStretchFactor(1, 2);
-    ui->splitter->setSizes({760, 500}); // the tree takes the larger part
+    ui->splitter->setStretchFactor(2, 2);
+    ui->wGedaechtnis->hide();
+    ui->wVorhersage->hide();
+    // A small screen gets a window that fits it.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size() - QSize(40, 60);
+        resize(std::min(width(), room.width()), std::min(height(), room.height()));
+    }
+    ui->splitter->setSizes({width() * 3 / 5, 0, width() * 2 / 5});
     exampleChanged();
 
     onEvent(ui->cbBeispiel, &QComboBox::currentIndexChanged, this, &SichtWindow::exampleChanged);
@@ -58,10 +73,16 @@ SichtWindow::SichtWindow(QWidget *parent)
     onEvent(ui->bEnde, &QPushButton::clicked, this, &SichtWindow::endClick);
     onEvent(ui->bAbspielen, &QPushButton::clicked, this, &SichtWindow::playClick);
     onEvent(ui->bUeberlauf, &QPushButton::clicked, this, &SichtWindow::wrapClick);
+    onEvent(ui->bSpringen, &QPushButton::clicked, this, &SichtWindow::jumpClick);
+    onEvent(ui->eWeg, &QLineEdit::returnPressed, this, &SichtWindow::jumpClick);
+    onEvent(ui->bSpeichern, &QPushButton::clicked, this, &SichtWindow::saveClick);
+    onEvent(ui->eVorhersage, &QLineEdit::returnPressed, this, &SichtWindow::guessEntered);
+    onEvent(ui->cbGedaechtnis, &QCheckBox::toggled, this, &SichtWindow::refresh);
+    onEvent(ui->cbVorhersage, &QCheckBox::toggled, this, &SichtWindow::refresh);
     onEvent(ui->sTempo, &QSlider::valueChanged, this, &SichtWindow::tempoChanged);
     onEvent(ui->tvGliederung, &QTreeView::activated, this, &SichtWindow::outlineActivated);
-    connect(ui->tree, &CallTree::callChosen, this, [this](std::uint32_t call) {
-        invokeHandler([&] { goToCall(call); });
+    connect(ui->tree, &CallTree::callChosen, this, [this](const Path &path) {
+        invokeHandler([&] { goToCall(path); });
     });
     onEvent(&m_player, &QTimer::timeout, this, &SichtWindow::tick);
     const auto key = [this](QKeySequence keys, void (SichtWindow::*handler)()) {
@@ -92,6 +113,7 @@ void SichtWindow::exampleChanged()
     ui->eB->setVisible(two);
     ui->eA->setText(QString::fromUtf8(examples[index].a));
     ui->eB->setText(QString::fromUtf8(examples[index].b));
+    ui->cbGedaechtnis->setVisible(f.function == Function::Fib);
     showDefinition();
 }
 
@@ -99,68 +121,118 @@ void SichtWindow::showClick()
 {
     stop();
     const Function f = functions()[std::size_t(ui->cbBeispiel->currentIndex())].function;
+    // The views forget the old run before it goes.
+    ui->tree->setWalk(nullptr);
+    ui->treeGedaechtnis->setWalk(nullptr);
+    m_outline->setWalk(nullptr);
     m_walk.reset();
+    m_memoWalk.reset();
+    m_run.reset();
+    m_memoRun.reset();
     m_error.clear();
-    m_shownRecording = nullptr;
+    m_asking = false;
     try {
         // The dialogs' own conversion, with their own message.
         const std::int32_t a = toInteger(ui->eA->text().toStdString());
         const std::int32_t b = info(f).arity == 2 ? toInteger(ui->eB->text().toStdString()) : 0;
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        try {
-            m_walk = std::make_unique<Walk>(Input{f, a, b});
-        } catch (...) {
-            QGuiApplication::restoreOverrideCursor();
-            throw;
+        m_run = std::make_unique<Run>(Input{f, a, b});
+        m_walk = std::make_unique<Walk>(*m_run);
+        if (f == Function::Fib) {
+            m_memoRun = std::make_unique<Run>(Input{f, a, b}, true);
+            m_memoWalk = std::make_unique<Walk>(*m_memoRun);
         }
-        QGuiApplication::restoreOverrideCursor();
     } catch (const ConversionError &e) {
         m_error = QString::fromUtf8(e.message().data(), qsizetype(e.message().size()));
     }
+    ui->tree->setWalk(m_walk.get());
+    ui->treeGedaechtnis->setWalk(m_memoWalk.get());
+    m_outline->setWalk(m_walk.get());
+    ui->eWeg->setPlaceholderText(m_run ? qs(m_run->text(m_run->root())) + QStringLiteral(" → …")
+                                       : QStringLiteral("Fib(40) → Fib(39) → Fib(37)"));
     refresh();
     if (m_walk)
         ui->bVor->setFocus(Qt::OtherFocusReason);
 }
 
+std::optional<Place> SichtWindow::nextReturn() const
+{
+    Walk next = *m_walk;
+    if (!next.forward() || next.phase() != Walk::Phase::Returned)
+        return std::nullopt;
+    return next.place();
+}
+
+bool SichtWindow::stepOn()
+{
+    if (ui->cbVorhersage->isChecked() && nextReturn()) {
+        // The value stays hidden until the student has said what it is.
+        m_asking = true;
+        stop();
+        refresh();
+        ui->eVorhersage->setFocus(Qt::OtherFocusReason);
+        ui->eVorhersage->selectAll();
+        return false;
+    }
+    const bool moved = m_walk->forward();
+    stepped();
+    return moved;
+}
+
 void SichtWindow::forwardClick()
 {
-    if (m_walk) {
-        // At the end of what is recorded, the run is recorded further first.
-        const bool further = m_walk->position() == m_walk->steps() && m_walk->canGoOn();
-        if (further)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        m_walk->forward();
-        if (further)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    refresh();
+    if (!m_walk)
+        return;
+    if (m_asking)
+        return ui->eVorhersage->setFocus(Qt::OtherFocusReason);
+    stepOn();
+}
+
+void SichtWindow::guessEntered()
+{
+    if (!m_walk || !m_asking)
+        return;
+    const auto next = nextReturn();
+    if (!next)
+        return;
+    const std::string call = m_run->text(next->call);
+    const Verdict verdict = judge(ui->eVorhersage->text().toStdString(), call, m_run->value(next->call).value_or(0));
+    ui->lUrteil->setText(qs(verdict.text));
+    ui->lUrteil->setStyleSheet(verdict.kind == Verdict::Right ? QStringLiteral("color: #006000; font-weight: bold")
+                                                              : QStringLiteral("color: #a00000; font-weight: bold"));
+    if (verdict.kind == Verdict::NotANumber)
+        return;
+    m_asking = false;
+    ui->eVorhersage->clear();
+    m_walk->forward();
+    stepped();
+    ui->bVor->setFocus(Qt::OtherFocusReason);
 }
 
 void SichtWindow::backClick()
 {
     stop();
+    m_asking = false;
     if (m_walk)
         m_walk->back();
-    refresh();
+    stepped();
 }
 
 void SichtWindow::startClick()
 {
     stop();
+    m_asking = false;
     if (m_walk)
         m_walk->toStart();
-    refresh();
+    stepped();
 }
 
 void SichtWindow::endClick()
 {
     stop();
-    if (m_walk) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_asking = false;
+    if (m_walk)
         m_walk->toEnd();
-        QGuiApplication::restoreOverrideCursor();
-    }
-    refresh();
+    stepped();
 }
 
 void SichtWindow::playClick()
@@ -182,12 +254,11 @@ void SichtWindow::stop()
 void SichtWindow::tick()
 {
     for (int i = 0; m_walk && i < m_stepsPerTick; ++i) {
-        if (!m_walk->forward()) {
+        if (!stepOn()) {
             stop();
             break;
         }
     }
-    refresh();
 }
 
 void SichtWindow::tempoChanged()
@@ -204,63 +275,137 @@ void SichtWindow::tempoChanged()
 void SichtWindow::wrapClick()
 {
     stop();
-    if (!m_walk || !m_walk->wrap() || m_walk->wrap()->callNumber == Recording::none)
+    if (!m_run || !m_run->wrapThreshold() || m_run->root().n < *m_run->wrapThreshold())
         return;
-    const std::uint32_t call = m_walk->wrap()->callNumber;
-    const Recording &r = m_walk->recording();
-    if (r.returned(call))
-        m_walk->moveTo(r.leaveStep(call) + 1);
-    else
-        m_walk->moveToCall(call);
-    refresh();
+    // The first wrapping call lies on the way down by first calls; its
+    // return shows both values.
+    Path path;
+    path.push(0, std::uint64_t(m_run->root().n - *m_run->wrapThreshold()));
+    m_asking = false;
+    m_walk->moveToReturn(path);
+    stepped();
+}
+
+void SichtWindow::jumpClick()
+{
+    if (!m_run)
+        return;
+    stop();
+    std::string why;
+    const auto path = parsePath(*m_run, ui->eWeg->text().toStdString(), &why);
+    m_error = qs(why);
+    if (path) {
+        m_asking = false;
+        m_walk->moveTo(*path);
+        ui->eWeg->setText(qs(pathText(*m_run, *path)));
+    }
+    stepped();
+}
+
+void SichtWindow::goToCall(const Path &path)
+{
+    if (!m_walk)
+        return;
+    stop();
+    m_asking = false;
+    m_walk->moveTo(path);
+    stepped();
 }
 
 void SichtWindow::outlineActivated()
 {
-    goToCall(m_outline->callAt(ui->tvGliederung->currentIndex()));
+    if (const auto path = m_outline->pathAt(ui->tvGliederung->currentIndex()))
+        goToCall(*path);
 }
 
-void SichtWindow::goToCall(std::uint32_t call)
+QString SichtWindow::saveTo(const QString &fileName) const
 {
-    if (!m_walk || call == Recording::none)
-        return;
+    const auto format = formatOf(fileName);
+    if (!format)
+        return "Die Datei „" + fileName + "“ hat keine der Endungen .png, .svg, .pdf oder .txt.";
+    if (*format == ExportFormat::Text)
+        return exportText(ui->tree->visibleText(), fileName);
+    QString title = windowTitle();
+    if (m_walk)
+        title = qs(m_run->text(m_run->root())) + " – Schritt " + qs(m_walk->position().text()) + " von "
+                + qs(m_walk->steps().text());
+    const CallTree *tree = ui->tree;
+    return exportPicture([tree](QPainter &p, QSizeF size) { tree->paintView(p, size); }, tree->size(), *format,
+                         fileName, title);
+}
+
+void SichtWindow::saveClick()
+{
     stop();
-    m_walk->moveToCall(call);
+    QString filter = QStringLiteral("PNG-Bild (*.png)");
+    const QString fileName = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Ansicht speichern"), QStringLiteral("aufrufe.png"),
+        QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument, A4 (*.pdf);;Sichtbare Aufrufe als Text (*.txt)"),
+        &filter);
+    if (fileName.isEmpty())
+        return;
+    QString name = fileName;
+    if (!formatOf(name)) // the suffix of the filter chosen
+        name += filter.mid(filter.indexOf("*.") + 1).chopped(1);
+    if (const QString failure = saveTo(name); !failure.isEmpty()) {
+        QMessageBox box(QMessageBox::Warning, windowTitle(), failure, QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+}
+
+void SichtWindow::stepped()
+{
+    if (m_memoWalk && m_walk) {
+        // One step cursor for both: the memoised run at the same step, or
+        // at its end, long reached.
+        const auto at = m_walk->position().small();
+        const std::uint64_t end = *m_memoWalk->steps().small();
+        m_memoWalk->moveToStep(at ? std::min(*at, end) : end);
+    }
+    ui->tree->stepped();
+    if (ui->cbGedaechtnis->isChecked())
+        ui->treeGedaechtnis->stepped();
     refresh();
 }
 
 void SichtWindow::refresh()
 {
-    const Walk *w = m_walk.get();
-    if (!w || &w->recording() != m_shownRecording || w->steps() != m_shownSteps) {
-        // A new run, or the same recorded further: the calls keep their
-        // numbers, but the layout and the rows are made afresh.
-        const bool further = w && &w->recording() == m_shownRecording;
-        m_shownRecording = w ? &w->recording() : nullptr;
-        m_shownSteps = w ? w->steps() : 0;
-        ui->tree->setWalk(w, further);
-        m_outline->setWalk(w);
-    }
     m_outline->follow();
-    ui->tree->stepped();
-
+    const Walk *w = m_walk.get();
     const bool any = w != nullptr;
-    ui->bAnfang->setEnabled(any && w->position() > 0);
-    ui->bZurueck->setEnabled(any && w->position() > 0);
+    ui->bAnfang->setEnabled(any && !w->atStart());
+    ui->bZurueck->setEnabled(any && !w->atStart());
     ui->bVor->setEnabled(any && !w->atEnd());
-    ui->bEnde->setEnabled(any && !w->atEnd());
+    ui->bEnde->setEnabled(any && w->ends() && !w->atEnd());
     ui->bAbspielen->setEnabled(any && (!w->atEnd() || m_player.isActive()));
+    ui->bSpringen->setEnabled(any);
+    ui->bSpeichern->setEnabled(any);
     QString step;
-    if (any) {
-        step = "Schritt " + qs(grouped(w->position())) + " von " + qs(grouped(w->steps()));
-        if (w->canGoOn())
-            step += QStringLiteral(" (und weiter)");
-    }
+    if (any)
+        step = "Schritt " + qs(w->position().text()) + " von " + qs(w->steps().text());
     ui->lSchritt->setText(step);
+    ui->wVorhersage->setVisible(ui->cbVorhersage->isChecked() && any);
+    if (m_asking && any) {
+        if (const auto next = nextReturn())
+            ui->lbVorhersage->setText("Was gibt " + qs(m_run->text(next->call)) + " zurück?");
+    } else
+        ui->lbVorhersage->setText(QStringLiteral("Vor der nächsten Rückkehr fragt das Programm hier nach dem Wert."));
+    ui->eVorhersage->setEnabled(m_asking);
+    const bool memo = ui->cbGedaechtnis->isChecked() && m_memoWalk;
+    if (memo != ui->wGedaechtnis->isVisible()) {
+        ui->wGedaechtnis->setVisible(memo);
+        if (memo) {
+            ui->splitter->setSizes({width() * 2 / 5, width() * 2 / 5, width() / 5});
+            ui->treeGedaechtnis->setWalk(m_memoWalk.get());
+            ui->treeGedaechtnis->stepped();
+        }
+    }
     showBanner();
     showDefinition();
     showStack();
     showCounters();
+    showMemo();
     followInOutline();
 }
 
@@ -268,54 +413,50 @@ void SichtWindow::showBanner()
 {
     QStringList parts;
     bool alarm = false;
-    const Walk *w = m_walk.get();
     if (!m_error.isEmpty()) {
         parts << m_error;
         alarm = true;
-    } else if (w) {
-        if (const QString why = qs(w->neverEnds()); !why.isEmpty()) {
-            // ggT's message says so itself; Fib's names the missing base case.
-            const QString never = QStringLiteral("Die Rekursion endet nie");
-            parts << (why.startsWith(never) ? QString() : never + ". ") + why
-                         + ". Schritt für Schritt lässt sie sich trotzdem beliebig weit verfolgen.";
+    }
+    const Walk *w = m_walk.get();
+    if (w) {
+        const Run &run = *m_run;
+        const QString why = qs(run.neverEnds());
+        if (!why.isEmpty() && !w->ends() && !w->failedHere()) {
+            // ggT's message says so itself.
+            parts << why + ". Schritt für Schritt lässt sie sich trotzdem beliebig weit verfolgen.";
+        } else if (!why.isEmpty()) {
+            // Fib below 1: in 32 bits the argument wraps round to the top.
+            parts << why + ". In 32 Bit läuft das Argument aber über: Auf Fib(-2147483648) folgt Fib(2147483647). "
+                             "So endet die Rekursion doch, nach "
+                         + qs(run.calls(run.root()).text()) + " Aufrufen.";
         }
         if (w->failedHere()) {
-            parts << qs(callText(w->recording().call(w->recording().failedCall()))) + ": "
-                         + qs(w->recording().failure());
+            parts << qs(run.text(w->place().call)) + ": " + qs(run.failure());
             alarm = true;
         }
-        if (const auto &wrap = w->wrap()) {
-            const int bits = info(w->input().function).bits;
-            QString text = "Überlauf: " + qs(callText(wrap->call)) + " liefert " + QString::number(wrap->fixed)
-                           + ", der wahre Wert " + qs(exactText(wrap->exact)) + " passt nicht in "
-                           + QString::number(bits) + " Bit. Dort geschieht es zum ersten Mal.";
-            const Recording &r = w->recording();
-            if (wrap->callNumber == Recording::none || !r.returned(wrap->callNumber))
-                text += " Dieser Aufruf kehrt erst nach den hier aufgezählten Schritten zurück; sein Wert ist "
-                        "der wahre Wert, auf " + QString::number(bits) + " Bit gekürzt.";
-            parts << text;
+        if (const auto threshold = run.wrapThreshold(); threshold && run.root().n >= *threshold) {
+            const Call at = run.descend(run.root(), 0, std::uint64_t(run.root().n - *threshold));
+            parts << "Überlauf: " + qs(run.text(at)) + " liefert " + QString::number(*run.value(at))
+                         + ", der wahre Wert " + qs(run.trueValue(at)) + " passt nicht in "
+                         + QString::number(info(run.input().function).bits) + " Bit. Dort geschieht es zum ersten Mal.";
         }
-        if (const std::string limit = w->limitText(); !limit.empty())
-            parts << qs(limit);
     }
     ui->lBanner->setText(parts.join(QStringLiteral("\n")));
     ui->lBanner->setVisible(!parts.isEmpty());
     ui->lBanner->setStyleSheet(alarm ? QStringLiteral("QLabel { background: #f9d0d0; color: #600; padding: 6px; }")
                                      : QStringLiteral("QLabel { background: #fff4c2; color: #332; padding: 6px; }"));
-    const bool canJump = w && w->wrap() && w->wrap()->callNumber != Recording::none;
-    ui->bUeberlauf->setVisible(canJump);
+    ui->bUeberlauf->setVisible(w && m_run->wrapThreshold() && m_run->root().n >= *m_run->wrapThreshold());
 }
 
 void SichtWindow::showDefinition()
 {
-    const Function f = m_walk ? m_walk->input().function
-                              : functions()[std::size_t(ui->cbBeispiel->currentIndex())].function;
+    const Function f = m_run ? m_run->input().function
+                             : functions()[std::size_t(ui->cbBeispiel->currentIndex())].function;
     std::optional<std::size_t> taken;
     QString head;
-    if (m_walk && m_walk->position() > 0) {
-        const auto step = m_walk->recording().step(m_walk->position() - 1);
-        taken = m_walk->branch(step.call);
-        head = qs(callText(m_walk->recording().call(step.call)));
+    if (m_walk && !m_walk->atStart()) {
+        taken = m_run->branch(m_walk->place().call);
+        head = qs(m_run->text(m_walk->place().call));
     }
     // Fixed texts and numbers only: nothing typed reaches this rich text.
     QString html;
@@ -339,7 +480,7 @@ void SichtWindow::showStack()
     const Walk *w = m_walk.get();
     if (!w)
         return;
-    std::uint32_t leftOut = 0;
+    std::uint64_t leftOut = 0;
     const std::vector<Frame> frames = w->frames(stackFrames, &leftOut);
     for (std::size_t k = 0; k < frames.size(); ++k) {
         ui->lwStapel->addItem(qs(frames[k].text));
@@ -347,8 +488,8 @@ void SichtWindow::showStack()
             ui->lwStapel->addItem("  … " + qs(grouped(leftOut)) + " weitere Aufrufe dazwischen …");
     }
     if (frames.empty()) {
-        const QString text = w->position() == 0 ? QStringLiteral("Noch kein Aufruf.")
-                                                 : "Fertig: " + qs(w->label(0)) + ".";
+        const QString text = w->atStart() ? QStringLiteral("Noch kein Aufruf.")
+                                          : "Fertig: " + qs(w->label({}, m_run->root())) + ".";
         ui->lwStapel->addItem(text);
         return;
     }
@@ -363,51 +504,75 @@ void SichtWindow::showStack()
 void SichtWindow::showCounters()
 {
     const Walk *w = m_walk.get();
-    ui->eAufrufe->setText(w ? qs(grouped(w->callsSoFar())) : QString());
+    ui->eAufrufe->setText(w ? qs(w->callsSoFar().text()) : QString());
     QString total;
     if (w) {
-        total = qs(w->totalCallsText());
-        if (w->input().function == Function::Fib && w->input().a >= 1)
-            total += " = 2·F(" + QString::number(w->input().a) + ") − 1";
+        total = qs(w->totalCalls().text());
+        if (m_run->input().function == Function::Fib && m_run->input().a >= 1)
+            total += " = 2·F(" + QString::number(m_run->input().a) + ") − 1";
     }
-    ui->lInsgesamt->setText(total);
+    ui->eInsgesamt->setText(total);
+    ui->eInsgesamt->setCursorPosition(0);
     ui->lTiefe->setText(w ? "jetzt " + qs(grouped(w->depth())) + ", am tiefsten bisher " + qs(grouped(w->deepestSoFar()))
                           : QString());
-    ui->eErgebnis->setText(w && w->steps() > 0 && w->hasReturned(0) ? QString::number(w->recording().result(0))
-                                                                     : QString());
+    ui->eErgebnis->setText(w && w->hasReturned({}) ? QString::number(*m_run->value(m_run->root())) : QString());
     QString now;
-    if (w && w->position() > 0) {
-        const Recording &r = w->recording();
-        const auto step = r.step(w->position() - 1);
-        const QString call = qs(callText(r.call(step.call)));
-        if (!step.leaving && w->failedHere())
-            now = call + " teilt durch 0: " + qs(r.failure()) + ".";
-        else if (!step.leaving)
-            now = "Aufruf " + call + " beginnt, Tiefe " + QString::number(r.depth(step.call) + 1) + ".";
+    bool alarm = false;
+    if (w && !w->atStart()) {
+        const Call &c = w->place().call;
+        const QString call = qs(m_run->text(c));
+        if (w->failedHere()) {
+            now = call + " teilt durch 0: " + qs(m_run->failure()) + ".";
+            alarm = true;
+        } else if (w->phase() == Walk::Phase::Entered)
+            now = "Aufruf " + call + " beginnt, Tiefe " + qs(grouped(c.depth + 1)) + ".";
         else {
-            now = call + " gibt " + QString::number(r.result(step.call)) + " zurück";
-            now += w->isBaseCase(step.call) ? QStringLiteral(" (Basisfall).") : QStringLiteral(".");
-            if (w->wraps(step.call))
-                now += " Überlauf! Der wahre Wert ist " + qs(exactText(exactValue(r.call(step.call)))) + ".";
+            now = call + " gibt " + QString::number(*m_run->value(c)) + " zurück";
+            now += m_run->isBaseCase(c) ? QStringLiteral(" (Basisfall).") : QStringLiteral(".");
+            if (m_run->wraps(c)) {
+                now += " Überlauf! Der wahre Wert ist " + qs(m_run->trueValue(c)) + ".";
+                alarm = true;
+            }
         }
     }
     ui->lAktuell->setText(now);
-    ui->lAktuell->setStyleSheet(now.contains(QStringLiteral("Überlauf")) || (w && w->failedHere())
-                                    ? QStringLiteral("color: #a00000; font-weight: bold")
-                                    : QString());
+    ui->lAktuell->setStyleSheet(alarm ? QStringLiteral("color: #a00000; font-weight: bold") : QString());
+}
+
+void SichtWindow::showMemo()
+{
+    if (!m_memoWalk || !ui->wGedaechtnis->isVisible())
+        return;
+    const Walk &w = *m_memoWalk;
+    const Run &run = *m_memoRun;
+    const std::int64_t n = run.root().n;
+    // The table holds F(1) … F(known): every memoised call below the one
+    // running has returned.
+    std::int64_t known = 0;
+    const auto &legs = w.place().path.legs();
+    const std::int64_t down = legs.empty() || legs[0].child != 0 ? 0 : std::int64_t(legs[0].times);
+    if (w.atEnd())
+        known = n;
+    else if (legs.size() > 1)
+        known = n - down - 1;
+    else if (w.phase() == Walk::Phase::Returned)
+        known = n - down;
+    QStringList table;
+    for (std::int64_t k = std::max<std::int64_t>(1, known - tableRows + 1); k <= known; ++k)
+        table << "F(" + QString::number(k) + ") = " + QString::number(*run.value({k, 0, false}));
+    QString text = "Mit Gedächtnis: Schritt " + qs(w.position().text()) + " von " + qs(w.steps().text()) + ", "
+                   + qs(w.totalCalls().text()) + " Aufrufe, ohne " + qs(m_walk->totalCalls().text()) + ".\nTabelle: ";
+    text += known == 0 ? QStringLiteral("noch leer")
+                       : (known > tableRows ? QStringLiteral("… ") : QString()) + table.join(QStringLiteral(", "));
+    ui->lGedaechtnis->setText(text);
 }
 
 void SichtWindow::followInOutline()
 {
     const Walk *w = m_walk.get();
-    if (!w)
+    if (!w || w->atStart() || w->place().path.depth() > outlineDepth)
         return;
-    std::uint32_t call = w->current() != Recording::none ? w->current() : w->justReturned();
-    if (w->position() == w->steps() && w->steps() > 0 && call == Recording::none)
-        call = 0;
-    if (call == Recording::none || w->recording().depth(call) > outlineDepth)
-        return;
-    const QModelIndex index = m_outline->indexOf(call);
+    const QModelIndex index = m_outline->indexOf(w->place().path);
     for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
         ui->tvGliederung->expand(up);
     ui->tvGliederung->setCurrentIndex(index);

@@ -2,7 +2,9 @@
 
 // The viewer's window: pick an example, type its numbers, and step through
 // its calls in the tree, the stack, the definition, the counters and the
-// outline, all showing the same step.
+// outline, all showing the same step. Beside the tree the same Fib with a
+// memo table can run in step; a mode asks for each value before it shows;
+// the view saves as a picture or as text.
 
 #include "walk.h"
 
@@ -25,6 +27,10 @@ public:
     ~SichtWindow() override;
 
     const Walk *walk() const { return m_walk.get(); }
+    const Walk *memoWalk() const { return m_memoWalk.get(); }
+    // Saves the view in the format the name's suffix asks for; the message
+    // of a failure, empty on success.
+    QString saveTo(const QString &fileName) const;
 
 private:
     void exampleChanged();
@@ -37,23 +43,32 @@ private:
     void tick();
     void tempoChanged();
     void wrapClick();
+    void jumpClick();
+    void saveClick();
+    void guessEntered();
     void outlineActivated();
-    void goToCall(std::uint32_t call);
+    void goToCall(const Path &path);
 
+    // One step on, unless the mode wants a guess first: false then.
+    bool stepOn();
+    // The call whose value the next step shows, where it is a return.
+    std::optional<Place> nextReturn() const;
     void stop();
+    void stepped();
     void refresh();
     void showBanner();
     void showDefinition();
     void showStack();
     void showCounters();
+    void showMemo();
     void followInOutline();
 
     std::unique_ptr<Ui::SichtWindow> ui;
     Outline *m_outline;
-    std::unique_ptr<Walk> m_walk;
-    const Recording *m_shownRecording = nullptr; // the run laid out; none after a new one
-    std::uint32_t m_shownSteps = 0;
-    QString m_error; // the last input's conversion failure
+    std::unique_ptr<Run> m_run, m_memoRun;
+    std::unique_ptr<Walk> m_walk, m_memoWalk;
+    QString m_error; // the last input's or way's failure
     QTimer m_player;
     int m_stepsPerTick = 1;
+    bool m_asking = false; // a guess is awaited before the next step
 };

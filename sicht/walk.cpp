@@ -1,11 +1,78 @@
 #include "walk.h"
 
-#include "recursions.h"
 #include "wrapping.h"
 
 #include <algorithm>
+#include <cctype>
+
+void Path::push(std::uint8_t child, std::uint64_t times)
+{
+    if (times == 0)
+        return;
+    if (!m_legs.empty() && m_legs.back().child == child)
+        m_legs.back().times += times;
+    else
+        m_legs.push_back({child, times});
+    m_depth += times;
+}
+
+std::uint8_t Path::pop()
+{
+    const std::uint8_t child = m_legs.back().child;
+    if (--m_legs.back().times == 0)
+        m_legs.pop_back();
+    --m_depth;
+    return child;
+}
+
+std::uint8_t Path::at(std::uint64_t d) const
+{
+    for (const Leg &leg : m_legs) {
+        if (d < leg.times)
+            return leg.child;
+        d -= leg.times;
+    }
+    return 0;
+}
+
+Path Path::first(std::uint64_t d) const
+{
+    Path p;
+    for (const Leg &leg : m_legs) {
+        if (p.m_depth >= d)
+            break;
+        p.push(leg.child, std::min(leg.times, d - p.m_depth));
+    }
+    return p;
+}
+
+bool operator<(const Path &a, const Path &b)
+{
+    // Level by level, a leg at a time.
+    std::size_t i = 0, j = 0;
+    std::uint64_t usedA = 0, usedB = 0;
+    while (i < a.m_legs.size() && j < b.m_legs.size()) {
+        const Path::Leg &x = a.m_legs[i], &y = b.m_legs[j];
+        if (x.child != y.child)
+            return x.child < y.child;
+        const std::uint64_t step = std::min(x.times - usedA, y.times - usedB);
+        usedA += step;
+        usedB += step;
+        if (usedA == x.times)
+            ++i, usedA = 0;
+        if (usedB == y.times)
+            ++j, usedB = 0;
+    }
+    return a.m_depth < b.m_depth; // a caller comes before its calls
+}
 
 namespace {
+
+// `a` leads to `b` or to one of its callers.
+bool isPrefix(const Path &a, const Path &b)
+{
+    return a.depth() <= b.depth() && b.first(a.depth()) == a;
+}
 
 std::string number(std::int64_t v)
 {
@@ -17,227 +84,338 @@ std::string slot(const std::optional<std::int64_t> &v)
     return v ? std::to_string(*v) : "□";
 }
 
-bool isFibWithoutBase(const Input &in)
-{
-    return in.function == Function::Fib && in.a < 1;
-}
-
 } // namespace
 
-std::string grouped(std::uint64_t n)
+Place placeOf(const Run &run, const Path &path)
 {
-    std::string digits = std::to_string(n);
-    for (int i = int(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(std::size_t(i), ".");
-    return digits;
+    Place place{path, run.root(), 0};
+    for (const Path::Leg &leg : path.legs()) {
+        // Each level down counts its caller, and the earlier siblings' calls.
+        place.number = place.number + run.passed(place.call, leg.child, leg.times) + leg.times;
+        place.call = run.descend(place.call, leg.child, leg.times);
+    }
+    return place;
 }
 
-const std::vector<DefinitionLine> &definition(Function f)
+Walk::Walk(const Run &run)
+    : m_run(run)
 {
-    using L = DefinitionLine;
-    static const std::vector<std::vector<DefinitionLine>> lines{
-        {{"NFR(n) = 1, falls n ≤ 1", L::Base}, {"NFR(n) = NFR(n − 1) · n, sonst", L::Recursive}},
-        {{"Summe(n) = 1, falls n ≤ 1", L::Base}, {"Summe(n) = Summe(n − 1) + n, sonst", L::Recursive}},
-        {{"Quadratsumme(n) = 1, falls n ≤ 1", L::Base},
-         {"Quadratsumme(n) = n · n + Quadratsumme(n − 1), sonst", L::Recursive}},
-        {{"Fib(n) = 1, falls n = 1 oder n = 2", L::Base}, {"Fib(n) = Fib(n − 1) + Fib(n − 2), sonst", L::Recursive}},
-        {{"Potenz(x, n) = 1, falls n ≤ 0", L::Base}, {"Potenz(x, n) = Potenz(x, n − 1) · x, sonst", L::Recursive}},
-        {{"ggT(m, n) = ggT(n, m), falls m < n", L::Recursive},
-         {"Fehler „Division by zero“, falls n = 0", L::Stop},
-         {"ggT(m, n) = n, falls n ein Teiler von m ist", L::Base},
-         {"ggT(m, n) = ggT(n, m mod n), sonst", L::Recursive}},
-    };
-    return lines[std::size_t(f)];
+    const Count calls = run.calls(run.root());
+    // A failing run only ever begins calls; the others return each.
+    m_total = run.fails(lastCall()) ? calls : calls * 2;
+    m_place = placeOf(run, {});
 }
 
-namespace {
-
-// All of a run that ends within the limit; of any other the first calls.
-std::uint32_t firstBudget(const Input &input, std::uint32_t limit)
+Call Walk::lastCall() const
 {
-    // Fib(60) makes 3 · 10^12 calls already; F(n) of a large n is huge.
-    if (input.function == Function::Fib && (input.a < 1 || input.a > 60))
-        return std::min(limit, Recording::firstBudget);
-    const auto total = totalCalls(input); // none for ggT: few calls, or it never ends
-    const bool endsWithin = !total || *total <= limit;
-    return endsWithin ? limit : std::min(limit, Recording::firstBudget);
+    if (m_run.input().function != Function::ggT || m_run.calls(m_run.root()).isInfinite())
+        return m_run.root();
+    const Call root = m_run.root();
+    return m_run.descend(root, 0, *m_run.height(root));
 }
 
-} // namespace
-
-Walk::Walk(const Input &input, std::uint32_t limit)
-    : m_limit(firstBudget(input, limit) < limit ? std::min(limit, Recording::stagedLimit) : limit)
-    , m_recording(Recording::record(input, firstBudget(input, limit), std::min(limit, Recording::firstBudget)))
+void Walk::set(Phase phase, Path path)
 {
-    m_wrap = firstWrap(m_recording);
-    m_threshold = firstWrappingArgument(input.function, input.a);
-}
-
-bool Walk::canGoOn() const
-{
-    return m_recording.end() == Recording::End::Cut && !m_recording.cutByDepth()
-           && m_recording.budget() < m_limit;
-}
-
-void Walk::recordFurther()
-{
-    const std::uint32_t budget = std::min<std::uint64_t>(m_limit, std::uint64_t(m_recording.budget()) * 8);
-    // The same function on the same input makes the same calls: the steps
-    // already seen stay where they are.
-    m_recording = Recording::record(input(), budget, budget);
-    m_wrap = firstWrap(m_recording);
+    m_phase = phase;
+    m_place = placeOf(m_run, path);
 }
 
 bool Walk::forward()
 {
-    if (m_position == steps() && canGoOn())
-        recordFurther();
-    if (m_position == steps())
-        return false;
-    ++m_position;
-    return true;
+    const Call &c = m_place.call;
+    Path path = m_place.path;
+    switch (m_phase) {
+    case Phase::Before:
+        set(Phase::Entered, {});
+        return true;
+    case Phase::Entered:
+        if (m_run.fails(c))
+            return false;
+        if (m_run.children(c) > 0) {
+            path.push(0);
+            set(Phase::Entered, path);
+        } else
+            m_phase = Phase::Returned;
+        return true;
+    case Phase::Returned: {
+        if (path.depth() == 0)
+            return false;
+        const std::uint8_t child = path.pop();
+        const Call up = m_run.parent(c, child);
+        if (child + 1 < m_run.children(up)) {
+            path.push(std::uint8_t(child + 1));
+            set(Phase::Entered, path);
+        } else
+            set(Phase::Returned, path);
+        return true;
+    }
+    }
+    return false;
 }
 
 bool Walk::back()
 {
-    if (m_position == 0)
+    Path path = m_place.path;
+    switch (m_phase) {
+    case Phase::Before:
         return false;
-    --m_position;
+    case Phase::Entered:
+        if (path.depth() == 0) {
+            set(Phase::Before, {});
+        } else if (const std::uint8_t child = path.pop(); child == 0) {
+            set(Phase::Entered, path);
+        } else {
+            path.push(std::uint8_t(child - 1));
+            set(Phase::Returned, path);
+        }
+        return true;
+    case Phase::Returned:
+        if (const int n = m_run.children(m_place.call); n > 0) {
+            path.push(std::uint8_t(n - 1));
+            set(Phase::Returned, path);
+        } else
+            m_phase = Phase::Entered;
+        return true;
+    }
+    return false;
+}
+
+void Walk::toStart()
+{
+    set(Phase::Before, {});
+}
+
+bool Walk::toEnd()
+{
+    if (m_total.isInfinite())
+        return false;
+    const Call root = m_run.root();
+    if (m_run.fails(lastCall())) {
+        Path path;
+        path.push(0, *m_run.height(root));
+        set(Phase::Entered, path);
+    } else
+        set(Phase::Returned, {});
     return true;
 }
 
-void Walk::toEnd()
+void Walk::moveTo(const Path &path)
 {
-    if (m_position == steps() && canGoOn())
-        recordFurther();
-    m_position = steps();
+    set(Phase::Entered, path);
 }
 
-void Walk::moveTo(std::uint32_t position)
+bool Walk::moveToReturn(const Path &path)
 {
-    m_position = std::min(position, steps());
-}
-
-void Walk::moveToCall(std::uint32_t call)
-{
-    moveTo(m_recording.enterStep(call) + 1);
-}
-
-std::uint32_t Walk::current() const
-{
-    if (m_position == 0)
-        return Recording::none;
-    const auto step = m_recording.step(m_position - 1);
-    return step.leaving ? m_recording.parent(step.call) : step.call;
-}
-
-std::uint32_t Walk::justReturned() const
-{
-    if (m_position == 0)
-        return Recording::none;
-    const auto step = m_recording.step(m_position - 1);
-    return step.leaving ? step.call : Recording::none;
-}
-
-std::uint32_t Walk::callsSoFar() const
-{
-    if (m_position == 0)
-        return 0;
-    const auto step = m_recording.step(m_position - 1);
-    return step.leaving ? step.call + m_recording.subtreeSize(step.call) : step.call + 1;
-}
-
-std::uint32_t Walk::depth() const
-{
-    if (m_position == 0)
-        return 0;
-    const auto step = m_recording.step(m_position - 1);
-    return m_recording.depth(step.call) + (step.leaving ? 0 : 1);
-}
-
-std::uint32_t Walk::deepestSoFar() const
-{
-    const std::uint32_t n = callsSoFar();
-    return n == 0 ? 0 : m_recording.deepestOfFirst(n) + 1;
-}
-
-std::optional<std::size_t> Walk::branch(std::uint32_t call) const
-{
-    const Recording &r = m_recording;
-    const Input in = r.call(call);
-    const bool gcd = in.function == Function::ggT;
-    // A run is cut as a call begins: the last call recorded, still open,
-    // was calling it.
-    const bool callingUnrecorded = r.end() == Recording::End::Cut && call + 1 == r.calls() && !r.returned(call);
-    if (r.firstChild(call) != Recording::none || callingUnrecorded)
-        return gcd ? (in.a < in.b ? 0 : 3) : 1;
-    if (r.end() == Recording::End::Failed && r.failedCall() == call)
-        return 1;
-    if (r.returned(call))
-        return gcd ? 2 : 0;
-    return std::nullopt;
-}
-
-bool Walk::isBaseCase(std::uint32_t call) const
-{
-    return m_recording.returned(call) && m_recording.firstChild(call) == Recording::none;
-}
-
-bool Walk::wraps(std::uint32_t call) const
-{
-    if (!m_threshold || !hasReturned(call))
+    const Place place = placeOf(m_run, path);
+    if (!m_run.value(place.call) || m_run.calls(place.call).isInfinite())
         return false;
-    const Input in = m_recording.call(call);
-    return (in.function == Function::Potenz ? in.b : in.a) >= *m_threshold;
+    m_phase = Phase::Returned;
+    m_place = place;
+    return true;
+}
+
+bool Walk::moveToStep(std::uint64_t step)
+{
+    const auto total = m_total.small();
+    if (!total || step > *total || !ends())
+        return false;
+    if (step == 0) {
+        toStart();
+        return true;
+    }
+    // Down from the first call into the subtree whose steps hold it; along
+    // first calls by halving, since their step ranges nest.
+    Path path;
+    Call c = m_run.root();
+    std::uint64_t enter = 1; // the step that begins c
+    const auto size = [&](const Call &call) { return *m_run.calls(call).small(); };
+    for (;;) {
+        const std::uint64_t leave = enter + 2 * size(c) - 1;
+        if (step == enter || step == leave) {
+            set(step == enter ? Phase::Entered : Phase::Returned, path);
+            return true;
+        }
+        std::uint64_t low = 0, high = *m_run.height(c);
+        while (low < high) {
+            const std::uint64_t mid = low + (high - low + 1) / 2;
+            const Call below = m_run.descend(c, 0, mid);
+            const bool holds = mid <= *m_run.height(c) && m_run.children(m_run.descend(c, 0, mid - 1)) > 0
+                               && enter + mid <= step && step <= enter + mid + 2 * size(below) - 1;
+            (holds ? low : high) = holds ? mid : mid - 1;
+        }
+        if (low > 0) {
+            c = m_run.descend(c, 0, low);
+            path.push(0, low);
+            enter += low;
+            continue;
+        }
+        // In a later child: past the earlier children's steps.
+        std::uint64_t from = enter + 1;
+        const std::uint64_t before = enter;
+        for (int k = 0; k < m_run.children(c); ++k) {
+            const Call child = m_run.child(c, k);
+            const std::uint64_t end = from + 2 * size(child) - 1;
+            if (step <= end) {
+                c = child;
+                path.push(std::uint8_t(k));
+                enter = from;
+                break;
+            }
+            from = end + 1;
+        }
+        if (enter == before)
+            return false; // not reached: the counts disagree
+    }
+}
+
+bool Walk::atEnd() const
+{
+    if (m_total.isInfinite())
+        return false;
+    if (m_phase == Phase::Entered)
+        return m_run.fails(m_place.call);
+    return m_phase == Phase::Returned && m_place.path.depth() == 0;
+}
+
+Count Walk::position() const
+{
+    const Count &i = m_place.number;
+    const std::uint64_t d = m_place.path.depth();
+    switch (m_phase) {
+    case Phase::Before:
+        break;
+    case Phase::Entered:
+        // Before call i begin i calls, and all but its d callers returned.
+        return (i * 2).minus(d) + 1;
+    case Phase::Returned:
+        return (i * 2).minus(d) + m_run.calls(m_place.call) * 2;
+    }
+    return 0;
+}
+
+Count Walk::callsSoFar() const
+{
+    switch (m_phase) {
+    case Phase::Before:
+        break;
+    case Phase::Entered:
+        return m_place.number + 1;
+    case Phase::Returned:
+        return m_place.number + m_run.calls(m_place.call);
+    }
+    return 0;
+}
+
+std::uint64_t Walk::depth() const
+{
+    switch (m_phase) {
+    case Phase::Before:
+        break;
+    case Phase::Entered:
+        return m_place.path.depth() + 1;
+    case Phase::Returned:
+        return m_place.path.depth();
+    }
+    return 0;
+}
+
+std::uint64_t Walk::deepestSoFar() const
+{
+    if (m_phase == Phase::Before)
+        return 0;
+    std::uint64_t deepest = m_place.path.depth() + 1;
+    if (m_phase == Phase::Returned)
+        deepest += m_run.height(m_place.call).value_or(0);
+    // The first siblings passed on the way down are done; the first of a
+    // leg reaches deepest, its argument being the largest.
+    Call c = m_run.root();
+    std::uint64_t d = 0;
+    for (const Path::Leg &leg : m_place.path.legs()) {
+        if (leg.child > 0) {
+            const Call sibling = m_run.child(c, 0);
+            deepest = std::max(deepest, d + 2 + m_run.height(sibling).value_or(0));
+        }
+        c = m_run.descend(c, leg.child, leg.times);
+        d += leg.times;
+    }
+    return deepest;
+}
+
+bool Walk::begun(const Path &path) const
+{
+    switch (m_phase) {
+    case Phase::Before:
+        return false;
+    case Phase::Entered:
+        return !(m_place.path < path);
+    case Phase::Returned:
+        return !(m_place.path < path) || isPrefix(m_place.path, path);
+    }
+    return false;
+}
+
+bool Walk::hasReturned(const Path &path) const
+{
+    if (m_phase == Phase::Before)
+        return false;
+    const bool before = path < m_place.path && !isPrefix(path, m_place.path);
+    return before || (m_phase == Phase::Returned && isPrefix(m_place.path, path));
 }
 
 bool Walk::failedHere() const
 {
-    return m_recording.end() == Recording::End::Failed && m_position == steps() && m_position > 0;
+    return m_phase == Phase::Entered && m_run.fails(m_place.call);
 }
 
-std::string Walk::label(std::uint32_t call) const
+std::string Walk::label(const Path &path, const Call &call) const
 {
-    std::string text = callText(m_recording.call(call));
-    if (hasReturned(call))
-        text += " = " + std::to_string(m_recording.result(call));
-    else if (failedHere() && call == m_recording.failedCall())
-        text += ": " + m_recording.failure();
+    std::string text = m_run.text(call);
+    if (hasReturned(path)) {
+        if (const auto v = m_run.value(call))
+            text += " = " + std::to_string(*v);
+    } else if (failedHere() && path == m_place.path)
+        text += ": " + m_run.failure();
     return text;
 }
 
-std::vector<Frame> Walk::frames(std::uint32_t top, std::uint32_t *leftOut) const
+std::vector<Frame> Walk::frames(std::uint64_t top, std::uint64_t *leftOut) const
 {
-    const Recording &r = m_recording;
     std::vector<Frame> out;
     if (leftOut)
         *leftOut = 0;
-    const std::uint32_t last = current();
-    if (last == Recording::none)
+    if (m_phase == Phase::Before || (m_phase == Phase::Returned && m_place.path.depth() == 0))
         return out;
+    const Path &path = m_place.path;
+    // The open calls: down to the place, or to its caller once it returned.
+    const std::uint64_t last = m_phase == Phase::Entered ? path.depth() : path.depth() - 1;
 
-    // The operation a call waits on while `child` runs, or has just
-    // received its value.
-    const auto operation = [&](std::uint32_t f, std::uint32_t child) {
-        const Input in = r.call(f);
-        const bool filled = r.leaveStep(child) < m_position;
-        const std::optional<std::int64_t> value = filled ? std::optional(r.result(child)) : std::nullopt;
+    // The operation frame `c` waits on while its child runs, or has just
+    // received the value of.
+    const auto operation = [&](std::uint64_t depth, const Call &c) {
+        if (depth == path.depth()) {
+            std::string text = m_run.text(c);
+            if (failedHere())
+                text += ": " + m_run.failure();
+            return text;
+        }
+        const int child = path.at(depth);
+        const bool filled = m_phase == Phase::Returned && depth + 1 == path.depth();
+        const std::optional<std::int64_t> value = filled ? m_run.value(m_place.call) : std::nullopt;
+        const Input in = m_run.arguments(c);
         std::string op;
         switch (in.function) {
         case Function::NFR:
-            op = slot(value) + " · " + number(in.a);
-            break;
         case Function::Summe:
-            op = slot(value) + " + " + number(in.a);
+            op = slot(value) + (in.function == Function::NFR ? " · " : " + ") + number(in.a);
             break;
         case Function::Quadratsumme:
             op = number(wrapMul<std::int64_t>(in.a, in.a)) + " + " + slot(value);
             break;
         case Function::Fib:
-            if (r.childIndex(child) == 0)
+            if (child == 0)
                 op = slot(value) + " + Fib(" + std::to_string(wrapAdd(in.a, -2)) + ")";
             else
-                op = std::to_string(r.result(r.firstChild(f))) + " + " + slot(value);
+                op = std::to_string(*m_run.value(m_run.child(c, 0))) + " + " + slot(value);
             break;
         case Function::Potenz:
             op = slot(value) + " · " + number(in.a);
@@ -246,71 +424,231 @@ std::vector<Frame> Walk::frames(std::uint32_t top, std::uint32_t *leftOut) const
             op = slot(value);
             break;
         }
-        return callText(in) + " = " + op;
+        return m_run.text(c) + " = " + op;
     };
 
-    // Upwards from the current call, then turned round.
-    std::uint32_t child = justReturned();
-    std::uint32_t f = last;
-    while (f != Recording::none && out.size() < top) {
-        std::string text;
-        if (child != Recording::none)
-            text = operation(f, child);
-        else if (failedHere() && f == r.failedCall())
-            text = callText(r.call(f)) + ": " + r.failure();
-        else
-            text = callText(r.call(f));
-        out.push_back({f, text});
-        child = f;
-        f = r.parent(f);
-    }
-    if (f != Recording::none) {
-        // The first call still heads the stack; what lies between is counted.
+    // Down the legs to the frames shown.
+    Call c = m_run.root();
+    std::size_t leg = 0;
+    std::uint64_t used = 0;
+    const auto down = [&](std::uint64_t levels) {
+        while (levels > 0) {
+            const Path::Leg &l = path.legs()[leg];
+            const std::uint64_t take = std::min(levels, l.times - used);
+            c = m_run.descend(c, l.child, take);
+            used += take;
+            levels -= take;
+            if (used == l.times)
+                ++leg, used = 0;
+        }
+    };
+    const std::uint64_t from = last + 1 > top ? last + 1 - top : 0;
+    if (from > 0) {
+        out.push_back({0, operation(0, c)});
         if (leftOut)
-            *leftOut = r.depth(child) - 1;
-        const std::uint32_t root = 0;
-        std::uint32_t onPath = r.firstChild(root);
-        while (child >= onPath + r.subtreeSize(onPath))
-            onPath = r.nextSibling(onPath);
-        out.push_back({root, operation(root, onPath)});
+            *leftOut = from - 1;
+        down(from);
     }
-    std::reverse(out.begin(), out.end());
+    for (std::uint64_t d = from; d <= last; ++d) {
+        out.push_back({d, operation(d, c)});
+        if (d < last)
+            down(1);
+    }
     return out;
 }
 
-std::string Walk::neverEnds() const
+namespace {
+
+std::string trimmed(std::string s)
 {
-    if (isFibWithoutBase(input()))
-        return fibNoBaseCaseMessage(input().a);
-    return m_recording.neverEnds();
+    const auto blank = [](unsigned char ch) { return std::isspace(ch); };
+    while (!s.empty() && blank((unsigned char)s.back()))
+        s.pop_back();
+    std::size_t i = 0;
+    while (i < s.size() && blank((unsigned char)s[i]))
+        ++i;
+    return s.substr(i);
 }
 
-std::string Walk::totalCallsText() const
+// "Fib(39)", "ggT(12, 18)", or the bare numbers "39", "12, 18".
+std::optional<Input> parseCall(const Run &run, const std::string &token)
 {
-    const Recording &r = m_recording;
-    if (r.end() != Recording::End::Cut)
-        return grouped(r.calls());
-    if (!neverEnds().empty())
-        return "unendlich viele";
-    // F(n) of a large n has millions of digits: the dialogs' rounded count.
-    if (input().function == Function::Fib && input().a > 100'000)
-        return fibCallsText(input().a);
-    if (const auto total = totalCalls(input()))
-        return total->fits_ulong_p() ? grouped(total->get_ui()) : exactText(*total);
-    return "mehr als " + grouped(r.calls());
+    std::string rest = token;
+    const std::string name = info(run.input().function).name;
+    const auto open = rest.find('(');
+    if (open != std::string::npos) {
+        std::string head = trimmed(rest.substr(0, open));
+        std::transform(head.begin(), head.end(), head.begin(), [](unsigned char ch) { return std::tolower(ch); });
+        std::string want = name;
+        std::transform(want.begin(), want.end(), want.begin(), [](unsigned char ch) { return std::tolower(ch); });
+        if (head != want || rest.back() != ')')
+            return std::nullopt;
+        rest = rest.substr(open + 1, rest.size() - open - 2);
+    }
+    std::vector<std::int64_t> numbers;
+    std::size_t at = 0;
+    while (at <= rest.size()) {
+        const std::size_t comma = std::min(rest.find(',', at), rest.size());
+        const std::string part = trimmed(rest.substr(at, comma - at));
+        std::size_t used = 0;
+        long long v = 0;
+        try {
+            v = std::stoll(part, &used);
+        } catch (...) {
+            return std::nullopt;
+        }
+        if (used != part.size() || v < INT32_MIN || v > INT32_MAX)
+            return std::nullopt;
+        numbers.push_back(v);
+        at = comma + 1;
+    }
+    if (int(numbers.size()) != info(run.input().function).arity)
+        return std::nullopt;
+    Input in = run.input();
+    in.a = std::int32_t(numbers[0]);
+    if (numbers.size() == 2)
+        in.b = std::int32_t(numbers[1]);
+    return in;
 }
 
-std::string Walk::limitText() const
+bool same(const Input &a, const Input &b)
 {
-    const Recording &r = m_recording;
-    if (r.end() != Recording::End::Cut || canGoOn())
-        return {};
-    if (r.cutByDepth())
-        return "Hier endet die Aufzählung: Tiefer als " + grouped(r.calls())
-               + " Stufen reicht der Stapelspeicher dieses Programms nicht.";
-    std::string text = "Hier endet die Aufzählung: Mehr als " + grouped(m_limit)
-                       + " Aufrufe zeigt dieses Programm nicht einzeln.";
-    if (neverEnds().empty())
-        text += " " + callText(input()) + " macht insgesamt " + totalCallsText() + " Aufrufe.";
+    return a.a == b.a && (info(a.function).arity == 1 || a.b == b.b);
+}
+
+// Down by first calls from `c` until `target`; for Fib(1) the last step is
+// a second call, as Fib(3) makes it.
+std::optional<Path> firstCallsDown(const Run &run, const Call &c, const Input &target)
+{
+    Path way;
+    const Function f = run.input().function;
+    if (f == Function::ggT) {
+        // A few dozen calls, or a cycle of two.
+        Call at = c;
+        for (int i = 0; i < 256 && run.children(at) > 0; ++i) {
+            at = run.child(at, 0);
+            way.push(0);
+            if (same(run.arguments(at), target))
+                return way;
+        }
+        return std::nullopt;
+    }
+    std::int64_t to = f == Function::Potenz ? target.b : target.a;
+    if (f == Function::Potenz && target.a != run.input().a)
+        return std::nullopt;
+    if (f == Function::Fib && to < 1)
+        to += std::int64_t(1) << 32;
+    if (to >= c.n)
+        return std::nullopt;
+    const std::int64_t bottom = f == Function::Fib ? 2 : f == Function::Potenz ? 0 : 1;
+    if (to >= bottom) {
+        way.push(0, std::uint64_t(c.n - to));
+        return way;
+    }
+    if (f == Function::Fib && to == 1 && c.n >= 3) {
+        way.push(0, std::uint64_t(c.n - 3));
+        way.push(1);
+        return way;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Path> parsePath(const Run &run, const std::string &text, std::string *error)
+{
+    const auto fail = [&](const std::string &why) -> std::optional<Path> {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
+    std::vector<std::string> tokens;
+    std::string rest = text;
+    for (;;) {
+        std::size_t cut = std::string::npos, width = 0;
+        for (const std::string arrow : {"→", "->"}) {
+            const std::size_t at = rest.find(arrow);
+            if (at < cut)
+                cut = at, width = arrow.size();
+        }
+        tokens.push_back(trimmed(rest.substr(0, cut)));
+        if (cut == std::string::npos)
+            break;
+        rest = rest.substr(cut + width);
+    }
+    const Call root = run.root();
+    const std::string example = run.text(root) + " → …";
+    if (tokens.size() == 1 && tokens[0].empty())
+        return fail("Gib einen Weg ein, Aufrufe mit → dazwischen, etwa „" + example + "“.");
+
+    Path path;
+    Call at = root;
+    bool skipping = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::string &token = tokens[i];
+        if (token == "…" || token == "...") {
+            if (i == 0)
+                return fail("Der Weg beginnt beim ersten Aufruf, " + run.text(root) + ".");
+            skipping = true;
+            continue;
+        }
+        const auto call = parseCall(run, token);
+        if (!call)
+            return fail("„" + token + "“ ist kein Aufruf wie „" + run.text(root) + "“.");
+        if (i == 0) {
+            if (!same(*call, run.arguments(root)))
+                return fail("Der Weg beginnt beim ersten Aufruf, " + run.text(root) + ".");
+            continue;
+        }
+        if (skipping) {
+            const auto down = firstCallsDown(run, at, *call);
+            if (!down)
+                return fail("Unter " + run.text(at) + " kommt " + callText(*call) + " nicht vor.");
+            for (const Path::Leg &leg : down->legs()) {
+                path.push(leg.child, leg.times);
+                at = run.descend(at, leg.child, leg.times);
+            }
+            skipping = false;
+            continue;
+        }
+        const int n = run.children(at);
+        int found = -1;
+        std::string callees;
+        for (int k = 0; k < n; ++k) {
+            const Call child = run.child(at, k);
+            if (found < 0 && same(run.arguments(child), *call))
+                found = k;
+            callees += (k ? " und " : "") + run.text(child);
+        }
+        if (found < 0) {
+            if (n == 0)
+                return fail(run.text(at) + " ruft nichts mehr auf.");
+            return fail(run.text(at) + " ruft " + callText(*call) + " nicht auf, nur " + callees + ".");
+        }
+        path.push(std::uint8_t(found));
+        at = run.child(at, found);
+    }
+    if (skipping)
+        return fail("Nach „…“ fehlt der Aufruf, zu dem der Weg gehen soll.");
+    return path;
+}
+
+std::string pathText(const Run &run, const Path &path)
+{
+    std::string text = run.text(run.root());
+    Call c = run.root();
+    for (const Path::Leg &leg : path.legs()) {
+        // A long run of first calls is what "…" stands for.
+        const bool shorten = leg.child == 0 && leg.times > 2 && run.input().function != Function::ggT;
+        if (shorten) {
+            c = run.descend(c, 0, leg.times);
+            text += " → … → " + run.text(c);
+            continue;
+        }
+        for (std::uint64_t k = 0; k < leg.times; ++k) {
+            c = run.child(c, leg.child);
+            text += " → " + run.text(c);
+        }
+    }
     return text;
 }

@@ -1,108 +1,132 @@
 #pragma once
 
-// Walking through a recorded run one step at a time, a call or a return,
-// and what each step shows: the current call, the frames on the stack with
-// their pending operations, the branch of the definition, the counters.
-// No Qt in here; the window only draws what this says.
+// Walking through a run one step at a time, a call or a return, anywhere in
+// its tree: what each step shows, the current call, the frames on the stack
+// with their pending operations, the counters. A place in the tree is a way
+// down from the first call, kept as runs of equal turns, so a stack two
+// billion frames deep takes a few bytes. No Qt in here; the window only
+// draws what this says.
 
 #include "calls.h"
-#include "exact.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-// The definition of a function, line by line, and which line a call takes.
-struct DefinitionLine {
-    enum Kind { Base, Recursive, Stop };
-    std::string text;
-    Kind kind;
+// Which child was taken at each level on the way down from the first call.
+class Path
+{
+public:
+    struct Leg {
+        std::uint8_t child;
+        std::uint64_t times;
+        friend bool operator==(const Leg &, const Leg &) = default;
+    };
+
+    std::uint64_t depth() const { return m_depth; }
+    const std::vector<Leg> &legs() const { return m_legs; }
+    void push(std::uint8_t child, std::uint64_t times = 1);
+    std::uint8_t pop(); // the child the last level took
+    std::uint8_t last() const { return m_legs.back().child; }
+    // The child taken from depth d to d + 1.
+    std::uint8_t at(std::uint64_t d) const;
+    // The way to depth d.
+    Path first(std::uint64_t d) const;
+
+    friend bool operator==(const Path &, const Path &) = default;
+    // Preorder: a call comes before its children, an earlier sibling's
+    // subtree before a later one.
+    friend bool operator<(const Path &a, const Path &b);
+
+private:
+    std::vector<Leg> m_legs;
+    std::uint64_t m_depth = 0;
 };
-const std::vector<DefinitionLine> &definition(Function f);
+
+// The call a path leads to, its number in the order the calls begin (the
+// first call is 0) and its depth, computed from the legs.
+struct Place {
+    Path path;
+    Call call;
+    Count number;
+};
+Place placeOf(const Run &run, const Path &path);
 
 struct Frame {
-    std::uint32_t call;
+    std::uint64_t depth;
     std::string text; // "Fib(5) = 3 + □"
 };
 
 class Walk
 {
 public:
-    // Records at most `limit` calls; a run that does not end within them is
-    // recorded in stages, up to Recording::stagedLimit.
-    explicit Walk(const Input &input, std::uint32_t limit = Recording::callLimit);
+    explicit Walk(const Run &run);
 
-    const Recording &recording() const { return m_recording; }
-    const Input &input() const { return m_recording.input(); }
+    const Run &run() const { return m_run; }
 
-    // Steps done so far: 0 before the first call, steps() at the end.
-    std::uint32_t position() const { return m_position; }
-    std::uint32_t steps() const { return m_recording.steps(); }
+    enum class Phase {
+        Before,   // no step yet
+        Entered,  // the last step began the call at the place
+        Returned, // the last step was its return
+    };
+    Phase phase() const { return m_phase; }
+    // The call the last step began or returned from.
+    const Place &place() const { return m_place; }
 
     bool forward(); // false at the very end
     bool back();    // false at the start
-    void toStart() { m_position = 0; }
-    // To the end of what is recorded; there, a never-ending run is recorded
-    // further first.
-    void toEnd();
-    void moveTo(std::uint32_t position);
-    // To the step where a call begins.
-    void moveToCall(std::uint32_t call);
+    void toStart();
+    // After the last return; not for a run that never ends.
+    bool toEnd();
+    // To the step where the call at `path` begins.
+    void moveTo(const Path &path);
+    // To the step where it returns; not for a call that never returns.
+    bool moveToReturn(const Path &path);
+    // To step `step` (0 before the first) of a run whose steps fit 64 bits.
+    bool moveToStep(std::uint64_t step);
 
-    // Whether stepping on can record more of a run that has not ended.
-    bool canGoOn() const;
-    bool atEnd() const { return m_position == steps() && !canGoOn(); }
+    bool atStart() const { return m_phase == Phase::Before; }
+    bool atEnd() const;
+    bool ends() const { return !m_total.isInfinite() && !m_run.fails(lastCall()); }
 
-    // The call running now (none before the first call and after the last
-    // return), and the call that has just returned (none unless the last
-    // step was a return).
-    std::uint32_t current() const;
-    std::uint32_t justReturned() const;
-    // Calls begun so far, and the stack's depth and deepest depth so far
-    // (the first call has depth 1).
-    std::uint32_t callsSoFar() const;
-    std::uint32_t depth() const;
-    std::uint32_t deepestSoFar() const;
+    // Steps done so far and in all: 0 before the first call.
+    Count position() const;
+    Count steps() const { return m_total; }
+    // Calls begun so far.
+    Count callsSoFar() const;
+    Count totalCalls() const { return m_run.calls(m_run.root()); }
+    // The stack's depth (the first call has depth 1) and the deepest so far.
+    std::uint64_t depth() const;
+    std::uint64_t deepestSoFar() const;
+
+    // Where a call stands relative to the current step.
+    bool begun(const Path &path) const;
+    bool hasReturned(const Path &path) const;
+    // The step reached the failing call: its message stands.
+    bool failedHere() const;
 
     // The frames from the first call to the current one; of a deep stack
     // the first call and the `top` frames nearest the current one, with the
     // number of frames left out between them.
-    std::vector<Frame> frames(std::uint32_t top, std::uint32_t *leftOut = nullptr) const;
+    std::vector<Frame> frames(std::uint64_t top, std::uint64_t *leftOut = nullptr) const;
 
-    // The line of the definition the call takes; none while it is not known yet.
-    std::optional<std::size_t> branch(std::uint32_t call) const;
-
-    // A call as the tree and the outline show it: "Fib(3) = 2".
-    std::string label(std::uint32_t call) const;
-    bool isBaseCase(std::uint32_t call) const;
-    // Visible at the current position: begun, and returned.
-    bool begun(std::uint32_t call) const { return m_recording.enterStep(call) < m_position; }
-    bool hasReturned(std::uint32_t call) const { return m_recording.leaveStep(call) < m_position; }
-    bool wraps(std::uint32_t call) const;
-
-    const std::optional<Wrap> &wrap() const { return m_wrap; }
-
-    // Why the run never ends, in the dialogs' words; empty if it ends.
-    std::string neverEnds() const;
-    // The step the failure happens at, reached: its message.
-    bool failedHere() const;
-
-    // Totals as text: "9", "unendlich", "204668309".
-    std::string totalCallsText() const;
-
-    // What the student should know about where the recording stops; empty
-    // while all is recorded.
-    std::string limitText() const;
+    // A call as the tree shows it: "Fib(3) = 2" once it has returned.
+    std::string label(const Path &path, const Call &call) const;
 
 private:
-    void recordFurther();
+    Call lastCall() const; // the deepest call on the leftmost way
+    void set(Phase phase, Path path);
 
-    std::uint32_t m_limit; // the most calls this run records
-    Recording m_recording;
-    std::uint32_t m_position = 0;
-    std::optional<Wrap> m_wrap;
-    std::optional<std::int32_t> m_threshold;
+    const Run &m_run;
+    Phase m_phase = Phase::Before;
+    Place m_place;
+    Count m_total;
 };
 
-// "1.234.567", as German text groups digits.
-std::string grouped(std::uint64_t n);
+// A path typed as the calls on the way down: "Fib(40) → Fib(39) → Fib(37)".
+// "…" between two calls goes down by first calls until the next one. The
+// error says what is wrong, in German.
+std::optional<Path> parsePath(const Run &run, const std::string &text, std::string *error);
+// The way down as text, the first two and last two calls with "…" between
+// where it is long.
+std::string pathText(const Run &run, const Path &path);

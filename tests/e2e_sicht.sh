@@ -39,8 +39,18 @@ key ctrl+c
 copied 9 || fail "expected 9 calls, read '$result'"
 echo "Fib(5) = 5 after 9 calls"
 
-# Back to the start and into a recursion that never ends: the window
-# answers on, many steps deep.
+# A large tree: its number of calls stands at once, before any step.
+key alt+n
+key ctrl+a
+xdotool type --delay 50 40
+key Return
+key alt+i
+key ctrl+c
+copied "204.668.309 = 2·F(40) − 1" || fail "Fib(40): expected 204.668.309 calls at once, read '$result'"
+echo "Fib(40): 204668309 calls shown at once"
+
+# Into a recursion without a base case: the window answers on, many
+# steps deep.
 key alt+n
 key ctrl+a
 xdotool type --delay 50 0

@@ -1,6 +1,7 @@
 // The call viewer's window, headless: a whole run stepped by keyboard, what
-// the banner says for wrong, never-ending, failing and wrapping inputs, and
-// the outline kept right, row by row, while the steps go back and forth.
+// the banner says for wrong, never-ending, failing and wrapping inputs, the
+// outline kept right row by row, the largest inputs at once, the memoised
+// run in step, guesses judged before values show, and the view saved.
 
 #include "calltree.h"
 #include "outline.h"
@@ -11,7 +12,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QCheckBox>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTreeView>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -64,13 +70,32 @@ QStringList rows(const QAbstractItemModel &m, const QModelIndex &parent = {}, in
 QStringList expectedRows(const Walk &w)
 {
     QStringList out;
-    for (std::uint32_t c = 0; c < w.callsSoFar(); ++c) {
-        QString text = QString::fromStdString(w.label(c));
-        if (w.hasReturned(c) && w.isBaseCase(c))
+    const Run &run = w.run();
+    std::vector<std::pair<Path, Call>> next{{{}, run.root()}};
+    while (!next.empty()) {
+        const auto [path, call] = next.back();
+        next.pop_back();
+        if (!w.begun(path))
+            continue;
+        QString text = QString::fromStdString(w.label(path, call));
+        if (w.hasReturned(path) && run.isBaseCase(call))
             text += QStringLiteral("  (Basisfall)");
-        out << QString(int(w.recording().depth(c)), u' ') + text;
+        out << QString(int(call.depth), u' ') + text;
+        for (int k = run.children(call); k-- > 0;) {
+            Path down = path;
+            down.push(std::uint8_t(k));
+            next.push_back({down, run.child(call, k)});
+        }
     }
     return out;
+}
+
+const CallTree::Shown *shownAt(const CallTree &tree, const Path &path)
+{
+    for (const CallTree::Shown &item : tree.shown())
+        if (item.kind != CallTree::Shown::Stretch && item.path == path)
+            return &item;
+    return nullptr;
 }
 
 } // namespace
@@ -85,6 +110,11 @@ private slots:
     void banner();
     void outlineFollowsEveryStep();
     void treeByMouseAndKeys();
+    void largestInputsAtOnce();
+    void memoisedInStep();
+    void predictFirst();
+    void saves();
+    void fitsSmallScreens();
 };
 
 void TestSichtWindow::fib5ByKeyboard()
@@ -99,11 +129,12 @@ void TestSichtWindow::fib5ByKeyboard()
     v.keys(Qt::Key_Right);
     QCOMPARE(v.text("eErgebnis"), "5");
     QCOMPARE(v.text("eAufrufe"), "9");
-    QCOMPARE(v.find<QLabel>("lInsgesamt")->text(), "9 = 2·F(5) − 1");
+    QCOMPARE(v.text("eInsgesamt"), "9 = 2·F(5) − 1");
     QVERIFY(!v.find("bVor")->isEnabled());
     QCOMPARE(v.find<QListWidget>("lwStapel")->item(0)->text(), "Fertig: Fib(5) = 5.");
     const QAbstractItemModel *outline = v.find<QTreeView>("tvGliederung")->model();
-    QCOMPARE(outline->index(0, 0).data(Qt::AccessibleTextRole).toString(), "Aufruf Fib(5), Tiefe 1, gibt 5 zurück");
+    QCOMPARE(outline->index(0, 0).data(Qt::AccessibleTextRole).toString(),
+             "Aufruf Fib(5), Tiefe 1, gibt 5 zurück, aktueller Aufruf");
 
     // To the start and back to the end by keyboard.
     v.keys(Qt::Key_Home);
@@ -125,12 +156,15 @@ void TestSichtWindow::banner_data()
     QTest::addColumn<QString>("banner");
     QTest::newRow("typed text stays plain") << int(Function::Fib) << "<b>5</b>" << "" << false
                                             << "\"<b>5</b>\" is an invalid integer";
-    QTest::newRow("Fib(-3) has no base case")
-        << int(Function::Fib) << "-3" << "" << true
-        << "Die Rekursion endet nie. Fib(-3) hat keinen Basisfall: Die Fibonacci-Zahlen sind erst ab n = 1 "
-           "definiert. Schritt für Schritt lässt sie sich trotzdem beliebig weit verfolgen.";
+    QTest::newRow("Fib(-3): no base case, but the argument wraps round")
+        << int(Function::Fib) << "-3" << "" << false
+        << "Fib(-3) hat keinen Basisfall: Die Fibonacci-Zahlen sind erst ab n = 1 definiert. In 32 Bit läuft das "
+           "Argument aber über: Auf Fib(-2147483648) folgt Fib(2147483647). So endet die Rekursion doch, nach "
+           "≈ 2,9272 · 10^897595079, 897.595.080 Stellen Aufrufen.\n"
+           "Überlauf: Fib(47) liefert -1323752223, der wahre Wert 2971215073 passt nicht in 32 Bit. Dort geschieht es "
+           "zum ersten Mal.";
     QTest::newRow("ggT(2, -4) calls itself back")
-        << int(Function::ggT) << "2" << "-4" << true
+        << int(Function::ggT) << "2" << "-4" << false
         << "Die Rekursion endet nie: ggT(-4, 2) und ggT(2, -4) rufen einander immer "
            "wieder auf. Schritt für Schritt lässt sie sich trotzdem beliebig weit verfolgen.";
     QTest::newRow("ggT(5, 0) divides by zero, once reached") << int(Function::ggT) << "5" << "0" << true
@@ -173,10 +207,8 @@ void TestSichtWindow::outlineFollowsEveryStep()
     const Walk &w = *v.window.walk();
     const auto check = [&] {
         QCOMPARE(rows(*view->model()), expectedRows(w));
-        const std::uint32_t now = w.current() != Recording::none ? w.current() : w.justReturned();
-        if (now != Recording::none) {
-            QCOMPARE(static_cast<const Outline *>(view->model())->callAt(view->currentIndex()), now);
-        }
+        if (!w.atStart())
+            QVERIFY(static_cast<const Outline *>(view->model())->pathAt(view->currentIndex()) == w.place().path);
     };
     while (!w.atEnd()) {
         v.keys(Qt::Key_Right);
@@ -194,7 +226,7 @@ void TestSichtWindow::outlineFollowsEveryStep()
     view->setFocus();
     view->setCurrentIndex(view->model()->index(0, 0));
     QTest::keyClick(view, Qt::Key_Return);
-    QCOMPARE(w.position(), 1u);
+    QCOMPARE(w.position(), Count(1));
 }
 
 void TestSichtWindow::treeByMouseAndKeys()
@@ -204,24 +236,173 @@ void TestSichtWindow::treeByMouseAndKeys()
     v.show(Function::Fib, "5");
     v.keys(Qt::Key_End);
     auto *tree = v.find<CallTree>("tree");
-    // A click on the box of Fib(4)'s second child Fib(2), the sixth call,
-    // goes to where it begins: the stack shows the way down to it.
-    QTest::mouseClick(tree, Qt::LeftButton, {}, tree->boxOf(5).center().toPoint());
-    QCOMPARE(v.window.walk()->position(), 9u);
+    // A click on the box of Fib(4)'s second call, Fib(2), goes to where it
+    // begins: the stack shows the way down to it.
+    Path second;
+    second.push(0);
+    second.push(1);
+    const CallTree::Shown *fib2 = shownAt(*tree, second);
+    QVERIFY(fib2);
+    QTest::mouseClick(tree, Qt::LeftButton, {}, tree->boxOf(*fib2).center().toPoint());
+    QCOMPARE(v.window.walk()->position(), Count(9));
     QCOMPARE(v.find<QListWidget>("lwStapel")->count(), 3);
     QCOMPARE(v.find<QListWidget>("lwStapel")->item(2)->text(), "Fib(2)");
     // Zoom about the middle keeps the middle where it is.
     tree->setFocus();
-    const QPointF before = tree->boxOf(0).center();
+    const QPointF before = tree->boxOf(tree->shown()[0]).center();
     const double scale = tree->scale();
     QTest::keyClick(tree, Qt::Key_Plus);
     QCOMPARE(tree->scale(), 1.25 * scale);
     const QPointF middle(tree->width() / 2.0, tree->height() / 2.0);
-    const double x = tree->boxOf(0).center().x();
+    const double x = tree->boxOf(tree->shown()[0]).center().x();
     QCOMPARE(x - middle.x(), 1.25 * (before.x() - middle.x()));
     // The arrow keys move the view.
     QTest::keyClick(tree, Qt::Key_Right);
-    QCOMPARE(tree->boxOf(0).center().x(), x - 60);
+    QCOMPARE(tree->boxOf(tree->shown()[0]).center().x(), x - 60);
+}
+
+void TestSichtWindow::largestInputsAtOnce()
+{
+    Viewer v;
+    QVERIFY(v.open());
+    v.show(Function::Fib, "40");
+    QCOMPARE(v.text("eInsgesamt"), "204.668.309 = 2·F(40) − 1");
+    QCOMPARE(v.find<QLabel>("lSchritt")->text(), "Schritt 0 von 409.336.618");
+
+    // The largest tree, two billion levels down by a typed way: the stack
+    // shows its ends, the tree folds the levels between, and a step goes on.
+    v.show(Function::Fib, "2147483647");
+    auto *way = v.find<QLineEdit>("eWeg");
+    way->setText("Fib(2147483647) -> ... -> Fib(5) -> Fib(3)");
+    QTest::keyClick(way, Qt::Key_Return);
+    QCOMPARE(v.find<QLabel>("lBanner")->text().left(9), "Überlauf:");
+    QCOMPARE(way->text(), "Fib(2147483647) → … → Fib(5) → Fib(3)");
+    QCOMPARE(v.text("eAufrufe"), "2.147.483.649");
+    auto *stack = v.find<QListWidget>("lwStapel");
+    QCOMPARE(stack->item(0)->text(), "Fib(2147483647) = □ + Fib(2147483645)");
+    QCOMPARE(stack->item(1)->text(), "  … 2.147.483.583 weitere Aufrufe dazwischen …");
+    QCOMPARE(stack->item(stack->count() - 2)->text(), "Fib(5) = 3 + □");
+    QCOMPARE(stack->item(stack->count() - 1)->text(), "Fib(3)");
+    const auto *tree = v.find<CallTree>("tree");
+    QVERIFY(tree->shown().size() < 100);
+    QVERIFY(std::any_of(tree->shown().begin(), tree->shown().end(),
+                        [](const CallTree::Shown &s) { return s.kind == CallTree::Shown::Stretch; }));
+    v.keys(Qt::Key_Right);
+    QCOMPARE(stack->item(stack->count() - 1)->text(), "Fib(2)");
+    v.keys(Qt::Key_Left);
+    v.keys(Qt::Key_Left);
+    QCOMPARE(stack->item(stack->count() - 1)->text(), "Fib(5) = 3 + Fib(3)");
+
+    // A typed way that is wrong says why, as plain text.
+    way->setText("Fib(2147483647) → <b>");
+    QTest::keyClick(way, Qt::Key_Return);
+    QVERIFY(v.find<QLabel>("lBanner")->text().startsWith("„<b>“ ist kein Aufruf"));
+}
+
+void TestSichtWindow::memoisedInStep()
+{
+    Viewer v;
+    QVERIFY(v.open());
+    v.show(Function::Fib, "6");
+    auto *memo = v.find<QCheckBox>("cbGedaechtnis");
+    QVERIFY(memo->isVisible());
+    memo->setChecked(true);
+    auto *label = v.find<QLabel>("lGedaechtnis");
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), "Mit Gedächtnis: Schritt 0 von 18, 9 Aufrufe, ohne 15.\nTabelle: noch leer");
+    v.keys(Qt::Key_Right, 5); // Fib(6) Fib(5) Fib(4) Fib(3) Fib(2), and back from it
+    v.keys(Qt::Key_Right);
+    QCOMPARE(v.window.memoWalk()->position(), Count(6));
+    v.keys(Qt::Key_Right, 12);
+    // The memoised run is done after 18 steps, the plain one goes on.
+    QCOMPARE(label->text(), "Mit Gedächtnis: Schritt 18 von 18, 9 Aufrufe, ohne 15.\nTabelle: F(1) = 1, F(2) = 1, "
+                            "F(3) = 2, F(4) = 3, F(5) = 5, F(6) = 8");
+    QVERIFY(!v.window.walk()->atEnd());
+    v.keys(Qt::Key_Left, 10);
+    QCOMPARE(v.window.memoWalk()->position(), Count(8));
+    QCOMPARE(label->text(), "Mit Gedächtnis: Schritt 8 von 18, 9 Aufrufe, ohne 15.\nTabelle: F(1) = 1, F(2) = 1");
+    // Only Fib has it.
+    v.show(Function::Summe, "5");
+    QVERIFY(!memo->isVisible());
+    QVERIFY(!label->isVisible());
+}
+
+void TestSichtWindow::predictFirst()
+{
+    Viewer v;
+    QVERIFY(v.open());
+    v.find<QCheckBox>("cbVorhersage")->setChecked(true);
+    v.show(Function::Fib, "3");
+    v.keys(Qt::Key_Right, 2); // Fib(3), Fib(2)
+    auto *tree = v.find<CallTree>("tree");
+    auto *guess = v.find<QLineEdit>("eVorhersage");
+    auto *verdict = v.find<QLabel>("lUrteil");
+    QCOMPARE(verdict->textFormat(), Qt::PlainText);
+    // The next step would show Fib(2)'s value: first the guess.
+    v.keys(Qt::Key_Right);
+    QCOMPARE(v.window.walk()->position(), Count(2));
+    QCOMPARE(v.find<QLabel>("lbVorhersage")->text(), "Was gibt Fib(2) zurück?");
+    QVERIFY(!tree->visibleText().join('\n').contains("= 1"));
+    QTRY_VERIFY(guess->hasFocus());
+    QTest::keyClicks(guess, "2");
+    QTest::keyClick(guess, Qt::Key_Return);
+    QCOMPARE(verdict->text(), "Nicht ganz: Fib(2) gibt 1 zurück, nicht 2.");
+    QCOMPARE(v.window.walk()->position(), Count(3));
+    QVERIFY(tree->visibleText().join('\n').contains("Fib(2) = 1"));
+    v.keys(Qt::Key_Right, 2); // Fib(1) begins; its return waits
+    QCOMPARE(v.window.walk()->position(), Count(4));
+    QTest::keyClicks(guess, "<i>eins</i>");
+    QTest::keyClick(guess, Qt::Key_Return);
+    QVERIFY(verdict->text().startsWith("„<i>eins</i>“ ist keine ganze Zahl"));
+    QCOMPARE(v.window.walk()->position(), Count(4));
+    guess->setText(" 1 ");
+    QTest::keyClick(guess, Qt::Key_Return);
+    QCOMPARE(verdict->text(), "Richtig: Fib(1) gibt 1 zurück.");
+    QCOMPARE(v.window.walk()->position(), Count(5));
+}
+
+void TestSichtWindow::saves()
+{
+    Viewer v;
+    QVERIFY(v.open());
+    v.show(Function::Fib, "5");
+    v.keys(Qt::Key_Right, 7);
+    QTemporaryDir dir;
+    const QString png = dir.filePath("baum.png"), svg = dir.filePath("baum.svg"), pdf = dir.filePath("baum.pdf"),
+                  txt = dir.filePath("baum.txt");
+    for (const QString &file : {png, svg, pdf, txt})
+        QCOMPARE(v.window.saveTo(file), QString());
+    QVERIFY(!QImage(png).isNull());
+    QFile svgFile(svg);
+    QVERIFY(svgFile.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&svgFile);
+    while (!xml.atEnd())
+        xml.readNext();
+    QVERIFY(!xml.hasError());
+    QFile pdfFile(pdf);
+    QVERIFY(pdfFile.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdfFile.readAll();
+    QVERIFY(bytes.startsWith("%PDF-") && bytes.contains("/Type /Page\n"));
+    QFile text(txt);
+    QVERIFY(text.open(QIODevice::ReadOnly));
+    const QString lines = QString::fromUtf8(text.readAll());
+    QVERIFY(lines.startsWith("Fib(5) …\n  Fib(4) …\n    Fib(3) …\n      Fib(2) = 1\n      Fib(1) = 1\n"
+                             "    Fib(2) (noch nicht aufgerufen)\n"));
+    QVERIFY(v.window.saveTo(dir.filePath("baum.doc")).contains(".png, .svg, .pdf oder .txt"));
+}
+
+void TestSichtWindow::fitsSmallScreens()
+{
+    // 1024 × 768, or a 4K screen at 200 %: the window's least size fits
+    // with room for a panel and the frame.
+    Viewer v;
+    QVERIFY(v.open());
+    v.show(Function::Potenz, "2", "40");
+    v.find<QCheckBox>("cbGedaechtnis")->setChecked(true);
+    v.find<QCheckBox>("cbVorhersage")->setChecked(true);
+    const QSize least = v.window.minimumSizeHint();
+    QVERIFY2(least.width() <= 1000 && least.height() <= 700,
+             qPrintable(QString("%1 x %2").arg(least.width()).arg(least.height())));
 }
 
 TORVEX_TEST_MAIN(TestSichtWindow)
