@@ -4,7 +4,7 @@
 #   bash dev.sh sicht  build (release) and start the call viewer
 #   bash dev.sh test   build and run every test, plainly and under sanitizers
 #   bash dev.sh fuzz   fuzz the integer text conversion for longer (seconds: 600)
-#   bash dev.sh bench  build optimised and run the benchmarks
+#   bash dev.sh bench  build optimised and run the benchmarks, the viewer's start-up among them
 #   bash dev.sh startup  build optimised, measure start-up time and memory [RUNS]
 #   bash dev.sh deb    build the Debian package build/release/torvex_*.deb
 # Each installs the Debian packages it needs when they are missing.
@@ -72,11 +72,13 @@ fuzz)
     (cd build/test && ctest --output-on-failure -R fuzz_inttext)
     ;;
 bench)
-    need "${build_packages[@]}"
+    need "${build_packages[@]}" xvfb xdotool openbox x11-utils libx11-dev libxtst-dev libxdamage-dev
     cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build build/bench --parallel 2 --target bench_recursion bench_sicht
+    cmake --build build/bench --parallel 2 --target bench_recursion bench_sicht torvex-sicht pTorvex
     build/bench/tests/bench_recursion
     build/bench/tests/bench_sicht
+    # The viewer's start-up beside Torvex's own.
+    bash tests/bench_startup.sh --viewer build/bench/sicht/torvex-sicht build/bench/app/pTorvex 5
     ;;
 startup)
     need "${build_packages[@]}" xvfb xdotool openbox x11-utils libx11-dev libxtst-dev libxdamage-dev

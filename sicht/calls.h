@@ -97,7 +97,7 @@ public:
     // The argument has wrapped (Fib below -2147483647).
     bool argumentWrapped(const Call &c) const;
 
-    bool isBaseCase(const Call &c) const { return children(c) == 0 && !fails(c); }
+    bool isBaseCase(const Call &c) const { return children(c) == 0 && !fails(c) && !c.remembered; }
     // The call throws: ggT with a zero divisor.
     bool fails(const Call &c) const;
     std::string failure() const { return "Division by zero"; }

@@ -20,7 +20,7 @@ constexpr std::uint64_t topLevels = 4, bottomLevels = 10;
 constexpr std::size_t maxShown = 12'000;
 
 const QColor open(0xFF, 0xFF, 0xFF), done(0xE3, 0xF2, 0xE3), base(0xDB, 0xEA, 0xFE), hot(0xFF, 0xF0, 0xA8),
-    wrappedFill(0xFD, 0xDD, 0xDD), failed(0xF8, 0xB4, 0xB4), path(0xC0, 0x70, 0x00), line(0x99, 0x99, 0x99),
+    wrappedFill(0xFD, 0xDD, 0xDD), remembered(0xEC, 0xE0, 0xFA), failed(0xF8, 0xB4, 0xB4), path(0xC0, 0x70, 0x00), line(0x99, 0x99, 0x99),
     faint(0xB0, 0xB0, 0xB0), ink(0x10, 0x10, 0x10), alarmInk(0xB0, 0x00, 0x00), fold(0xEE, 0xEE, 0xEE);
 
 Call callOf(const Run &run, const Path &p)
@@ -86,7 +86,8 @@ void CallTree::setWalk(const Walk *walk)
         if (run.children(run.root()) > 0)
             texts << qs(run.text(run.child(run.root(), run.children(run.root()) - 1)));
         if (const auto v = run.value(run.root()))
-            texts << "= " + QString::number(*v) + QStringLiteral(" ⚠");
+            texts << "= " + QString::number(*v) + (run.memoised() ? QStringLiteral("  aus der Tabelle")
+                                                                  : QStringLiteral(" ⚠"));
         if (run.wrapThreshold() || run.argumentWrapped(run.root()))
             texts << QStringLiteral("= -2147483648 ⚠") << QStringLiteral("Fib(-2147483648)");
         double widest = 0;
@@ -533,7 +534,10 @@ void CallTree::paintView(QPainter &p, QSizeF size) const
         const bool returned = begun && w.hasReturned(item.path);
         const bool failedHere = int(i) == current && w.failedHere();
         const bool wrapped = returned && run.wraps(item.call);
-        QColor fill = !begun || !returned ? open : run.isBaseCase(item.call) ? base : done;
+        QColor fill = !begun || !returned ? open
+                      : item.call.remembered      ? remembered
+                      : run.isBaseCase(item.call) ? base
+                                                  : done;
         if (wrapped)
             fill = wrappedFill;
         if (int(i) == current)
@@ -575,6 +579,8 @@ void CallTree::paintView(QPainter &p, QSizeF size) const
                 value += QStringLiteral(" ⚠");
             else if (run.isBaseCase(item.call))
                 value += QStringLiteral("  Basisfall");
+            else if (item.call.remembered)
+                value += QStringLiteral("  aus der Tabelle");
         } else if (begun)
             value = QStringLiteral("…");
         p.setPen(wrapped ? alarmInk : begun ? ink : faint);

@@ -29,6 +29,21 @@ long double logSum(long double a, long double b)
 
 } // namespace
 
+namespace {
+
+std::string groupDigits(const std::string &digits)
+{
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += '.';
+        out += digits[i];
+    }
+    return out;
+}
+
+} // namespace
+
 Count::Count(std::uint64_t n)
     : m_exact(static_cast<unsigned long>(n))
 {
@@ -129,12 +144,8 @@ std::string Count::text() const
     case Exact: {
         if (const auto n = small())
             return grouped(*n);
-        if (mpz_sizeinbase(m_exact.get_mpz_t(), 10) <= 24) {
-            std::string digits = m_exact.get_str();
-            for (int i = int(digits.size()) - 3; i > 0; i -= 3)
-                digits.insert(std::size_t(i), ".");
-            return digits;
-        }
+        if (mpz_sizeinbase(m_exact.get_mpz_t(), 10) <= 24)
+            return groupDigits(m_exact.get_str());
         return exactText(m_exact);
     }
     case About:
@@ -147,10 +158,7 @@ std::string Count::text() const
 
 std::string grouped(std::uint64_t n)
 {
-    std::string digits = std::to_string(n);
-    for (int i = int(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(std::size_t(i), ".");
-    return digits;
+    return groupDigits(std::to_string(n));
 }
 
 std::string approximateText(long double log10, bool negative)

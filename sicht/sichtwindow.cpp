@@ -147,6 +147,7 @@ void SichtWindow::showClick()
     ui->tree->setWalk(m_walk.get());
     ui->treeGedaechtnis->setWalk(m_memoWalk.get());
     m_outline->setWalk(m_walk.get());
+    ui->eWeg->clear();
     ui->eWeg->setPlaceholderText(m_run ? qs(m_run->text(m_run->root())) + QStringLiteral(" → …")
                                        : QStringLiteral("Fib(40) → Fib(39) → Fib(37)"));
     refresh();

@@ -7,13 +7,26 @@
 # The figures are the ratios of the medians of this one run: runs on other
 # days or machines do not compare. A benchmark, not a test.
 # Usage: bench_startup.sh PROGRAM MINIMAL [RUNS]
+#    or: bench_startup.sh --viewer torvex-sicht pTorvex [RUNS]
+#        the call viewer beside Torvex itself (aim: at most 1.5 times as long)
 set -euo pipefail
+viewer=no
+if [ "${1:-}" = --viewer ]; then viewer=yes; shift; fi
 if [ $# -lt 2 ]; then
-    echo "usage: $0 PATH-TO-pTorvex PATH-TO-bench_minimal [RUNS]" >&2
+    echo "usage: $0 [--viewer] PATH-TO-PROGRAM PATH-TO-REFERENCE [RUNS]" >&2
     exit 2
 fi
 program=$(realpath "$1")
 minimal=$(realpath "$2")
+# Each program's window title, the keys that end it, and whether the
+# factorial dialog is timed too.
+if [ $viewer = yes ]; then
+    a_name=Viewer a_title='Torvex – Rekursion sichtbar' a_quit=alt+F4 a_dialog=no
+    b_name=Torvex b_title=Torvex b_quit='alt+d b' aim_time=1.5 aim_rss=-
+else
+    a_name=Torvex a_title=Torvex a_quit='alt+d b' a_dialog=yes
+    b_name=Minimal b_title=Minimal b_quit='alt+d b' aim_time=0.95 aim_rss=1.00
+fi
 runs=${3:-7}
 [[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "RUNS must be a positive number" >&2; exit 2; }
 
@@ -40,7 +53,7 @@ field() { awk -v k="$1" '$1 == k { print $2 }' "$2"; }
 # Runs one program to its end; leaves "shown_ms hwm_kb dialog_ms" in $result
 # (dialog_ms "-" unless asked for). Any failure ends the benchmark.
 one_run() {
-    local path=$1 title=$2 dialog=$3 log=$work/run
+    local path=$1 title=$2 dialog=$3 quit=$4 log=$work/run
     local pid="" shown="" hwm dialog_ms=- line
     rm -f "$log"
     "$probe" launch "$log" "$title" 20000 "$path" > /dev/null 2> "$work/stderr" &
@@ -80,10 +93,11 @@ one_run() {
         done
         sleep 0.2
     fi
-    key alt+d b
+    # shellcheck disable=SC2086 # the keys are words
+    key $quit
     for _ in $(seq 100); do grep -q '^exit' "$log" 2>/dev/null && break; sleep 0.1; done
     if ! grep -q '^exit' "$log"; then
-        echo "$title did not end after Alt+D, B" >&2
+        echo "$title did not end after $quit" >&2
         exit 1
     fi
     wait "$prober" || true
@@ -99,34 +113,36 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 echo "Start-up: $(basename "$program") vs. $(basename "$minimal"), $runs runs each, interleaved, after one warm-up run each"
 echo "shown: process start to main window viewable and painted; hwm: peak RSS once shown (before any key);"
-echo "dialog: key F of Alt+P, F to the factorial dialog painted (first showing)"
+[ "$a_dialog" = yes ] && echo "dialog: key F of Alt+P, F to the factorial dialog painted (first showing)"
 # Caches (files, fonts) warm for both; not counted.
-one_run "$program" Torvex no
-one_run "$minimal" Minimal no
-: > "$work/torvex" ; : > "$work/minimal"
+one_run "$program" "$a_title" no "$a_quit"
+one_run "$minimal" "$b_title" no "$b_quit"
+: > "$work/a" ; : > "$work/b"
 printf '%-4s %-8s %10s %10s %10s\n' run program shown_ms hwm_kb dialog_ms
 for i in $(seq "$runs"); do
     # Alternate which goes first, so neither always follows the other.
-    if ((i % 2)); then order="torvex minimal"; else order="minimal torvex"; fi
+    if ((i % 2)); then order="a b"; else order="b a"; fi
     for which in $order; do
-        if [ "$which" = torvex ]; then
-            one_run "$program" Torvex yes
+        if [ "$which" = a ]; then
+            one_run "$program" "$a_title" "$a_dialog" "$a_quit"
+            name=$a_name
         else
-            one_run "$minimal" Minimal no
+            one_run "$minimal" "$b_title" no "$b_quit"
+            name=$b_name
         fi
         echo "$result" >> "$work/$which"
         read -r s h d <<< "$result"
-        printf '%-4s %-8s %10s %10s %10s\n' "$i" "$which" "$s" "$h" "$d"
+        printf '%-4s %-8s %10s %10s %10s\n' "$i" "$name" "$s" "$h" "$d"
     done
 done
 
-ts=$(column 1 "$work/torvex"); ms=$(column 1 "$work/minimal")
-th=$(column 2 "$work/torvex"); mh=$(column 2 "$work/minimal")
+ts=$(column 1 "$work/a"); ms=$(column 1 "$work/b")
+th=$(column 2 "$work/a"); mh=$(column 2 "$work/b")
 echo "medians:"
-printf '  %-24s %10s %10s\n' "" Torvex Minimal
+printf '  %-24s %10s %10s\n' "" "$a_name" "$b_name"
 printf '  %-24s %10s %10s\n' "start-up to painted (ms)" "$ts" "$ms"
 printf '  %-24s %10s %10s\n' "peak RSS once shown (KiB)" "$th" "$mh"
-printf '  %-24s %10s\n' "Alt+P, F to dialog (ms)" "$(column 3 "$work/torvex")"
-echo "ratios of the medians, Torvex / Minimal:"
-echo "  start-up $(ratio "$ts" "$ms")   (aim: at most 0.95)"
-echo "  peak RSS $(ratio "$th" "$mh")   (aim: at most 1.00)"
+[ "$a_dialog" = yes ] && printf '  %-24s %10s\n' "Alt+P, F to dialog (ms)" "$(column 3 "$work/a")"
+echo "ratios of the medians, $a_name / $b_name:"
+echo "  start-up $(ratio "$ts" "$ms")   (aim: at most $aim_time)"
+echo "  peak RSS $(ratio "$th" "$mh")   (aim: at most $aim_rss)"
