@@ -76,7 +76,11 @@ bool isPrefix(const Path &a, const Path &b)
 
 std::string number(std::int64_t v)
 {
-    return v < 0 ? "(" + std::to_string(v) + ")" : std::to_string(v);
+    if (v >= 0)
+        return std::to_string(v);
+    std::string text = "(";
+    text += std::to_string(v);
+    return text += ")";
 }
 
 std::string slot(const std::optional<std::int64_t> &v)
