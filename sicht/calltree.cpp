@@ -23,19 +23,6 @@ const QColor open(0xFF, 0xFF, 0xFF), done(0xE3, 0xF2, 0xE3), base(0xDB, 0xEA, 0x
     wrappedFill(0xFD, 0xDD, 0xDD), remembered(0xEC, 0xE0, 0xFA), failed(0xF8, 0xB4, 0xB4), path(0xC0, 0x70, 0x00), line(0x99, 0x99, 0x99),
     faint(0xB0, 0xB0, 0xB0), ink(0x10, 0x10, 0x10), alarmInk(0xB0, 0x00, 0x00), fold(0xEE, 0xEE, 0xEE);
 
-Call callOf(const Run &run, const Path &p)
-{
-    Call c = run.root();
-    for (const Path::Leg &leg : p.legs())
-        c = run.descend(c, leg.child, leg.times);
-    return c;
-}
-
-bool isPrefix(const Path &a, const Path &b)
-{
-    return a.depth() <= b.depth() && b.first(a.depth()) == a;
-}
-
 QString qs(const std::string &s)
 {
     return QString::fromStdString(s);
@@ -165,7 +152,7 @@ void CallTree::layout()
                     childItem = add(Shown::Stretch, down, run.child(c, k), at, row + 1);
                     items.back().levels = to - from;
                     const Path below = cursor.first(to);
-                    go(below, callOf(run, below), true, childItem, row + 2);
+                    go(below, callAt(run, below), true, childItem, row + 2);
                     items[std::size_t(childItem)].column = items[std::size_t(childItem) + 1].column;
                 } else
                     go(down, run.child(c, k), childOnPath, at, row + 1);
@@ -507,7 +494,7 @@ void CallTree::paintView(QPainter &p, QSizeF size) const
         const QRectF span = box.united(above);
         if (!span.intersects(near))
             continue;
-        const bool onPath = started && isPrefix(item.path, cursor);
+        const bool onPath = started && item.path.leadsTo(cursor);
         p.setPen(QPen(onPath ? path : line, onPath ? 2.5 : 1.2, item.kind == Shown::Stretch ? Qt::DotLine
                                                                                             : Qt::SolidLine));
         p.drawLine(QPointF(above.center().x(), above.bottom()), QPointF(box.center().x(), box.top()));

@@ -68,12 +68,6 @@ bool operator<(const Path &a, const Path &b)
 
 namespace {
 
-// `a` leads to `b` or to one of its callers.
-bool isPrefix(const Path &a, const Path &b)
-{
-    return a.depth() <= b.depth() && b.first(a.depth()) == a;
-}
-
 std::string number(std::int64_t v)
 {
     if (v >= 0)
@@ -99,6 +93,14 @@ Place placeOf(const Run &run, const Path &path)
         place.call = run.descend(place.call, leg.child, leg.times);
     }
     return place;
+}
+
+Call callAt(const Run &run, const Path &path)
+{
+    Call c = run.root();
+    for (const Path::Leg &leg : path.legs())
+        c = run.descend(c, leg.child, leg.times);
+    return c;
 }
 
 Walk::Walk(const Run &run)
@@ -353,7 +355,7 @@ bool Walk::begun(const Path &path) const
     case Phase::Entered:
         return !(m_place.path < path);
     case Phase::Returned:
-        return !(m_place.path < path) || isPrefix(m_place.path, path);
+        return !(m_place.path < path) || m_place.path.leadsTo(path);
     }
     return false;
 }
@@ -362,8 +364,8 @@ bool Walk::hasReturned(const Path &path) const
 {
     if (m_phase == Phase::Before)
         return false;
-    const bool before = path < m_place.path && !isPrefix(path, m_place.path);
-    return before || (m_phase == Phase::Returned && isPrefix(m_place.path, path));
+    const bool before = path < m_place.path && !path.leadsTo(m_place.path);
+    return before || (m_phase == Phase::Returned && m_place.path.leadsTo(path));
 }
 
 bool Walk::failedHere() const

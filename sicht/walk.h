@@ -32,6 +32,8 @@ public:
     std::uint8_t at(std::uint64_t d) const;
     // The way to depth d.
     Path first(std::uint64_t d) const;
+    // This way leads to `other` or to one of its callers.
+    bool leadsTo(const Path &other) const { return m_depth <= other.m_depth && other.first(m_depth) == *this; }
 
     friend bool operator==(const Path &, const Path &) = default;
     // Preorder: a call comes before its children, an earlier sibling's
@@ -51,6 +53,8 @@ struct Place {
     Count number;
 };
 Place placeOf(const Run &run, const Path &path);
+// Only the call, without counting.
+Call callAt(const Run &run, const Path &path);
 
 struct Frame {
     std::uint64_t depth;
