@@ -316,7 +316,8 @@ void CallTree::keepInView(const QRectF &box)
         m_offset.rx() += room.left() + side - box.left();
     else if (box.right() > room.right())
         m_offset.rx() -= box.right() - room.right() + side;
-    if (box.top() < room.top() || box.bottom() > room.bottom())
+    // Going down, room for the calls it makes below it.
+    if (box.top() < room.top() || box.bottom() + rowHeight * m_scale > room.bottom())
         m_offset.ry() += height() / 3.0 - box.center().y();
 }
 
