@@ -59,22 +59,31 @@ void measure(SichtWindow &window, const char *name, Function f, const char *a, c
     };
     const QPointF middle(tree->width() / 2.0, tree->height() / 2.0);
     Frames zoomIn, zoomOut, pan, step;
+    // The first round draws each size of text for the first time.
+    double first = 0;
     for (int round = 0; round < 15; ++round) {
+        const auto zoom = [&](double factor, Frames &into) {
+            const double ms = frame([&] { tree->zoomAt(factor, middle); });
+            if (round)
+                into.add(ms);
+            else
+                first = std::max(first, ms);
+        };
         for (int k = 0; k < 4; ++k)
-            zoomIn.add(frame([&] { tree->zoomAt(1.25, middle); }));
+            zoom(1.25, zoomIn);
         for (int k = 0; k < 8; ++k)
-            zoomOut.add(frame([&] { tree->zoomAt(0.8, middle); }));
+            zoom(0.8, zoomOut);
         for (int k = 0; k < 4; ++k)
-            zoomIn.add(frame([&] { tree->zoomAt(1.25, middle); }));
+            zoom(1.25, zoomIn);
         for (int k = 0; k < 4; ++k)
             pan.add(frame([&] { tree->panBy({k % 2 ? -40.0 : 40.0, 25}); }));
         step.add(frame([&] { find<QPushButton>(window, "bVor")->click(); }));
         step.add(frame([&] { find<QPushButton>(window, "bZurueck")->click(); }));
     }
     std::printf("%-44s median/worst ms a frame: zoom in %5.1f/%5.1f  zoom out %5.1f/%5.1f  pan %5.1f/%5.1f  "
-                "step %5.1f/%5.1f  (%zu boxes laid out)\n",
+                "step %5.1f/%5.1f; first zooms at most %5.1f\n",
                 name, zoomIn.median(), zoomIn.worst(), zoomOut.median(), zoomOut.worst(), pan.median(), pan.worst(),
-                step.median(), step.worst(), tree->shown().size());
+                step.median(), step.worst(), first);
 }
 
 } // namespace
