@@ -1,5 +1,7 @@
 #include "inttext.h"
 
+#include <cmath>
+
 #include <limits>
 
 ConversionError::ConversionError(std::string_view text)
@@ -84,4 +86,15 @@ std::int32_t toInteger(std::string_view text)
 std::string decimalText(std::int64_t value)
 {
     return std::to_string(value);
+}
+
+LeadingDigits leadingDigits(long double log10, int count)
+{
+    auto power = static_cast<long long>(std::floor(log10));
+    auto digits = std::llroundl(std::pow(10.0L, log10 - power + count - 1));
+    if (digits >= std::llroundl(std::pow(10.0L, count))) { // 9,996 rounds up to 10,00
+        digits /= 10;
+        ++power;
+    }
+    return {digits, power};
 }

@@ -23,3 +23,11 @@ public:
 std::int32_t toInteger(std::string_view text);
 
 std::string decimalText(std::int64_t value);
+
+// A number known only by its decimal logarithm, rounded to `count` digits:
+// {314, 5} for 3,14 · 10^5. Rounding up may carry into the next power.
+struct LeadingDigits {
+    long long digits;
+    long long power;
+};
+LeadingDigits leadingDigits(long double log10, int count);

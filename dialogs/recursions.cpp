@@ -1,5 +1,7 @@
 #include "recursions.h"
 
+#include "inttext.h"
+
 #include <cmath>
 #include <utility>
 
@@ -19,18 +21,24 @@ std::string fibCallsText(std::int32_t n)
             b = a + std::exchange(a, b);
         return std::to_string(2 * b - 1);
     }
-    // F(n) is the nearest integer to φ^n / √5; long double keeps the
-    // fraction of n·log10 φ exact enough for two digits up to n = 2^31 - 1.
-    const long double log10Calls = n * std::log10((1 + std::sqrt(5.0L)) / 2)
-                                   - std::log10(std::sqrt(5.0L)) + std::log10(2.0L);
-    auto exponent = static_cast<long long>(std::floor(log10Calls));
-    auto tenths = std::lround(std::pow(10.0L, log10Calls - exponent) * 10);
-    if (tenths >= 100) { // 9,96 rounds up to 10,0: one more power of ten
-        tenths /= 10;
-        ++exponent;
-    }
+    // long double keeps the fraction of n·log10 φ exact enough for two
+    // digits up to n = 2^31 - 1.
+    const auto [tenths, exponent] = leadingDigits(fibonacciLog10(std::uint64_t(n)) + std::log10(2.0L), 2);
     return "etwa " + std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " · 10^"
            + std::to_string(exponent);
+}
+
+long double fibonacciLog10(std::uint64_t n)
+{
+    if (n <= 90) {
+        std::uint64_t a = 0, b = 1;
+        for (std::uint64_t i = 0; i < n; ++i)
+            b = a + std::exchange(a, b);
+        return std::log10((long double)a);
+    }
+    // F(n) is the nearest integer to φ^n / √5.
+    static const long double phi = std::log10((1 + std::sqrt(5.0L)) / 2), root5 = std::log10(std::sqrt(5.0L));
+    return n * phi - root5;
 }
 
 std::string fibNoBaseCaseMessage(std::int32_t n)

@@ -161,6 +161,9 @@ constexpr std::int32_t fibLargestN = 50;
 // fits 64 bits, beyond that rounded to two digits ("etwa 6,5 · 10^448797539").
 std::string fibCallsText(std::int32_t n);
 
+// log10 F(n) for n >= 1: exact up to F(90), beyond from φ^n / √5.
+long double fibonacciLog10(std::uint64_t n);
+
 // Why Fib(n) never ends for n < 1.
 std::string fibNoBaseCaseMessage(std::int32_t n);
 

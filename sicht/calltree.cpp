@@ -1,5 +1,7 @@
 #include "calltree.h"
 
+#include "inttext.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -45,13 +47,7 @@ QString CallTree::shortCount(const Count &count)
         return QStringLiteral("unendlich viele");
     if (const auto n = count.small(); n && *n < 1'000'000'000'000)
         return qs(grouped(*n));
-    const long double log10 = count.log10();
-    auto power = static_cast<long long>(std::floor(log10));
-    auto leading = std::llroundl(std::pow(10.0L, log10 - power + 2));
-    if (leading >= 1000) {
-        leading /= 10;
-        ++power;
-    }
+    const auto [leading, power] = leadingDigits(count.log10(), 3);
     const QString digits = QString::number(leading);
     return QStringLiteral("≈ ") + digits[0] + "," + digits.mid(1) + QStringLiteral(" · 10^") + QString::number(power);
 }

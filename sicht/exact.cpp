@@ -1,5 +1,7 @@
 #include "exact.h"
 
+#include "inttext.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -163,13 +165,8 @@ std::string grouped(std::uint64_t n)
 
 std::string approximateText(long double log10, bool negative)
 {
-    auto power = static_cast<long long>(std::floor(log10));
-    const auto digits10 = std::uint64_t(power + 1);
-    auto leading = std::llroundl(std::pow(10.0L, log10 - power + 4)); // five digits
-    if (leading >= 100000) { // 9,99996 rounds up to the next power
-        leading /= 10;
-        ++power;
-    }
+    const auto digits10 = std::uint64_t(std::floor(log10)) + 1;
+    const auto [leading, power] = leadingDigits(log10, 5);
     const std::string digits = std::to_string(leading);
     return std::string("≈ ") + (negative ? "-" : "") + digits[0] + "," + digits.substr(1) + " · 10^"
            + std::to_string(power) + ", " + grouped(digits10) + " Stellen";
@@ -212,19 +209,6 @@ std::uint32_t fibonacciLow(std::uint64_t n)
         }
     }
     return a;
-}
-
-long double fibonacciLog10(std::uint64_t n)
-{
-    if (n <= 90) {
-        std::uint64_t a = 0, b = 1;
-        for (std::uint64_t i = 0; i < n; ++i)
-            b = a + std::exchange(a, b);
-        return std::log10((long double)a);
-    }
-    // F(n) is the nearest integer to φ^n / √5.
-    static const long double phi = std::log10((1 + std::sqrt(5.0L)) / 2), root5 = std::log10(std::sqrt(5.0L));
-    return n * phi - root5;
 }
 
 mpz_class fibonacci(std::uint64_t n)

@@ -62,7 +62,5 @@ std::string exactText(const mpz_class &value);
 // The n-th Fibonacci number modulo 2^32 by fast doubling, for n up to 2^32;
 // F(0) = 0.
 std::uint32_t fibonacciLow(std::uint64_t n);
-// log10 F(n), n >= 1.
-long double fibonacciLog10(std::uint64_t n);
 // F(n) exactly, n small enough to be cheap (see Count::exactBits).
 mpz_class fibonacci(std::uint64_t n);

@@ -209,31 +209,30 @@ void SichtWindow::guessEntered()
     ui->bVor->setFocus(Qt::OtherFocusReason);
 }
 
-void SichtWindow::backClick()
+void SichtWindow::moveWalk(const std::function<void(Walk &)> &move)
 {
     stop();
+    if (!m_walk)
+        return;
+    // Going anywhere but on drops the question asked.
     m_asking = false;
-    if (m_walk)
-        m_walk->back();
+    move(*m_walk);
     stepped();
+}
+
+void SichtWindow::backClick()
+{
+    moveWalk([](Walk &w) { w.back(); });
 }
 
 void SichtWindow::startClick()
 {
-    stop();
-    m_asking = false;
-    if (m_walk)
-        m_walk->toStart();
-    stepped();
+    moveWalk([](Walk &w) { w.toStart(); });
 }
 
 void SichtWindow::endClick()
 {
-    stop();
-    m_asking = false;
-    if (m_walk)
-        m_walk->toEnd();
-    stepped();
+    moveWalk([](Walk &w) { w.toEnd(); });
 }
 
 void SichtWindow::playClick()
@@ -275,42 +274,33 @@ void SichtWindow::tempoChanged()
 
 void SichtWindow::wrapClick()
 {
-    stop();
     if (!m_run || !m_run->wrapThreshold() || m_run->root().n < *m_run->wrapThreshold())
-        return;
+        return stop();
     // The first wrapping call lies on the way down by first calls; its
     // return shows both values.
     Path path;
     path.push(0, std::uint64_t(m_run->root().n - *m_run->wrapThreshold()));
-    m_asking = false;
-    m_walk->moveToReturn(path);
-    stepped();
+    moveWalk([&](Walk &w) { w.moveToReturn(path); });
 }
 
 void SichtWindow::jumpClick()
 {
     if (!m_run)
         return;
-    stop();
     std::string why;
     const auto path = parsePath(*m_run, ui->eWeg->text().toStdString(), &why);
     m_error = qs(why);
-    if (path) {
-        m_asking = false;
-        m_walk->moveTo(*path);
-        ui->eWeg->setText(qs(pathText(*m_run, *path)));
+    if (!path) {
+        stop();
+        return stepped();
     }
-    stepped();
+    ui->eWeg->setText(qs(pathText(*m_run, *path)));
+    moveWalk([&](Walk &w) { w.moveTo(*path); });
 }
 
 void SichtWindow::goToCall(const Path &path)
 {
-    if (!m_walk)
-        return;
-    stop();
-    m_asking = false;
-    m_walk->moveTo(path);
-    stepped();
+    moveWalk([&](Walk &w) { w.moveTo(path); });
 }
 
 void SichtWindow::outlineActivated()

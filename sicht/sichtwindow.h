@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -49,6 +50,8 @@ private:
     void outlineActivated();
     void goToCall(const Path &path);
 
+    // Moves the walk elsewhere than one step on, and shows where.
+    void moveWalk(const std::function<void(Walk &)> &move);
     // One step on, unless the mode wants a guess first: false then.
     bool stepOn();
     // The call whose value the next step shows, where it is a return.
