@@ -117,6 +117,21 @@ void Form::setModalResult(int result)
         m_loop->quit();
 }
 
+bool Form::event(QEvent *event)
+{
+    // Dialogs are made at start-up but stay hidden; each font size a dialog
+    // alone uses costs a few milliseconds to load, so its controls take
+    // their sizes, and its labels are fitted, as it is first shown, before
+    // it is painted. (Polishing comes too early: Qt polishes every new
+    // window as soon as the event loop runs.)
+    if (event->type() == QEvent::Show && !m_fontsApplied) {
+        m_fontsApplied = true;
+        applyPixelSizes(this);
+        fitLabelsToText(this);
+    }
+    return QWidget::event(event);
+}
+
 void Form::closeEvent(QCloseEvent *event)
 {
     if (isShownModally()) {

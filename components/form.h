@@ -49,10 +49,12 @@ public:
 
 protected:
     explicit Form(QWidget *parent = nullptr); // windows come from Designed
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     int m_modalResult = mrNone;
+    bool m_fontsApplied = false;
     bool m_shownBefore = false;
     QEventLoop *m_loop = nullptr;
     QPointer<QWidget> m_lastFocus;
@@ -79,8 +81,8 @@ public:
         : Window(parent)
     {
         this->setupUi(this);
-        applyPixelSizes(this);
-        if constexpr (std::is_base_of_v<Form, Window>)
-            fitLabelsToText(this);
+        // A dialog takes its fonts when it is first shown.
+        if constexpr (!std::is_base_of_v<Form, Window>)
+            applyPixelSizes(this);
     }
 };

@@ -6,8 +6,10 @@
 #include "support.h"
 
 #include <QLabel>
+#include <QIcon>
 #include <QProcess>
 #include <QStyle>
+#include <QTemporaryDir>
 
 class TestComponents : public QObject
 {
@@ -21,6 +23,8 @@ private slots:
     void editSelectsAll();
     void memoTabMovesFocusEnterBreaksLine();
     void closeButton();
+    void closeGlyphFollowsNamedTheme_data();
+    void closeGlyphFollowsNamedTheme();
     void fittedOnScreen_data();
     void fittedOnScreen();
     void pixelSizesAndLabelSizing();
@@ -130,6 +134,47 @@ void TestComponents::closeButton()
     QVERIFY(!form->isVisible());
 }
 
+// A theme folder with a red close glyph, named as a desktop would name
+// its theme or as Qt names its base theme.
+void TestComponents::closeGlyphFollowsNamedTheme_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<bool>("fromTheme");
+    QTest::newRow("the desktop's theme") << "schule" << true;
+    QTest::newRow("the base theme: the style's own") << "hicolor" << false;
+    QTest::newRow("no theme: the style's own") << "" << false;
+}
+
+void TestComponents::closeGlyphFollowsNamedTheme()
+{
+    QFETCH(QString, theme);
+    QFETCH(bool, fromTheme);
+    QTemporaryDir folder;
+    const QString name = theme.isEmpty() ? QStringLiteral("schule") : theme;
+    QVERIFY(QDir(folder.path()).mkpath(name + QStringLiteral("/16x16/actions")));
+    QFile index(folder.filePath(name + QStringLiteral("/index.theme")));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=" + name.toUtf8()
+                + "\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\nType=Fixed\n");
+    index.close();
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(folder.filePath(name + QStringLiteral("/16x16/actions/window-close.png"))));
+
+    const QStringList folders = QIcon::themeSearchPaths();
+    const QString before = QIcon::themeName();
+    QIcon::setThemeSearchPaths({folder.path()});
+    QIcon::setThemeName(theme);
+    const QImage glyph = stockCloseGlyph(form->style()).pixmap(QSize(16, 16)).toImage();
+    const QStringList foldersAfter = QIcon::themeSearchPaths();
+    QIcon::setThemeSearchPaths(folders);
+    QIcon::setThemeName(before);
+
+    QCOMPARE(foldersAfter, QStringList{folder.path()});
+    QCOMPARE(glyph.pixelColor(8, 8) == QColor(Qt::red), fromTheme);
+    QVERIFY(!glyph.isNull());
+}
+
 void TestComponents::fittedOnScreen_data()
 {
     QTest::addColumn<QRect>("frame");
@@ -159,8 +204,15 @@ void TestComponents::fittedOnScreen()
 void TestComponents::pixelSizesAndLabelSizing()
 {
     // A control's "pixelSize" in the layout sets its font's size only; the
-    // family stays the application's. Labels are fitted in that font.
+    // family stays the application's. Labels are fitted in that font, by the
+    // time the dialog is first shown, not before: hidden, it waits.
     auto *sized = control<QLabel>("l_sized");
+    const QSize designed = sized->size();
+    QCOMPARE(sized->fontInfo().pixelSize(), 12);
+    form->ensurePolished();
+    QCOMPARE(sized->size(), designed);
+    form->show();
+    QVERIFY(sized->size() != designed);
     QCOMPARE(sized->fontInfo().pixelSize(), 19);
     QCOMPARE(sized->font().family(), QStringLiteral("Arial"));
     QCOMPARE(sized->size(), sized->sizeHint());
