@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "failure.h"
+#include "fonts.h"
 #include "form.h"
 #include "messagebox.h"
 #include "windowing.h"
@@ -24,7 +25,7 @@ Application::Application(int &argc, char **argv)
     setWindowIcon(QIcon(QStringLiteral(":/MAINICON.png")));
     // The windows' texts are laid out for a 12-pixel Arial; Liberation Sans
     // stands in for it with the same metrics.
-    QFont font(QStringLiteral("Arial"));
+    QFont font(installedFamily(QStringLiteral("Arial")));
     font.setPixelSize(12);
     setFont(font);
     // The menu bar stays in the main window's top 20 pixels, also on

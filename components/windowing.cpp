@@ -141,7 +141,7 @@ void frameAsNormalWindow(QWidget *window)
         const auto atom = [connection](const char *name) {
             const auto cookie = xcb_intern_atom(connection, false, std::uint16_t(qstrlen(name)), name);
             xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-            const xcb_atom_t result = reply ? reply->atom : XCB_ATOM_NONE;
+            const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
             free(reply);
             return result;
         };

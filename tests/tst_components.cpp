@@ -1,11 +1,13 @@
 #include "closebutton.h"
 #include "edit.h"
+#include "fonts.h"
 #include "memo.h"
 #include "probe.h"
 #include "windowing.h"
 #include "support.h"
 
 #include <QLabel>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QProcess>
 #include <QStyle>
@@ -28,6 +30,8 @@ private slots:
     void fittedOnScreen_data();
     void fittedOnScreen();
     void pixelSizesAndLabelSizing();
+    void installedFamilyIsQtsOwnChoice_data();
+    void installedFamilyIsQtsOwnChoice();
 
     void errorReportText_data();
     void errorReportText();
@@ -214,7 +218,7 @@ void TestComponents::pixelSizesAndLabelSizing()
     form->show();
     QVERIFY(sized->size() != designed);
     QCOMPARE(sized->fontInfo().pixelSize(), 19);
-    QCOMPARE(sized->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(sized->fontInfo().family(), QFontInfo(QFont(QStringLiteral("Arial"))).family());
     QCOMPARE(sized->size(), sized->sizeHint());
     QVERIFY(sized->width() > QFontMetrics(QApplication::font()).horizontalAdvance(sized->text()));
     QVERIFY(sized->styleSheet().isEmpty());
@@ -226,6 +230,34 @@ void TestComponents::pixelSizesAndLabelSizing()
 
     // Controls without one keep the application's 12 pixels.
     QCOMPARE(control<QWidget>("e_text")->fontInfo().pixelSize(), 12);
+}
+
+void TestComponents::installedFamilyIsQtsOwnChoice_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::newRow("Arial") << "Arial";
+    QTest::newRow("Courier New") << "Courier New";
+    QTest::newRow("Times New Roman") << "Times New Roman";
+    QTest::newRow("an installed family") << "DejaVu Sans";
+    QTest::newRow("in other case") << "dejavu sans";
+    QTest::newRow("a family nowhere") << "Torvex Keine Schrift";
+}
+
+// Naming the stand-in directly changes no font: Qt, asked for the family
+// itself, ends up in the same one, upright and bold alike.
+void TestComponents::installedFamilyIsQtsOwnChoice()
+{
+    QFETCH(QString, family);
+    const QString installed = installedFamily(family);
+    QVERIFY(QFontDatabase::families().contains(installed, Qt::CaseInsensitive));
+    for (bool bold : {false, true}) {
+        QFont asked(family), named(installed);
+        for (QFont *font : {&asked, &named}) {
+            font->setPixelSize(12);
+            font->setBold(bold);
+        }
+        QCOMPARE(QFontInfo(named).family(), QFontInfo(asked).family());
+    }
 }
 
 void TestComponents::errorReportText_data()

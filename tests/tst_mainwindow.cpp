@@ -61,7 +61,7 @@ void TestMainWindow::frame()
     auto *close = fTorvex->findChild<QPushButton *>("BitBtn1");
     QCOMPARE(close->geometry(), QRect(517, 391, 166, 32));
     QCOMPARE(close->fontInfo().pixelSize(), 19);
-    QCOMPARE(close->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(close->fontInfo().family(), QFontInfo(QFont(QStringLiteral("Arial"))).family());
 }
 
 void TestMainWindow::content()
