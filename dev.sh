@@ -72,7 +72,7 @@ fuzz)
     (cd build/test && ctest --output-on-failure -R fuzz_inttext)
     ;;
 bench)
-    need "${build_packages[@]}" xvfb xdotool openbox x11-utils libx11-dev libxtst-dev libxdamage-dev
+    need "${build_packages[@]}" xvfb xdotool openbox x11-utils libx11-dev libxtst-dev libxdamage-dev valgrind
     cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build build/bench --parallel 2 --target bench_recursion bench_sicht torvex-sicht pTorvex
     build/bench/tests/bench_recursion
@@ -81,7 +81,7 @@ bench)
     bash tests/bench_startup.sh --viewer build/bench/sicht/torvex-sicht build/bench/app/pTorvex 5
     ;;
 startup)
-    need "${build_packages[@]}" xvfb xdotool openbox x11-utils libx11-dev libxtst-dev libxdamage-dev
+    need "${build_packages[@]}" xvfb xdotool openbox x11-utils libx11-dev libxtst-dev libxdamage-dev valgrind
     cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build build/bench --parallel 2 --target pTorvex bench_minimal
     bash tests/bench_startup.sh build/bench/app/pTorvex build/bench/tests/bench_minimal "${2:-7}"

@@ -5,7 +5,8 @@
 # viewable and painted, the peak resident memory once it is, and for Torvex
 # the time from the key F of Alt+P, F to the factorial dialog painted.
 # The figures are the ratios of the medians of this one run: runs on other
-# days or machines do not compare. A benchmark, not a test.
+# days or machines do not compare. A benchmark, not a test. Where valgrind
+# is installed, the instructions each program runs to its first paint follow.
 # Usage: bench_startup.sh PROGRAM MINIMAL [RUNS]
 #    or: bench_startup.sh --viewer torvex-sicht pTorvex [RUNS]
 #        the call viewer beside Torvex itself (aim: at most 1.5 times as long)
@@ -146,3 +147,34 @@ printf '  %-24s %10s %10s\n' "peak RSS once shown (KiB)" "$th" "$mh"
 echo "ratios of the medians, $a_name / $b_name:"
 echo "  start-up $(ratio "$ts" "$ms")   (aim: at most $aim_time)"
 echo "  peak RSS $(ratio "$th" "$mh")   (aim: at most $aim_rss)"
+
+# Instructions to the first paint, counted by callgrind: they repeat closely
+# where the times above scatter on a shared machine. One run each.
+instructions() { # PATH TITLE QUIT
+    local out=$work/cg pid window
+    rm -f "$out".*
+    valgrind --tool=callgrind --dump-after='QBackingStore::flush*' \
+        --callgrind-out-file="$out.%p" "$1" > /dev/null 2>&1 &
+    pid=$!
+    run_pids=("$pid")
+    window=$(timeout 120 xdotool search --sync --onlyvisible --name "^$2\$" | head -n1) || true
+    sleep 2
+    [ -n "$window" ] && { timeout 10 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true; }
+    # shellcheck disable=SC2086 # the keys are words
+    key $3 || true
+    timeout 60 tail --pid="$pid" -f /dev/null || kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    run_pids=()
+    awk '/^summary:/ { print $2 }' "$out.$pid.1" 2>/dev/null
+}
+if command -v valgrind >/dev/null; then
+    ti=$(instructions "$program" "$a_title" "$a_quit")
+    mi=$(instructions "$minimal" "$b_title" "$b_quit")
+    if [ -n "$ti" ] && [ -n "$mi" ]; then
+        echo "instructions to the first paint (callgrind), one run each:"
+        printf '  %-24s %10s %10s\n' "" "$a_name" "$b_name"
+        printf '  %-24s %10.1f %10.1f\n' "millions" "$(awk -v n="$ti" 'BEGIN { print n / 1e6 }')" \
+            "$(awk -v n="$mi" 'BEGIN { print n / 1e6 }')"
+        echo "  ratio $(ratio "$ti" "$mi")"
+    fi
+fi
