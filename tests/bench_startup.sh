@@ -106,6 +106,10 @@ one_run() {
     line=$(field exit "$log")
     [ "$line" = 0 ] || { echo "$title ended with exit code $line" >&2; exit 1; }
     result="$shown $hwm $dialog_ms"
+    # The window manager is still busy with the closed window for a while;
+    # a program started into that more often sees its first drawing reach
+    # the screen some 60 ms late, whichever program it is.
+    sleep 1
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
