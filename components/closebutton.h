@@ -15,7 +15,3 @@ public:
 private:
     void closeWindow();
 };
-
-// The style's stock close glyph, from the desktop's icon theme where the
-// desktop names one.
-QIcon stockCloseGlyph(const QStyle *style);

@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "memo.h"
 #include "probe.h"
+#include "stockicon.h"
 #include "windowing.h"
 #include "support.h"
 
@@ -169,7 +170,7 @@ void TestComponents::closeGlyphFollowsNamedTheme()
     const QString before = QIcon::themeName();
     QIcon::setThemeSearchPaths({folder.path()});
     QIcon::setThemeName(theme);
-    const QImage glyph = stockCloseGlyph(form->style()).pixmap(QSize(16, 16)).toImage();
+    const QImage glyph = stockIcon(QStyle::SP_DialogCloseButton, form->style()).pixmap(QSize(16, 16)).toImage();
     const QStringList foldersAfter = QIcon::themeSearchPaths();
     QIcon::setThemeSearchPaths(folders);
     QIcon::setThemeName(before);
