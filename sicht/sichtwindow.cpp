@@ -8,6 +8,7 @@
 #include "outline.h"
 #include "predict.h"
 #include "recursions.h"
+#include "stockicon.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -62,6 +63,15 @@ SichtWindow::SichtWindow(QWidget *parent)
     }
     ui->splitter->setSizes({width() * 3 / 5, 0, width() * 2 / 5});
     exampleChanged();
+
+    // The player's keys show the style's own media icons: glyphs such as
+    // "⏮" are missing from the fonts a school desktop may have.
+    const std::pair<QPushButton *, QStyle::StandardPixmap> icons[] = {
+        {ui->bAnfang, QStyle::SP_MediaSkipBackward}, {ui->bZurueck, QStyle::SP_MediaSeekBackward},
+        {ui->bAbspielen, QStyle::SP_MediaPlay},      {ui->bVor, QStyle::SP_MediaSeekForward},
+        {ui->bEnde, QStyle::SP_MediaSkipForward}};
+    for (const auto &[button, icon] : icons)
+        button->setIcon(stockIcon(icon, style()));
 
     onEvent(ui->cbBeispiel, &QComboBox::currentIndexChanged, this, &SichtWindow::exampleChanged);
     onEvent(ui->bAnzeigen, &QPushButton::clicked, this, &SichtWindow::showClick);
@@ -242,13 +252,15 @@ void SichtWindow::playClick()
     if (!m_walk || m_walk->atEnd())
         return;
     m_player.start();
-    ui->bAbspielen->setText(QStringLiteral("❚❚ &Anhalten"));
+    ui->bAbspielen->setText(QStringLiteral("&Anhalten"));
+    ui->bAbspielen->setIcon(stockIcon(QStyle::SP_MediaPause, style()));
 }
 
 void SichtWindow::stop()
 {
     m_player.stop();
-    ui->bAbspielen->setText(QStringLiteral("▶ &Abspielen"));
+    ui->bAbspielen->setText(QStringLiteral("&Abspielen"));
+    ui->bAbspielen->setIcon(stockIcon(QStyle::SP_MediaPlay, style()));
 }
 
 void SichtWindow::tick()

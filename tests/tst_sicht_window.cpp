@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QAbstractButton>
+#include <QPushButton>
 #include <QCheckBox>
 #include <QFile>
 #include <QImage>
@@ -115,6 +117,7 @@ private slots:
     void predictFirst();
     void saves();
     void fitsSmallScreens();
+    void buttonsInTheirOwnFont();
 };
 
 void TestSichtWindow::fib5ByKeyboard()
@@ -233,6 +236,8 @@ void TestSichtWindow::treeByMouseAndKeys()
 {
     Viewer v;
     QVERIFY(v.open());
+    // Room for the whole tree whatever the fonts' widths.
+    v.window.resize(1400, 900);
     v.show(Function::Fib, "5");
     v.keys(Qt::Key_End);
     auto *tree = v.find<CallTree>("tree");
@@ -403,6 +408,33 @@ void TestSichtWindow::fitsSmallScreens()
     const QSize least = v.window.minimumSizeHint();
     QVERIFY2(least.width() <= 1000 && least.height() <= 700,
              qPrintable(QString("%1 x %2").arg(least.width()).arg(least.height())));
+}
+
+// A button's caption is drawn in the button's font alone, with no symbol
+// that font may lack (a school desktop may have only a few fonts); the
+// player's keys show the style's icons instead, pause while playing.
+void TestSichtWindow::buttonsInTheirOwnFont()
+{
+    Viewer v;
+    QVERIFY(v.open());
+    for (const QAbstractButton *button : v.window.findChildren<QAbstractButton *>()) {
+        QFont own = button->font();
+        own.setStyleStrategy(QFont::NoFontMerging);
+        const QFontMetrics metrics(own);
+        for (const QChar c : button->text())
+            QVERIFY2(metrics.inFont(c), qPrintable(button->objectName() + QStringLiteral(": ") + c));
+    }
+    for (const char *name : {"bAnfang", "bZurueck", "bAbspielen", "bVor", "bEnde"})
+        QVERIFY2(!v.find<QPushButton>(name)->icon().isNull(), name);
+
+    v.show(Function::Fib, QStringLiteral("20"));
+    auto *play = v.find<QPushButton>("bAbspielen");
+    const qint64 playing = play->icon().cacheKey();
+    QTest::keyClick(&v.window, Qt::Key_F5);
+    QCOMPARE(play->text(), QStringLiteral("&Anhalten"));
+    QVERIFY(play->icon().cacheKey() != playing);
+    QTest::keyClick(&v.window, Qt::Key_F5);
+    QCOMPARE(play->text(), QStringLiteral("&Abspielen"));
 }
 
 TORVEX_TEST_MAIN(TestSichtWindow)
