@@ -62,16 +62,16 @@ SichtWindow::SichtWindow(QWidget *parent)
         resize(std::min(width(), room.width()), std::min(height(), room.height()));
     }
     ui->splitter->setSizes({width() * 3 / 5, 0, width() * 2 / 5});
-    exampleChanged();
-
     // The player's keys show the style's own media icons: glyphs such as
     // "⏮" are missing from the fonts a school desktop may have.
-    const std::pair<QPushButton *, QStyle::StandardPixmap> icons[] = {
-        {ui->bAnfang, QStyle::SP_MediaSkipBackward}, {ui->bZurueck, QStyle::SP_MediaSeekBackward},
-        {ui->bAbspielen, QStyle::SP_MediaPlay},      {ui->bVor, QStyle::SP_MediaSeekForward},
-        {ui->bEnde, QStyle::SP_MediaSkipForward}};
-    for (const auto &[button, icon] : icons)
-        button->setIcon(stockIcon(icon, style()));
+    m_playIcon = stockIcon(QStyle::SP_MediaPlay, style());
+    m_pauseIcon = stockIcon(QStyle::SP_MediaPause, style());
+    ui->bAnfang->setIcon(stockIcon(QStyle::SP_MediaSkipBackward, style()));
+    ui->bZurueck->setIcon(stockIcon(QStyle::SP_MediaSeekBackward, style()));
+    ui->bAbspielen->setIcon(m_playIcon);
+    ui->bVor->setIcon(stockIcon(QStyle::SP_MediaSeekForward, style()));
+    ui->bEnde->setIcon(stockIcon(QStyle::SP_MediaSkipForward, style()));
+    exampleChanged();
 
     onEvent(ui->cbBeispiel, &QComboBox::currentIndexChanged, this, &SichtWindow::exampleChanged);
     onEvent(ui->bAnzeigen, &QPushButton::clicked, this, &SichtWindow::showClick);
@@ -253,14 +253,14 @@ void SichtWindow::playClick()
         return;
     m_player.start();
     ui->bAbspielen->setText(QStringLiteral("&Anhalten"));
-    ui->bAbspielen->setIcon(stockIcon(QStyle::SP_MediaPause, style()));
+    ui->bAbspielen->setIcon(m_pauseIcon);
 }
 
 void SichtWindow::stop()
 {
     m_player.stop();
     ui->bAbspielen->setText(QStringLiteral("&Abspielen"));
-    ui->bAbspielen->setIcon(stockIcon(QStyle::SP_MediaPlay, style()));
+    ui->bAbspielen->setIcon(m_playIcon);
 }
 
 void SichtWindow::tick()

@@ -8,6 +8,7 @@
 
 #include "walk.h"
 
+#include <QIcon>
 #include <QTimer>
 #include <QWidget>
 
@@ -72,6 +73,7 @@ private:
     std::unique_ptr<Walk> m_walk, m_memoWalk;
     QString m_error; // the last input's or way's failure
     QTimer m_player;
+    QIcon m_playIcon, m_pauseIcon; // the player key's two faces, looked up once
     int m_stepsPerTick = 1;
     bool m_asking = false; // a guess is awaited before the next step
 };
