@@ -5,6 +5,7 @@
 #include "form.h"
 #include "messagebox.h"
 #include "windowing.h"
+#include "x11.h"
 
 #include <QFont>
 #include <QIcon>
@@ -33,6 +34,7 @@ Application::Application(int &argc, char **argv)
     setAttribute(Qt::AA_DontUseNativeMenuBar);
     // Only closing the main window ends the program; a dialog never does.
     setQuitOnLastWindowClosed(false);
+    keepModalWindowsActive();
 }
 
 Application::~Application()

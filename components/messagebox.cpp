@@ -10,6 +10,31 @@
 
 namespace {
 
+// A box owned by the window it comes from, yet centred on the screen as the
+// window system centres a box of its own: owned, the dialog would centre
+// itself, and the window manager would put it, over that window.
+class Box : public QMessageBox
+{
+public:
+    Box(Icon icon, const QString &text, QWidget *owner)
+        : QMessageBox(icon, QApplication::applicationName(), text)
+        , m_owner(owner)
+    {
+        if (owner)
+            setOwner(this, owner);
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event); // the box takes its size here
+        centreOnScreen(this, m_owner);
+    }
+
+private:
+    QPointer<QWidget> m_owner;
+};
+
 // Runs a box titled with the application title; text is never markup.
 // Returns whether the second button was pressed; Esc and the close box
 // count as "&OK".
@@ -17,12 +42,9 @@ bool runBox(QMessageBox::Icon icon, const QString &text, const QString &secondBu
 {
     QPointer<QWidget> focus = QApplication::focusWidget();
 
-    QMessageBox box(icon, QApplication::applicationName(), text);
+    // No parent widget, which would make it a child of that window's.
+    Box box(icon, text, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
-    // Owned by the window it comes from, yet placed by the system: no parent
-    // widget, which would centre it over that window.
-    if (QWidget *from = QApplication::activeWindow())
-        setOwner(&box, from);
     QPushButton *ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
     QPushButton *second = secondButton.isEmpty()
         ? nullptr

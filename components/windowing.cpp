@@ -1,14 +1,17 @@
 #include "windowing.h"
 
+#include "x11.h"
+
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
-#include <xcb/xcb.h>
 
 void choosePlatform()
 {
@@ -45,30 +48,59 @@ QRect availableArea(QPoint at, const QWidget *owner)
     return (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
 }
 
-// Moves a window that sticks out of the screen, once the window system has
-// shown it and its frame is known; then leaves it to the user.
+// The frame around a window's client area. Until the window manager has
+// told its frame, the owner's stands in: the same window manager draws both.
+// (While kwin is still framing a window, Qt may read a frame smaller than
+// the window from it.)
+QRect outerFrame(const QWidget *window, const QWidget *owner)
+{
+    const auto known = [](const QMargins &m) {
+        return !m.isNull() && m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0;
+    };
+    QMargins margins = frameMargins(window);
+    if (!known(margins))
+        margins = owner && known(frameMargins(owner)) ? frameMargins(owner) : QMargins();
+    return window->geometry().marginsAdded(margins);
+}
+
+// Puts a window's frame at a place: its client area moves by the same amount,
+// which means the same whether or not the frame is known yet.
+void moveFrame(QWidget *window, const QRect &frame, QPoint to)
+{
+    window->setGeometry(window->geometry().translated(to - frame.topLeft()));
+}
+
+// Once the window system has shown a window, moves its frame where it should
+// be if it is elsewhere; then leaves the window to the user.
 class FrameCheck : public QObject
 {
 public:
-    FrameCheck(QWidget *window, const QWidget *owner)
+    using Wanted = std::function<QPoint(const QRect &frame)>;
+
+    FrameCheck(QWidget *window, const QWidget *owner, Wanted wanted)
         : QObject(window)
         , m_window(window)
         , m_owner(owner)
+        , m_wanted(std::move(wanted))
     {
         window->installEventFilter(this);
+        if (QWindow *handle = window->windowHandle())
+            handle->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_window && event->type() == QEvent::Show && m_window->windowHandle())
-            m_window->windowHandle()->installEventFilter(this);
-        if (watched == m_window->windowHandle() && event->type() == QEvent::Expose
-            && m_window->windowHandle()->isExposed()) {
-            const QRect frame = m_window->frameGeometry();
-            const QPoint fitted = fittedPosition(frame, availableArea(frame.topLeft(), m_owner));
-            if (fitted != frame.topLeft())
-                m_window->windowHandle()->setFramePosition(fitted);
+        QWindow *handle = m_window->windowHandle();
+        if (watched == m_window && event->type() == QEvent::Show && handle)
+            handle->installEventFilter(this);
+        if (watched == handle && event->type() == QEvent::Expose && handle->isExposed()) {
+            handle->removeEventFilter(this);
+            m_window->removeEventFilter(this);
+            const QRect frame = outerFrame(m_window, m_owner);
+            const QPoint wanted = m_wanted(frame);
+            if (wanted != frame.topLeft())
+                moveFrame(m_window, frame, wanted);
             deleteLater();
         }
         return false;
@@ -76,7 +108,8 @@ protected:
 
 private:
     QWidget *m_window;
-    const QWidget *m_owner;
+    QPointer<const QWidget> m_owner;
+    Wanted m_wanted;
 };
 
 } // namespace
@@ -92,7 +125,28 @@ void placeAtDesignedPosition(QWidget *window, const QWidget *owner)
     const QRect frame(designed.toPoint(), window->size().grownBy(margins));
     // Before the native window exists, move() places the frame.
     window->move(fittedPosition(frame, availableArea(frame.topLeft(), owner)));
-    new FrameCheck(window, owner);
+    new FrameCheck(window, owner, [owner](const QRect &frame) {
+        return fittedPosition(frame, availableArea(frame.topLeft(), owner));
+    });
+}
+
+QPoint centredPosition(const QSize &frame, const QRect &area)
+{
+    const QPoint middle(area.x() + (area.width() - frame.width()) / 2,
+                        area.y() + (area.height() - frame.height()) / 2);
+    return fittedPosition(QRect(middle, frame), area);
+}
+
+void centreOnScreen(QWidget *window, const QWidget *owner)
+{
+    // Window managers centre an owned window over its owner, and some ignore
+    // where the program asks it to be before it is framed.
+    const auto area = [window, owner] {
+        return availableArea(window->geometry().center(), owner);
+    };
+    const QRect frame = outerFrame(window, owner);
+    moveFrame(window, frame, centredPosition(frame.size(), area()));
+    new FrameCheck(window, owner, [area](const QRect &frame) { return centredPosition(frame.size(), area()); });
 }
 
 namespace {
@@ -133,26 +187,5 @@ void setOwner(QWidget *window, QWidget *owner)
 
 void frameAsNormalWindow(QWidget *window)
 {
-    new BeforeShowing(window, [window] {
-        auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (!x11 || !x11->connection() || QGuiApplication::platformName() != u"xcb")
-            return;
-        xcb_connection_t *connection = x11->connection();
-        const auto atom = [connection](const char *name) {
-            const auto cookie = xcb_intern_atom(connection, false, std::uint16_t(qstrlen(name)), name);
-            xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-            const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-            free(reply);
-            return result;
-        };
-        const auto id = xcb_window_t(window->winId());
-        const xcb_atom_t normal = atom("_NET_WM_WINDOW_TYPE_NORMAL");
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom("_NET_WM_WINDOW_TYPE"),
-                            XCB_ATOM_ATOM, 32, 1, &normal);
-        // The window manager clears the state when the window is hidden; Qt
-        // adds its own to what it finds.
-        const xcb_atom_t states[] = {atom("_NET_WM_STATE_SKIP_TASKBAR"), atom("_NET_WM_STATE_SKIP_PAGER")};
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
-                            2, states);
-    });
+    new BeforeShowing(window, [window] { markAsNormalWindow(window); });
 }

@@ -26,6 +26,18 @@ void placeAtDesignedPosition(QWidget *window, const QWidget *owner = nullptr);
 // larger than the area keeps its top left corner (title bar) in view.
 QPoint fittedPosition(const QRect &frame, const QRect &area);
 
+// Puts a window's outer frame in the middle of the screen its owner is on
+// (the primary screen for a window without owner), as the window system
+// does for a window of its own, though the window manager would centre an
+// owned window over its owner. Call it once the window has its size, before
+// it is first shown; once the window system has framed it, the frame is
+// centred again.
+void centreOnScreen(QWidget *window, const QWidget *owner);
+
+// Where a frame of this size goes to sit in the middle of the area, kept
+// whole inside it where it fits.
+QPoint centredPosition(const QSize &frame, const QRect &area);
+
 // From its next showing on, `owner` is the window system's owner of
 // `window`, which then stays above it.
 void setOwner(QWidget *window, QWidget *owner);

@@ -19,6 +19,25 @@ start_torvex() {
 }
 start_torvex
 
+# Boxes are centred on the screen, whichever window they come from: the
+# middle of the box's frame within a few pixels of the screen's (until the
+# window manager tells a box's frame, the owner's stands in for it).
+centred() {
+    local x y w h sw sh
+    read -r x y w h < <(frame_of "$1")
+    read -r sw sh < <(xdotool getdisplaygeometry)
+    local dx=$((x + w / 2 - sw / 2)) dy=$((y + h / 2 - sh / 2))
+    ((dx * dx <= 16 && dy * dy <= 16)) || fail "$2 centred at $((x + w / 2)) $((y + h / 2)), not on the screen's middle"
+}
+
+# The box that comes up, once the window manager has framed it.
+box() {
+    local id
+    id=$(timeout 10 xdotool search --sync --onlyvisible --name '^pTorvex$' | head -n1) || fail "$1"
+    sleep 0.5
+    echo "$id"
+}
+
 close_dialog() {
     key alt+c
     for _ in $(seq 50); do
@@ -77,12 +96,27 @@ key ctrl+c
 copied 120 || fail "expected 120, read '$result'"
 echo "factorial of 5: $result"
 
+# A click on the main window, which the dialog blocks, leaves the dialog
+# active, and the keys with it.
+read -r mx my _ _ < <(frame_of "$main")
+xdotool mousemove --sync $((mx + 100)) $((my + 200))
+sleep 0.3
+xdotool click 1
+sleep 0.8
+[ "$(xdotool getactivewindow)" = "$dialog" ] || fail "a click on the main window took the activation from the factorial dialog"
+key shift+Tab shift+Tab
+xdotool type --delay 50 6
+key Tab space
+key Tab ctrl+c
+copied 720 || fail "after a click on the main window: expected 720, read '$result'"
+echo "a click on the main window leaves the dialog active: factorial of 6: $result"
+
 # A failing input in the factorial dialog: its own message, then the input
 # is empty and focused.
 key shift+Tab shift+Tab
 xdotool type --delay 50 x
 key Tab space
-timeout 10 xdotool search --sync --onlyvisible --name '^pTorvex$' >/dev/null || fail "no message for x"
+centred "$(box "no message for x")" "the factorial dialog's message"
 key Return
 # Moved, closed and opened again, it comes back where it was left.
 xdotool windowmove --sync "$dialog" 300 200 || true
@@ -118,7 +152,7 @@ dialog_session() {
     xdotool type --delay 50 x
     for value in "$@"; do key Tab; done
     key space
-    timeout 10 xdotool search --sync --onlyvisible --name '^pTorvex$' >/dev/null || fail "$title: no error report"
+    centred "$(box "$title: no error report")" "$title's error report"
     key Return
     close_dialog "$title"
 }

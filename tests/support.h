@@ -24,6 +24,7 @@ struct SeenBox {
     QStringList buttons;
     QString defaultButton;
     QWindow *owner = nullptr; // the window it comes from
+    QPoint frameCentre;       // where its frame's middle is on the screen
 };
 
 // Records every message box that comes up while it lives and answers it
@@ -59,7 +60,8 @@ private:
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible() || box == m_answered)
             return;
-        SeenBox seen{box->windowTitle(), box->text(), box->icon(), {}, {}, box->windowHandle()->transientParent()};
+        SeenBox seen{box->windowTitle(), box->text(), box->icon(), {}, {}, box->windowHandle()->transientParent(),
+                     box->frameGeometry().center()};
         for (QAbstractButton *b : box->buttons())
             seen.buttons << b->text();
         if (box->defaultButton())

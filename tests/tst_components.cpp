@@ -311,6 +311,11 @@ void TestComponents::failingHandlerReportsAndGoesOn()
         QCOMPARE(box.title, QStringLiteral("tst_components")); // the program file's name
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.owner, form->windowHandle());
+        // Centred on the screen, not over the window it comes from.
+        const QPoint screenCentre = form->screen()->availableGeometry().center();
+        QVERIFY2((box.frameCentre - screenCentre).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("box centred at %1, %2").arg(box.frameCentre.x()).arg(box.frameCentre.y())));
+        QVERIFY2(!form->frameGeometry().contains(screenCentre), "the window must not sit at the screen's centre");
         QCOMPARE(box.text, QStringLiteral("<b>12a</b> failed.\n\nPress OK to ignore and risk data corruption.\n"
                                           "Press Abort to kill the program."));
         QCOMPARE(box.buttons, (QStringList{QStringLiteral("&OK"), QStringLiteral("Abort")}));
