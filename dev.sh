@@ -2,7 +2,8 @@
 # Set-up, build, start and test Torvex on Debian 12.
 #   bash dev.sh run    build (release) and start the program
 #   bash dev.sh sicht  build (release) and start the call viewer
-#   bash dev.sh test   build and run every test, plainly and under sanitizers
+#   bash dev.sh test   build and run every test, plainly and under sanitizers,
+#                      then check the Debian package with lintian
 #   bash dev.sh fuzz   fuzz the integer text conversion for longer (seconds: 600)
 #   bash dev.sh bench  build optimised and run the benchmarks, the viewer's start-up among them
 #   bash dev.sh startup  build optimised, measure start-up time and memory [RUNS]
@@ -13,7 +14,9 @@ cd "$(dirname "$0")"
 
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-liberation libfontconfig-dev libgmp-dev qt6-svg-dev)
 test_packages=(xvfb xauth xdotool xclip openbox x11-utils imagemagick desktop-file-utils
-    weston xwayland qt6-wayland clang libclang-rt-14-dev)
+    weston xwayland qt6-wayland clang libclang-rt-14-dev lintian)
+# cpack's Debian generator reads the programs' libraries with these.
+package_packages=(dpkg-dev file)
 
 need() {
     local missing=() p
@@ -35,6 +38,13 @@ build() {
     cmake --build "$dir" --parallel 2
 }
 
+# The release build of the two programs, packaged: build/release/torvex_*.deb.
+package() {
+    build build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+    rm -f build/release/torvex_*.deb
+    (cd build/release && cpack >/dev/null)
+}
+
 case ${1:-} in
 run)
     need "${build_packages[@]}"
@@ -47,7 +57,7 @@ sicht)
     exec build/release/sicht/torvex-sicht
     ;;
 test)
-    need "${build_packages[@]}" "${test_packages[@]}"
+    need "${build_packages[@]}" "${test_packages[@]}" "${package_packages[@]}"
     # The conversion fuzzer runs a minute as one of the tests.
     build build/test -DCMAKE_BUILD_TYPE=Debug -DTORVEX_FUZZ_SECONDS=60
     (cd build/test && ctest --output-on-failure --parallel 2)
@@ -59,11 +69,15 @@ test)
     export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
     (cd build/sanitize && ctest --output-on-failure --parallel 2)
+    # The package as Debian's own checker sees it: no error, no warning.
+    package
+    lintian --fail-on error,warning build/release/torvex_*.deb
+    echo "lintian: the package is clean"
     ;;
 deb)
-    need "${build_packages[@]}" dpkg-dev
-    build build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-    (cd build/release && cpack)
+    need "${build_packages[@]}" "${package_packages[@]}"
+    package
+    ls build/release/torvex_*.deb
     ;;
 fuzz)
     # A longer fuzzing run: bash dev.sh fuzz [SECONDS], 600 unless given.

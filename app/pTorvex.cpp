@@ -1,6 +1,7 @@
 // Torvex: a teaching program about recursive functions.
 
 #include "application.h"
+#include "session.h"
 #include "uTorvex.h"
 #include "u_fibo.h"
 #include "u_ggt.h"
@@ -11,6 +12,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (!windowSystemNamed(argc, argv))
+        return noGraphicalSession(argv[0]);
     Application app(argc, argv);
     app.createForm(fTorvex);
     app.createForm(f_nfakult);

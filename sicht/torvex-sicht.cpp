@@ -2,12 +2,15 @@
 // one step at a time.
 
 #include "application.h"
+#include "session.h"
 #include "sichtwindow.h"
 
 #include <QIcon>
 
 int main(int argc, char *argv[])
 {
+    if (!windowSystemNamed(argc, argv))
+        return noGraphicalSession(argv[0]);
     Application app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/torvex-sicht.png")));
     // This program has one window: closing it ends the program.
