@@ -22,11 +22,13 @@ QString failure(const QString &fileName, const QString &why)
 }
 
 // Through a temporary file renamed at the end, so a failed write leaves
-// whatever was there before.
+// whatever was there before. The buffer is emptied and checked before the
+// commit: commit() does not see a write that fails there (a full disk).
 QString save(const QByteArray &data, const QString &fileName)
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.flush()
+        || file.error() != QFileDevice::NoError || !file.commit())
         return failure(fileName, file.errorString());
     return {};
 }
@@ -45,7 +47,8 @@ QByteArray png(const Painting &paint, QSizeF size)
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    if (!image.save(&buffer, "PNG"))
+        return {};
     return buffer.data();
 }
 
