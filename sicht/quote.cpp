@@ -45,7 +45,7 @@ char32_t next(std::string_view s, std::size_t &i)
 
 } // namespace
 
-std::string quoted(std::string_view typed, std::size_t most)
+std::string quoteTyped(std::string_view typed, std::size_t most)
 {
     std::string out;
     std::size_t i = 0, shown = 0;

@@ -12,4 +12,4 @@
 // more follow; control characters, spaces other than the plain one and
 // invisible marks as "⟨U+200F⟩". Bytes that are not UTF-8 are shown as
 // "⟨U+FFFD⟩".
-std::string quoted(std::string_view typed, std::size_t most = 40);
+std::string quoteTyped(std::string_view typed, std::size_t most = 40);

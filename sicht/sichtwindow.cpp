@@ -7,6 +7,7 @@
 #include "inttext.h"
 #include "outline.h"
 #include "predict.h"
+#include "quote.h"
 #include "recursions.h"
 #include "stockicon.h"
 
@@ -153,6 +154,9 @@ void SichtWindow::showClick()
         }
     } catch (const ConversionError &e) {
         m_error = QString::fromUtf8(e.message().data(), qsizetype(e.message().size()));
+        // The message quotes all that was typed; a short piece says enough.
+        for (const QLineEdit *field : {ui->eA, ui->eB})
+            m_error.replace('"' + field->text() + '"', '"' + qs(quoteTyped(field->text().toStdString())) + '"');
     }
     ui->tree->setWalk(m_walk.get());
     ui->treeGedaechtnis->setWalk(m_memoWalk.get());
@@ -306,7 +310,10 @@ void SichtWindow::jumpClick()
         stop();
         return stepped();
     }
-    ui->eWeg->setText(qs(pathText(*m_run, *path)));
+    // Written back as the program writes ways, unless that is longer than
+    // the field holds: what was typed leads to the same call.
+    if (const QString way = qs(pathText(*m_run, *path)); way.size() <= ui->eWeg->maxLength())
+        ui->eWeg->setText(way);
     moveWalk([&](Walk &w) { w.moveTo(*path); });
 }
 

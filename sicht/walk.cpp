@@ -605,7 +605,7 @@ std::optional<Path> parsePath(const Run &run, const std::string &text, std::stri
         }
         const auto call = parseCall(run, token);
         if (!call)
-            return fail("„" + quoted(token) + "“ ist kein Aufruf wie „" + run.text(root) + "“.");
+            return fail("„" + quoteTyped(token) + "“ ist kein Aufruf wie „" + run.text(root) + "“.");
         if (i == 0) {
             if (!same(*call, run.arguments(root)))
                 return fail("Der Weg beginnt beim ersten Aufruf, " + run.text(root) + ".");
