@@ -10,6 +10,25 @@
 
 namespace {
 
+// A line longer than a box shows sensibly (a report quoting a whole field)
+// keeps its beginning and its end, so the box fits the screen.
+QString bounded(const QString &text)
+{
+    constexpr qsizetype half = 200;
+    QStringList lines = text.split(u'\n');
+    for (QString &line : lines) {
+        if (line.size() <= 2 * half + 1)
+            continue;
+        qsizetype head = half, tail = line.size() - half;
+        if (line.at(head - 1).isHighSurrogate())
+            --head;
+        if (line.at(tail).isLowSurrogate())
+            ++tail;
+        line = line.left(head) + u'…' + line.mid(tail);
+    }
+    return lines.join(u'\n');
+}
+
 // Runs a box titled with the application title; text is never markup.
 // Returns whether the second button was pressed; Esc and the close box
 // count as "&OK".
@@ -17,7 +36,7 @@ bool runBox(QMessageBox::Icon icon, const QString &text, const QString &secondBu
 {
     QPointer<QWidget> focus = QApplication::focusWidget();
 
-    QMessageBox box(icon, QApplication::applicationName(), text);
+    QMessageBox box(icon, QApplication::applicationName(), bounded(text));
     box.setTextFormat(Qt::PlainText);
     // Owned by the window it comes from, yet placed by the system: no parent
     // widget, which would centre it over that window.
