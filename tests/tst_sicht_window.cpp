@@ -21,6 +21,7 @@
 #include <QTreeView>
 #include <QXmlStreamReader>
 #include <QScreen>
+#include <QSlider>
 
 namespace {
 
@@ -122,6 +123,8 @@ private slots:
     void longInputKeepsTheWindow_data();
     void longInputKeepsTheWindow();
     void longWayWrittenBack();
+    void everyAccessKeyPress();
+    void playsOnAndTheOutlineFollows();
 };
 
 void TestSichtWindow::fib5ByKeyboard()
@@ -507,6 +510,54 @@ void TestSichtWindow::longWayWrittenBack()
     std::string why;
     const auto again = parsePath(v.window.walk()->run(), way->text().toStdString(), &why);
     QVERIFY2(again && *again == reached, why.c_str());
+}
+
+// Access keys pressed faster than a button's click animation each take a
+// step, forward and back.
+void TestSichtWindow::everyAccessKeyPress()
+{
+    Viewer v;
+    QVERIFY(v.open());
+    v.show(Function::Fib, "6");
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(&v.window, Qt::Key_V, Qt::AltModifier);
+    QTRY_COMPARE(v.window.walk()->position(), Count(12));
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(&v.window, Qt::Key_Z, Qt::AltModifier);
+    QTRY_COMPARE(v.window.walk()->position(), Count(7));
+    QTest::qWait(300); // no animation left to add a step
+    QCOMPARE(v.window.walk()->position(), Count(7));
+}
+
+// The fastest tempo plays on through thousands of steps, past the point
+// where the outline starts afresh, which still shows the current call;
+// with a guess asked, the player stops before the value shows.
+void TestSichtWindow::playsOnAndTheOutlineFollows()
+{
+    Viewer v;
+    QVERIFY(v.open());
+    auto *view = v.find<QTreeView>("tvGliederung");
+    QAbstractItemModelTester tester(view->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    auto *tempo = v.find<QSlider>("sTempo");
+    tempo->setValue(tempo->maximum());
+    v.show(Function::Fib, "25");
+    QTest::keyClick(&v.window, Qt::Key_F5);
+    QTRY_VERIFY_WITH_TIMEOUT(*v.window.walk()->position().small() > 9000, 60000);
+    QTest::keyClick(&v.window, Qt::Key_F5);
+    const Walk &w = *v.window.walk();
+    const Count stopped = w.position();
+    QTest::qWait(100);
+    QCOMPARE(w.position(), stopped);
+    QVERIFY(static_cast<const Outline *>(view->model())->pathAt(view->currentIndex()) == w.place().path);
+    for (QModelIndex up = view->currentIndex().parent(); up.isValid(); up = up.parent())
+        QVERIFY(view->isExpanded(up));
+
+    v.find<QCheckBox>("cbVorhersage")->setChecked(true);
+    QTest::keyClick(&v.window, Qt::Key_F5);
+    QTRY_VERIFY(v.find<QLineEdit>("eVorhersage")->isEnabled());
+    QCOMPARE(v.find<QPushButton>("bAbspielen")->text(), QStringLiteral("&Abspielen"));
+    Walk next = w;
+    QVERIFY(next.forward() && next.phase() == Walk::Phase::Returned);
 }
 
 TORVEX_TEST_MAIN(TestSichtWindow)
