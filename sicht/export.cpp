@@ -1,6 +1,7 @@
 #include "export.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -11,7 +12,11 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
 #include <new>
+#include <thread>
 
 namespace {
 
@@ -33,23 +38,49 @@ QString save(const QByteArray &data, const QString &fileName)
     return {};
 }
 
+// Lets the window repaint and answer the window system while a large
+// picture is made; what the user types or clicks waits until it is saved.
+void keepAnswering()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 QByteArray png(const Painting &paint, QSizeF size)
 {
-    QImage image(qCeil(size.width() * 2), qCeil(size.height() * 2), QImage::Format_ARGB32_Premultiplied);
+    // Twice the pixels where that stays within the bound, else fewer.
+    const qreal scale = std::min(2.0, std::sqrt(pngMostPixels / (size.width() * size.height())));
+    QImage image(std::max(1, qFloor(size.width() * scale)), std::max(1, qFloor(size.height() * scale)),
+                 QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return {};
-    image.setDevicePixelRatio(2);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    paint(painter, size);
-    painter.end();
-
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
-        return {};
-    return buffer.data();
+    // In bands, the window answering between them.
+    constexpr int band = 1024;
+    for (int top = 0; top < image.height(); top += band) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipRect(QRectF(0, top / scale, size.width(), band / scale));
+        paint(painter, size);
+        painter.end();
+        keepAnswering();
+    }
+    // Encoded beside the window's thread: a large picture takes seconds.
+    QByteArray data;
+    std::atomic<bool> done = false;
+    std::thread encoder([&] {
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG"))
+            data.clear();
+        done = true;
+    });
+    while (!done) {
+        keepAnswering();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    encoder.join();
+    return data;
 }
 
 QByteArray svg(const Painting &paint, QSizeF size, const QString &title)

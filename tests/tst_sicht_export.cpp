@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <csignal>
@@ -111,6 +112,37 @@ private slots:
         QCOMPARE(image.pixelColor(10, 190), QColor(Qt::white));
         // The line reaches the far corner, drawn in logical coordinates.
         QVERIFY(image.pixelColor(359, 179).lightness() < 128);
+    }
+
+    // A view too large for twice its pixels is saved with as many as the
+    // bound allows, its shape kept and drawn to the far corner; the window
+    // goes on answering while it is drawn and encoded.
+    void largeView()
+    {
+        const QSizeF size(8000, 6000);
+        bool ticked = false, tickedWhileDrawing = false;
+        QTimer::singleShot(0, [&] { ticked = true; });
+        const auto paint = [&](QPainter &p, QSizeF size) {
+            tickedWhileDrawing = tickedWhileDrawing || ticked;
+            drawCall(p, size);
+        };
+        const QString fileName = m_dir.filePath("gross.png");
+        QCOMPARE(exportPicture(paint, size, ExportFormat::Png, fileName, "groß"), QString());
+        QVERIFY(tickedWhileDrawing);
+        const QImage image(fileName);
+        QVERIFY(!image.isNull());
+        QVERIFY(qint64(image.width()) * image.height() <= qint64(pngMostPixels));
+        QVERIFY(qint64(image.width()) * image.height() > qint64(pngMostPixels * 0.99));
+        QVERIFY(qAbs(double(image.width()) / image.height() - size.width() / size.height()) < 0.001);
+        // The line to the far corner, past the first band.
+        const double scale = image.width() / size.width();
+        const QPointF end(size.width() - 20, size.height() - 10), near = end + (QPointF(40, 40) - end) * 0.001;
+        int darkest = 255;
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy)
+                darkest = std::min(darkest, image.pixelColor(qRound(near.x() * scale) + dx, qRound(near.y() * scale) + dy)
+                                                .lightness());
+        QVERIFY(darkest < 128);
     }
 
     void svg()
