@@ -2,10 +2,13 @@
 // zoom out, pan, one step forward and back, each with the whole window
 // redrawn) on the largest trees and chains, the peak memory, and playing at
 // the fastest tempo for a minute or more (TORVEX_BENCH_PLAY_SECONDS): steps
-// a second, the longest pause and the memory, ten seconds at a time. A
+// a second, the longest pause and the memory, ten seconds at a time; saving
+// an 8000 × 8000 view as PNG (time, added memory, the window's longest wait)
+// and reading ways of 100,000 and 200,000 arrows. A
 // benchmark, not a test: figures on other days or machines do not compare.
 
 #include "calltree.h"
+#include "export.h"
 #include "sichtwindow.h"
 
 #include <QApplication>
@@ -139,6 +142,50 @@ void play(SichtWindow &window, int seconds)
     QApplication::exec();
 }
 
+// Saves the view at 8000 × 8000 as PNG while a timer counts how long the
+// window went without handling an event.
+void savePng(SichtWindow &window)
+{
+    find<QComboBox>(window, "cbBeispiel")->setCurrentIndex(int(Function::Fib));
+    find<QLineEdit>(window, "eA")->setText(QStringLiteral("30"));
+    find<QPushButton>(window, "bAnzeigen")->click();
+    auto *tree = find<CallTree>(window, "tree");
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    QElapsedTimer clock, sinceTick;
+    qint64 longest = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] { longest = std::max(longest, sinceTick.restart()); });
+    poll.start(10);
+    clock.start();
+    sinceTick.start();
+    const QString error = exportPicture([tree](QPainter &p, QSizeF size) { tree->paintView(p, size); },
+                                        QSizeF(8000, 8000), ExportFormat::Png, QStringLiteral("/tmp/bench_sicht.png"),
+                                        QStringLiteral("Fib(30)"));
+    const qint64 ms = clock.elapsed();
+    longest = std::max(longest, sinceTick.elapsed());
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    std::printf("PNG of an 8000 x 8000 view: %lld ms, peak memory up by %.1f MiB, window's longest wait %lld ms%s\n",
+                ms, double(after.ru_maxrss - before.ru_maxrss) / 1024, longest,
+                error.isEmpty() ? "" : qPrintable(" – " + error));
+    QFile::remove(QStringLiteral("/tmp/bench_sicht.png"));
+}
+
+void parseWays()
+{
+    const Run run(Input{Function::Fib, 2147483647, 0});
+    for (int arrows : {100000, 200000}) {
+        std::string way = "Fib(2147483647)";
+        for (int k = 1; k <= arrows; ++k)
+            way += " → Fib(" + std::to_string(2147483647 - k) + ")";
+        const auto start = std::chrono::steady_clock::now();
+        const auto path = parsePath(run, way, nullptr);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        std::printf("a way of %d arrows read in %.1f ms%s\n", arrows, ms, path ? "" : " (refused)");
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -155,9 +202,12 @@ int main(int argc, char *argv[])
             "Fib(2147483647) → … → Fib(5) → Fib(3)");
     measure(window, "Summe(2147483647), a chain, near its end", Function::Summe, "2147483647", "",
             "Summe(2147483647) → … → Summe(1000)");
+    parseWays();
     const int seconds = qEnvironmentVariableIntValue("TORVEX_BENCH_PLAY_SECONDS");
     play(window, seconds > 0 ? seconds : 60);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory: %.1f MiB (aim: under 100 MiB)\n", usage.ru_maxrss / 1024.0);
+    // Last, as it takes more memory than the rest.
+    savePng(window);
 }
