@@ -69,10 +69,15 @@ QByteArray png(const Painting &paint, QSizeF size)
     QByteArray data;
     std::atomic<bool> done = false;
     std::thread encoder([&] {
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::WriteOnly);
-        if (!image.save(&buffer, "PNG"))
+        // Nothing may escape a thread: a failure is an empty picture.
+        try {
+            QBuffer buffer(&data);
+            buffer.open(QIODevice::WriteOnly);
+            if (!image.save(&buffer, "PNG"))
+                data.clear();
+        } catch (...) {
             data.clear();
+        }
         done = true;
     });
     while (!done) {

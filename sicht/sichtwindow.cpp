@@ -404,7 +404,10 @@ void SichtWindow::saveClick()
     QString name = fileName;
     if (!formatOf(name)) // the suffix of the filter chosen
         name += filter.mid(filter.indexOf("*.") + 1).chopped(1);
-    if (const QString failure = saveTo(name); !failure.isEmpty()) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString failure = saveTo(name);
+    QGuiApplication::restoreOverrideCursor();
+    if (!failure.isEmpty()) {
         QMessageBox box(QMessageBox::Warning, windowTitle(), failure, QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.exec();
