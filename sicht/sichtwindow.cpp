@@ -300,8 +300,8 @@ void SichtWindow::tick()
         return stop();
     // The views catch up once a tick, not once a step: at the fastest tempo
     // a tick holds forty steps. A quarter of a second's steps at most, so a
-    // stall is not made up in one jump.
-    const auto target = qint64(m_perSecond * double(m_played.elapsed()) / 1000);
+    // stall is not made up in one jump. Rounded, as a tick may come early.
+    const qint64 target = std::llround(m_perSecond * double(m_played.elapsed()) / 1000);
     const qint64 most = std::max<qint64>(1, qint64(m_perSecond / 4));
     if (target - m_stepsPlayed > most)
         m_stepsPlayed = target - most;

@@ -22,6 +22,7 @@
 #include <QXmlStreamReader>
 #include <QScreen>
 #include <QSlider>
+#include <QToolTip>
 
 namespace {
 
@@ -510,6 +511,16 @@ void TestSichtWindow::longWayWrittenBack()
     std::string why;
     const auto again = parsePath(v.window.walk()->run(), way->text().toStdString(), &why);
     QVERIFY2(again && *again == reached, why.c_str());
+
+    // The tooltip of the call reached shows its way as the stack does.
+    auto *tree = v.find<CallTree>("tree");
+    const CallTree::Shown *box = shownAt(*tree, reached);
+    QVERIFY(box);
+    const QPoint at = tree->boxOf(*box).center().toPoint();
+    QHelpEvent help(QEvent::ToolTip, at, tree->mapToGlobal(at));
+    QApplication::sendEvent(tree, &help);
+    const QString tip = QToolTip::text();
+    QVERIFY2(tip.contains(" weitere Aufrufe dazwischen … → ") && tip.size() < 600, qPrintable(tip.left(600)));
 }
 
 // Access keys pressed faster than a button's click animation each take a
