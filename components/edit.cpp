@@ -2,13 +2,15 @@
 
 #include <QFocusEvent>
 
-#include <limits>
 #include <utility>
 
 Edit::Edit(QWidget *parent)
     : QLineEdit(parent)
 {
-    setMaxLength(std::numeric_limits<int>::max()); // any length may be typed
+    // As a single-line field of the platform the program was first made
+    // for: typing or pasting more is cut there, so a report quoting the text
+    // stays a box of a sensible size.
+    setMaxLength(maxLength);
 }
 
 void Edit::focusInEvent(QFocusEvent *event)

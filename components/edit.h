@@ -10,6 +10,8 @@ class Edit : public QLineEdit
     Q_OBJECT
 
 public:
+    static constexpr int maxLength = 32767; // characters
+
     explicit Edit(QWidget *parent = nullptr);
 
 protected:

@@ -35,6 +35,25 @@ private:
     QPointer<QWidget> m_owner;
 };
 
+// A line longer than a box shows sensibly (a report quoting a whole field)
+// keeps its beginning and its end, so the box fits the screen.
+QString bounded(const QString &text)
+{
+    constexpr qsizetype half = 200;
+    QStringList lines = text.split(u'\n');
+    for (QString &line : lines) {
+        if (line.size() <= 2 * half + 1)
+            continue;
+        qsizetype head = half, tail = line.size() - half;
+        if (line.at(head - 1).isHighSurrogate())
+            --head;
+        if (line.at(tail).isLowSurrogate())
+            ++tail;
+        line = line.left(head) + u'…' + line.mid(tail);
+    }
+    return lines.join(u'\n');
+}
+
 // Runs a box titled with the application title; text is never markup.
 // Returns whether the second button was pressed; Esc and the close box
 // count as "&OK".
@@ -43,7 +62,7 @@ bool runBox(QMessageBox::Icon icon, const QString &text, const QString &secondBu
     QPointer<QWidget> focus = QApplication::focusWidget();
 
     // No parent widget, which would make it a child of that window's.
-    Box box(icon, text, QApplication::activeWindow());
+    Box box(icon, bounded(text), QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     QPushButton *ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
     QPushButton *second = secondButton.isEmpty()

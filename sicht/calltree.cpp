@@ -451,7 +451,7 @@ bool CallTree::event(QEvent *event)
         lines << "Aufrufe bis zur Rückkehr: " + qs(run.calls(item.call).text());
         if (m_walk->hasReturned(item.path) && run.wraps(item.call))
             lines << "Wahrer Wert: " + qs(run.trueValue(item.call));
-        lines << "Tiefe " + qs(grouped(item.call.depth + 1)) + ", Weg: " + qs(pathText(run, item.path));
+        lines << "Tiefe " + qs(grouped(item.call.depth + 1)) + ", Weg: " + qs(pathShown(run, item.path));
     }
     QToolTip::showText(help->globalPos(), lines.join('\n').toHtmlEscaped().replace('\n', "<br>"), this);
     return true;

@@ -1,6 +1,7 @@
 #include "export.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -11,7 +12,11 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
 #include <new>
+#include <thread>
 
 namespace {
 
@@ -22,31 +27,65 @@ QString failure(const QString &fileName, const QString &why)
 }
 
 // Through a temporary file renamed at the end, so a failed write leaves
-// whatever was there before.
+// whatever was there before. The buffer is emptied and checked before the
+// commit: commit() does not see a write that fails there (a full disk).
 QString save(const QByteArray &data, const QString &fileName)
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.flush()
+        || file.error() != QFileDevice::NoError || !file.commit())
         return failure(fileName, file.errorString());
     return {};
 }
 
+// Lets the window repaint and answer the window system while a large
+// picture is made; what the user types or clicks waits until it is saved.
+void keepAnswering()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 QByteArray png(const Painting &paint, QSizeF size)
 {
-    QImage image(qCeil(size.width() * 2), qCeil(size.height() * 2), QImage::Format_ARGB32_Premultiplied);
+    // Twice the pixels where that stays within the bound, else fewer.
+    const qreal scale = std::min(2.0, std::sqrt(pngMostPixels / (size.width() * size.height())));
+    QImage image(std::max(1, qFloor(size.width() * scale)), std::max(1, qFloor(size.height() * scale)),
+                 QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return {};
-    image.setDevicePixelRatio(2);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    paint(painter, size);
-    painter.end();
-
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return buffer.data();
+    // In bands, the window answering between them.
+    constexpr int band = 1024;
+    for (int top = 0; top < image.height(); top += band) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipRect(QRectF(0, top / scale, size.width(), band / scale));
+        paint(painter, size);
+        painter.end();
+        keepAnswering();
+    }
+    // Encoded beside the window's thread: a large picture takes seconds.
+    QByteArray data;
+    std::atomic<bool> done = false;
+    std::thread encoder([&] {
+        // Nothing may escape a thread: a failure is an empty picture.
+        try {
+            QBuffer buffer(&data);
+            buffer.open(QIODevice::WriteOnly);
+            if (!image.save(&buffer, "PNG"))
+                data.clear();
+        } catch (...) {
+            data.clear();
+        }
+        done = true;
+    });
+    while (!done) {
+        keepAnswering();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    encoder.join();
+    return data;
 }
 
 QByteArray svg(const Painting &paint, QSizeF size, const QString &title)

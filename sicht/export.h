@@ -17,12 +17,18 @@ using Painting = std::function<void(QPainter &, QSizeF)>;
 
 enum class ExportFormat { Png, Svg, Pdf, Text };
 
+// 32 million pixels, 128 MiB as the picture is drawn.
+constexpr double pngMostPixels = 32e6;
+
 // The format a file name asks for by its suffix (png, svg, pdf, txt, in any
 // case); none for others.
 std::optional<ExportFormat> formatOf(const QString &fileName);
 
-// PNG at twice the pixels on white, so it prints sharp; SVG at the logical
-// size; PDF as one A4 page with the title on top and the picture fitted below.
+// PNG at twice the pixels on white, so it prints sharp, and with fewer where
+// that would pass pngMostPixels (a view of 8000 × 8000 would take a
+// gigabyte); SVG at the logical size; PDF as one A4 page with the title on
+// top and the picture fitted below. A PNG is drawn in bands and encoded in
+// a thread of its own, the window repainting meanwhile.
 // Returns an empty string on success, else a German message naming the file.
 QString exportPicture(const Painting &paint, QSizeF size, ExportFormat format, const QString &fileName,
                       const QString &title);

@@ -39,13 +39,17 @@ void Outline::follow()
 {
     if (!m_walk || sameStep(*m_seen, *m_walk))
         return;
+    // Rows once made stay while the steps go on a row at a time; past a few
+    // thousand the outline starts afresh with only the way to the current
+    // call, so a long play keeps its pace and its memory.
+    constexpr std::size_t mostRows = 4096;
     Walk ahead = *m_seen, behind = *m_seen;
     const bool forward = ahead.forward() && sameStep(ahead, *m_walk);
     const bool back = !forward && behind.back() && sameStep(behind, *m_walk);
     // The step taken either way: a call begun (a row comes or goes) or a
     // call returned (a row's value does).
     const Walk &later = forward ? *m_walk : *m_seen;
-    if ((forward || back) && later.phase() == Walk::Phase::Entered) {
+    if ((forward || back) && later.phase() == Walk::Phase::Entered && m_nodes.size() < mostRows) {
         const Path path = later.place().path;
         // Rows under a row never shown change unannounced.
         const int parentNode = path.depth() == 0 ? 0 : existing(path.first(path.depth() - 1));
@@ -66,7 +70,7 @@ void Outline::follow()
         }
         return;
     }
-    if (forward || back) {
+    if ((forward || back) && later.phase() != Walk::Phase::Entered) {
         const Path path = later.place().path;
         m_seen.emplace(*m_walk);
         if (const int node = existing(path); node >= 0) {

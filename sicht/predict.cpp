@@ -1,5 +1,7 @@
 #include "predict.h"
 
+#include "quote.h"
+
 #include <optional>
 
 namespace {
@@ -80,8 +82,8 @@ Verdict judge(std::string_view guess, const std::string &call, std::int64_t valu
         return {Verdict::NotANumber, ask};
     const auto number = parse(typed);
     if (!number)
-        return {Verdict::NotANumber, "„" + typed + "“ ist keine ganze Zahl. " + ask};
+        return {Verdict::NotANumber, "„" + quoteTyped(typed) + "“ ist keine ganze Zahl. " + ask};
     if (equals(*number, value))
         return {Verdict::Right, "Richtig: " + call + " gibt " + truth + " zurück."};
-    return {Verdict::Wrong, "Nicht ganz: " + call + " gibt " + truth + " zurück, nicht " + typed + "."};
+    return {Verdict::Wrong, "Nicht ganz: " + call + " gibt " + truth + " zurück, nicht " + quoteTyped(typed) + "."};
 }

@@ -7,6 +7,7 @@
 #include "inttext.h"
 #include "outline.h"
 #include "predict.h"
+#include "quote.h"
 #include "recursions.h"
 #include "stockicon.h"
 
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
+#include <QShortcutEvent>
 
 #include <cmath>
 
@@ -38,6 +40,27 @@ constexpr std::uint64_t outlineDepth = 300;
 constexpr std::uint64_t stackFrames = 60;
 // The memo table shows its newest entries.
 constexpr std::int64_t tableRows = 6;
+
+// An access key clicks its button after a tenth of a second's animation,
+// and Qt drops presses during it; a step key takes every press, the ones
+// during the animation at once.
+class EveryPress : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        if (event->type() != QEvent::Shortcut || !button || !button->isDown()
+            || static_cast<QShortcutEvent *>(event)->isAmbiguous())
+            return false;
+        button->click();
+        button->setDown(true); // the animation goes on, and ends in its own click
+        return true;
+    }
+};
 
 } // namespace
 
@@ -71,6 +94,9 @@ SichtWindow::SichtWindow(QWidget *parent)
     ui->bAbspielen->setIcon(m_playIcon);
     ui->bVor->setIcon(stockIcon(QStyle::SP_MediaSeekForward, style()));
     ui->bEnde->setIcon(stockIcon(QStyle::SP_MediaSkipForward, style()));
+    auto *everyPress = new EveryPress(this);
+    for (QAbstractButton *key : {ui->bAnfang, ui->bZurueck, ui->bAbspielen, ui->bVor, ui->bEnde})
+        key->installEventFilter(everyPress);
     exampleChanged();
 
     onEvent(ui->cbBeispiel, &QComboBox::currentIndexChanged, this, &SichtWindow::exampleChanged);
@@ -153,6 +179,9 @@ void SichtWindow::showClick()
         }
     } catch (const ConversionError &e) {
         m_error = QString::fromUtf8(e.message().data(), qsizetype(e.message().size()));
+        // The message quotes all that was typed; a short piece says enough.
+        for (const QLineEdit *field : {ui->eA, ui->eB})
+            m_error.replace('"' + field->text() + '"', '"' + qs(quoteTyped(field->text().toStdString())) + '"');
     }
     ui->tree->setWalk(m_walk.get());
     ui->treeGedaechtnis->setWalk(m_memoWalk.get());
@@ -251,6 +280,8 @@ void SichtWindow::playClick()
         return stop();
     if (!m_walk || m_walk->atEnd())
         return;
+    m_played.start();
+    m_stepsPlayed = 0;
     m_player.start();
     ui->bAbspielen->setText(QStringLiteral("&Anhalten"));
     ui->bAbspielen->setIcon(m_pauseIcon);
@@ -265,21 +296,41 @@ void SichtWindow::stop()
 
 void SichtWindow::tick()
 {
-    for (int i = 0; m_walk && i < m_stepsPerTick; ++i) {
-        if (!stepOn()) {
-            stop();
-            break;
+    if (!m_walk)
+        return stop();
+    // The views catch up once a tick, not once a step: at the fastest tempo
+    // a tick holds forty steps. A quarter of a second's steps at most, so a
+    // stall is not made up in one jump. Rounded, as a tick may come early.
+    const qint64 target = std::llround(m_perSecond * double(m_played.elapsed()) / 1000);
+    const qint64 most = std::max<qint64>(1, qint64(m_perSecond / 4));
+    if (target - m_stepsPlayed > most)
+        m_stepsPlayed = target - most;
+    bool moved = false;
+    for (; m_stepsPlayed < target; ++m_stepsPlayed) {
+        if (ui->cbVorhersage->isChecked() && nextReturn()) {
+            if (moved)
+                stepped();
+            stepOn(); // asks, and stops the player
+            return;
         }
+        if (!m_walk->forward())
+            break;
+        moved = true;
     }
+    if (m_walk->atEnd())
+        stop();
+    if (moved)
+        stepped();
 }
 
 void SichtWindow::tempoChanged()
 {
     // From one step in two seconds to two thousand a second, doubling.
     const double perSecond = std::ldexp(1.0, ui->sTempo->value() - 1);
-    const int interval = std::max(20, int(std::lround(1000 / perSecond)));
-    m_stepsPerTick = std::max(1, int(std::lround(perSecond * interval / 1000)));
-    m_player.setInterval(interval);
+    m_player.setInterval(std::max(20, int(std::lround(1000 / perSecond))));
+    m_perSecond = perSecond;
+    m_played.start();
+    m_stepsPlayed = 0;
     ui->lTempo->setText(perSecond < 1 ? QStringLiteral("1 Schritt in 2 s")
                                       : QString::number(perSecond) + QStringLiteral(" Schritte/s"));
 }
@@ -306,7 +357,10 @@ void SichtWindow::jumpClick()
         stop();
         return stepped();
     }
-    ui->eWeg->setText(qs(pathText(*m_run, *path)));
+    // Written back as the program writes ways, unless that is longer than
+    // the field holds: what was typed leads to the same call.
+    if (const QString way = qs(pathText(*m_run, *path)); way.size() <= ui->eWeg->maxLength())
+        ui->eWeg->setText(way);
     moveWalk([&](Walk &w) { w.moveTo(*path); });
 }
 
@@ -350,7 +404,10 @@ void SichtWindow::saveClick()
     QString name = fileName;
     if (!formatOf(name)) // the suffix of the filter chosen
         name += filter.mid(filter.indexOf("*.") + 1).chopped(1);
-    if (const QString failure = saveTo(name); !failure.isEmpty()) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString failure = saveTo(name);
+    QGuiApplication::restoreOverrideCursor();
+    if (!failure.isEmpty()) {
         QMessageBox box(QMessageBox::Warning, windowTitle(), failure, QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.exec();

@@ -8,6 +8,7 @@
 
 #include "walk.h"
 
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QTimer>
 #include <QWidget>
@@ -74,6 +75,10 @@ private:
     QString m_error; // the last input's or way's failure
     QTimer m_player;
     QIcon m_playIcon, m_pauseIcon; // the player key's two faces, looked up once
-    int m_stepsPerTick = 1;
+    // The player keeps to the clock: the steps due since it started at
+    // this tempo, however long each tick took.
+    double m_perSecond = 1;
+    QElapsedTimer m_played;
+    qint64 m_stepsPlayed = 0;
     bool m_asking = false; // a guess is awaited before the next step
 };

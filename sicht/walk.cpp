@@ -1,5 +1,7 @@
 #include "walk.h"
 
+#include "exact.h"
+#include "quote.h"
 #include "wrapping.h"
 
 #include <algorithm>
@@ -568,19 +570,22 @@ std::optional<Path> parsePath(const Run &run, const std::string &text, std::stri
             *error = why;
         return std::nullopt;
     };
+    // Each arrow searched for once from where the last token ended: a way
+    // of a hundred thousand calls is read in one pass.
     std::vector<std::string> tokens;
-    std::string rest = text;
+    const std::string_view all = text;
+    std::size_t from = 0, nextArrow = all.find("→"), nextAscii = all.find("->");
     for (;;) {
-        std::size_t cut = std::string::npos, width = 0;
-        for (const std::string arrow : {"→", "->"}) {
-            const std::size_t at = rest.find(arrow);
-            if (at < cut)
-                cut = at, width = arrow.size();
-        }
-        tokens.push_back(trimmed(rest.substr(0, cut)));
-        if (cut == std::string::npos)
+        if (nextArrow != std::string_view::npos && nextArrow < from)
+            nextArrow = all.find("→", from);
+        if (nextAscii != std::string_view::npos && nextAscii < from)
+            nextAscii = all.find("->", from);
+        const bool ascii = nextAscii < nextArrow;
+        const std::size_t cut = ascii ? nextAscii : nextArrow;
+        tokens.push_back(trimmed(std::string(all.substr(from, cut == std::string_view::npos ? all.npos : cut - from))));
+        if (cut == std::string_view::npos)
             break;
-        rest = rest.substr(cut + width);
+        from = cut + (ascii ? 2 : std::string_view("→").size());
     }
     const Call root = run.root();
     const std::string example = run.text(root) + " → …";
@@ -600,7 +605,7 @@ std::optional<Path> parsePath(const Run &run, const std::string &text, std::stri
         }
         const auto call = parseCall(run, token);
         if (!call)
-            return fail("„" + token + "“ ist kein Aufruf wie „" + run.text(root) + "“.");
+            return fail("„" + quoteTyped(token) + "“ ist kein Aufruf wie „" + run.text(root) + "“.");
         if (i == 0) {
             if (!same(*call, run.arguments(root)))
                 return fail("Der Weg beginnt beim ersten Aufruf, " + run.text(root) + ".");
@@ -639,14 +644,22 @@ std::optional<Path> parsePath(const Run &run, const std::string &text, std::stri
     return path;
 }
 
+namespace {
+
+// A long run of first calls is what "…" stands for.
+bool shortened(const Run &run, const Path::Leg &leg)
+{
+    return leg.child == 0 && leg.times > 2 && run.input().function != Function::ggT;
+}
+
+} // namespace
+
 std::string pathText(const Run &run, const Path &path)
 {
     std::string text = run.text(run.root());
     Call c = run.root();
     for (const Path::Leg &leg : path.legs()) {
-        // A long run of first calls is what "…" stands for.
-        const bool shorten = leg.child == 0 && leg.times > 2 && run.input().function != Function::ggT;
-        if (shorten) {
+        if (shortened(run, leg)) {
             c = run.descend(c, 0, leg.times);
             text += " → … → " + run.text(c);
             continue;
@@ -656,5 +669,25 @@ std::string pathText(const Run &run, const Path &path)
             text += " → " + run.text(c);
         }
     }
+    return text;
+}
+
+std::string pathShown(const Run &run, const Path &path)
+{
+    constexpr std::uint64_t ends = 3;
+    std::uint64_t listed = 1;
+    for (const Path::Leg &leg : path.legs())
+        listed += shortened(run, leg) ? 2 : leg.times;
+    if (listed <= 4 * ends)
+        return pathText(run, path);
+    // Every call of the way is listed where it is not shortened: listed
+    // exceeds a dozen only where the way is deeper than that.
+    const std::uint64_t last = path.depth();
+    std::string text;
+    for (std::uint64_t d = 0; d < ends; ++d)
+        text += (d > 0 ? " → " : "") + run.text(callAt(run, path.first(d)));
+    text += " → … " + grouped(last + 1 - 2 * ends) + " weitere Aufrufe dazwischen …";
+    for (std::uint64_t d = last + 1 - ends; d <= last; ++d)
+        text += " → " + run.text(callAt(run, path.first(d)));
     return text;
 }

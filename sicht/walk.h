@@ -134,3 +134,8 @@ std::optional<Path> parsePath(const Run &run, const std::string &text, std::stri
 // The way down as text, the first two and last two calls with "…" between
 // where it is long.
 std::string pathText(const Run &run, const Path &path);
+// The way as a tooltip shows it: as pathText where that lists a dozen calls
+// or fewer, else the first and last calls with the number of calls between
+// them, as the stack folds its middle. Built from the legs, never call by
+// call, so a way two billion calls deep costs no more than a short one.
+std::string pathShown(const Run &run, const Path &path);

@@ -1,17 +1,27 @@
 // The call viewer at scale: what one frame costs at 1920 × 1080 (zoom in,
 // zoom out, pan, one step forward and back, each with the whole window
-// redrawn) on the largest trees and chains, and the peak memory. A
+// redrawn) on the largest trees and chains, the peak memory, and playing at
+// the fastest tempo for a minute or more (TORVEX_BENCH_PLAY_SECONDS): steps
+// a second, the longest pause and the memory, ten seconds at a time; saving
+// an 8000 × 8000 view as PNG (time, added memory, the window's longest wait)
+// and reading ways of 100,000 and 200,000 arrows. A
 // benchmark, not a test: figures on other days or machines do not compare.
 
 #include "calltree.h"
+#include "export.h"
 #include "sichtwindow.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QPushButton>
+#include <QSlider>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -86,6 +96,96 @@ void measure(SichtWindow &window, const char *name, Function f, const char *a, c
                 step.median(), step.worst(), first);
 }
 
+// Resident memory now, in MiB.
+double residentMiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * 4096 / (1024 * 1024) : 0;
+}
+
+void play(SichtWindow &window, int seconds)
+{
+    find<QComboBox>(window, "cbBeispiel")->setCurrentIndex(int(Function::Fib));
+    find<QLineEdit>(window, "eA")->setText(QStringLiteral("30"));
+    find<QPushButton>(window, "bAnzeigen")->click();
+    auto *tempo = find<QSlider>(window, "sTempo");
+    tempo->setValue(tempo->maximum());
+    find<QPushButton>(window, "bAbspielen")->click();
+    QElapsedTimer clock, sinceStep;
+    clock.start();
+    sinceStep.start();
+    std::uint64_t last = 0, atWindow = 0;
+    qint64 longest = 0, windowStart = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        const std::uint64_t now = window.walk()->position().small().value_or(0);
+        if (now != last) {
+            longest = std::max(longest, sinceStep.restart());
+            last = now;
+        }
+        if (clock.elapsed() - windowStart >= 10000) {
+            const double span = double(clock.elapsed() - windowStart) / 1000;
+            std::printf("  playing Fib(30) at %s, %3llds: %6.0f steps/s, longest pause %3lld ms, %5.1f MiB\n",
+                        qPrintable(find<QLabel>(window, "lTempo")->text()), clock.elapsed() / 1000,
+                        double(now - atWindow) / span, longest, residentMiB());
+            windowStart = clock.elapsed();
+            atWindow = now;
+            longest = 0;
+        }
+        if (clock.elapsed() >= seconds * 1000LL)
+            QApplication::quit();
+    });
+    poll.start(2);
+    QApplication::exec();
+}
+
+// Saves the view at 8000 × 8000 as PNG while a timer counts how long the
+// window went without handling an event.
+void savePng(SichtWindow &window)
+{
+    find<QComboBox>(window, "cbBeispiel")->setCurrentIndex(int(Function::Fib));
+    find<QLineEdit>(window, "eA")->setText(QStringLiteral("30"));
+    find<QPushButton>(window, "bAnzeigen")->click();
+    auto *tree = find<CallTree>(window, "tree");
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    QElapsedTimer clock, sinceTick;
+    qint64 longest = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] { longest = std::max(longest, sinceTick.restart()); });
+    poll.start(10);
+    clock.start();
+    sinceTick.start();
+    const QString error = exportPicture([tree](QPainter &p, QSizeF size) { tree->paintView(p, size); },
+                                        QSizeF(8000, 8000), ExportFormat::Png, QStringLiteral("/tmp/bench_sicht.png"),
+                                        QStringLiteral("Fib(30)"));
+    const qint64 ms = clock.elapsed();
+    longest = std::max(longest, sinceTick.elapsed());
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    std::printf("PNG of an 8000 x 8000 view: %lld ms, peak memory up by %.1f MiB, window's longest wait %lld ms%s\n",
+                ms, double(after.ru_maxrss - before.ru_maxrss) / 1024, longest,
+                error.isEmpty() ? "" : qPrintable(" – " + error));
+    QFile::remove(QStringLiteral("/tmp/bench_sicht.png"));
+}
+
+void parseWays()
+{
+    const Run run(Input{Function::Fib, 2147483647, 0});
+    for (int arrows : {100000, 200000}) {
+        std::string way = "Fib(2147483647)";
+        for (int k = 1; k <= arrows; ++k)
+            way += " → Fib(" + std::to_string(2147483647 - k) + ")";
+        const auto start = std::chrono::steady_clock::now();
+        const auto path = parsePath(run, way, nullptr);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        std::printf("a way of %d arrows read in %.1f ms%s\n", arrows, ms, path ? "" : " (refused)");
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -102,7 +202,12 @@ int main(int argc, char *argv[])
             "Fib(2147483647) → … → Fib(5) → Fib(3)");
     measure(window, "Summe(2147483647), a chain, near its end", Function::Summe, "2147483647", "",
             "Summe(2147483647) → … → Summe(1000)");
+    parseWays();
+    const int seconds = qEnvironmentVariableIntValue("TORVEX_BENCH_PLAY_SECONDS");
+    play(window, seconds > 0 ? seconds : 60);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory: %.1f MiB (aim: under 100 MiB)\n", usage.ru_maxrss / 1024.0);
+    // Last, as it takes more memory than the rest.
+    savePng(window);
 }

@@ -3,7 +3,9 @@
 
 #include "dialogset.h"
 
+#include <QClipboard>
 #include <QRegularExpression>
+#include <QScreen>
 
 namespace {
 
@@ -21,6 +23,8 @@ private slots:
     void dialogs_data();
     void dialogs();
     void depthLimitIsExact();
+    void pastedTextCutAtTheLimit_data();
+    void pastedTextCutAtTheLimit();
 
 private:
     Opener opener;
@@ -129,6 +133,51 @@ void TestDialogs::depthLimitIsExact()
     QCOMPARE(atLimit.result, QString::number(limit * (limit + 1) / 2));
     const Outcome beyond = compute(controls["Summe"], {QString::number(limit + 1)});
     QVERIFY(beyond.report.startsWith(depthReport.arg(limit + 1)));
+}
+
+// A single-line field holds 32,767 characters, as on the platform the
+// program was first made for: pasting more is cut there, and the report on
+// such a text is a box that fits the screen.
+void TestDialogs::pastedTextCutAtTheLimit_data()
+{
+    QTest::addColumn<QString>("dialog");
+    for (const char *dialog : {"NFR", "Summe", "Quadratsumme", "Fib", "Potenz", "ggT"})
+        QTest::newRow(dialog) << dialog;
+}
+
+void TestDialogs::pastedTextCutAtTheLimit()
+{
+    QFETCH(QString, dialog);
+    const Controls &c = controls[dialog];
+    QGuiApplication::clipboard()->setText(QString(40000, u'7') + "x");
+    QSize boxSize;
+    BoxWatch watch([&](QMessageBox *box) {
+        boxSize = box->frameGeometry().size();
+        BoxWatch::press(QStringLiteral("&OK"))(box);
+    });
+    QStringList texts;
+    runModal(c.dialog, [&] {
+        for (const QString &name : c.inputs) {
+            auto *field = c.dialog->findChild<QLineEdit *>(name);
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            texts << field->text();
+        }
+        QTest::mouseClick(c.dialog->findChild<QPushButton *>(c.button), Qt::LeftButton);
+        QTRY_COMPARE(watch.boxes.size(), 1);
+        QTRY_VERIFY(QApplication::activeModalWidget() == c.dialog);
+    });
+    for (const QString &text : texts)
+        QCOMPARE(text, QString(32767, u'7'));
+    // The quoted text keeps its beginning and its end, and the sentence around it.
+    const QString report = watch.boxes.first().text;
+    if (dialog != "NFR")
+        QVERIFY2(report.startsWith('"' + QString(199, u'7') + u'…' + QString(176, u'7') + "\" is an invalid integer.\n"),
+                 qPrintable(report.left(500)));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(boxSize.width() <= screen.width() && boxSize.height() <= screen.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(boxSize.width()).arg(boxSize.height())));
 }
 
 TORVEX_TEST_MAIN(TestDialogs)

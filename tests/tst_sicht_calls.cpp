@@ -147,6 +147,8 @@ private slots:
     void deepStacks();
     void paths_data();
     void paths();
+    void waysShownShort_data();
+    void waysShownShort();
     void largeRuns();
     void fibBelowOneWrapsRound();
     void neverEnding();
@@ -476,6 +478,17 @@ void TestSichtCalls::paths_data()
                             << "Potenz(2, 10) → … → Potenz(2, 0)" << "" << "10";
     QTest::newRow("ggT") << in(Function::ggT, 12, 18) << "ggT(12, 18) → ggT(18, 12) → ggT(12, 6)"
                          << "ggT(12, 18) → ggT(18, 12) → ggT(12, 6)" << "" << "2";
+    // What was typed is quoted short, and what cannot be seen is written out.
+    QTest::newRow("an invisible mark") << fib40 << QString::fromUtf8("Fib(40) → Fib(39)\u200F") << ""
+                                       << QString::fromUtf8("„Fib(39)⟨U+200F⟩“ ist kein Aufruf wie „Fib(40)“.") << "";
+    QTest::newRow("a no-break space") << fib40 << QString::fromUtf8("Fib(40) →\u00A0Fib(39)") << ""
+                                      << QString::fromUtf8("„⟨U+00A0⟩Fib(39)“ ist kein Aufruf wie „Fib(40)“.") << "";
+    QTest::newRow("a NUL") << fib40 << "Fib(40) → Fib(" + QString(QChar(0)) + "39)" << ""
+                           << QString::fromUtf8("„Fib(⟨U+0000⟩39)“ ist kein Aufruf wie „Fib(40)“.") << "";
+    QTest::newRow("a long word") << fib40 << "Fib(40) → " + QString(30000, u'x') << ""
+                                 << QString::fromUtf8("„") + QString(40, u'x')
+                                        + QString::fromUtf8("…“ ist kein Aufruf wie „Fib(40)“.")
+                                 << "";
     QTest::newRow("the largest tree, deep down")
         << in(Function::Fib, 2147483647) << "Fib(2147483647) → … → Fib(5) → Fib(3)"
         << "Fib(2147483647) → … → Fib(5) → Fib(3)" << "" << "2.147.483.648";
@@ -508,6 +521,45 @@ void TestSichtCalls::paths()
     QVERIFY(w.back());
     QCOMPARE(w.position(), at);
     QVERIFY(w.place().path == *path);
+}
+
+// However deep the way, a tooltip shows a few calls of it and the number
+// between, as the stack folds; short ways read as typed.
+void TestSichtCalls::waysShownShort_data()
+{
+    QTest::addColumn<Input>("input");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<quint64>("deeper"); // then this many first calls further down
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("short") << in(Function::Fib, 40) << "Fib(40) → … → Fib(30) → Fib(28)" << quint64(0)
+                           << "Fib(40) → … → Fib(30) → Fib(28)";
+    QTest::newRow("a dozen calls") << in(Function::ggT, 2, -4) << "ggT(2, -4)" << quint64(11)
+                                   << "ggT(2, -4) → ggT(-4, 2) → ggT(2, -4) → ggT(-4, 2) → ggT(2, -4) → ggT(-4, 2) → "
+                                      "ggT(2, -4) → ggT(-4, 2) → ggT(2, -4) → ggT(-4, 2) → ggT(2, -4) → ggT(-4, 2)";
+    QTest::newRow("a never-ending run, deep") << in(Function::ggT, 2, -4) << "ggT(2, -4)" << quint64(212297)
+                                              << "ggT(2, -4) → ggT(-4, 2) → ggT(2, -4) → … 212.292 weitere Aufrufe "
+                                                 "dazwischen … → ggT(-4, 2) → ggT(2, -4) → ggT(-4, 2)";
+    QTest::newRow("second calls all the way") << in(Function::Fib, 30)
+                                              << "30 → 28 → 26 → 24 → 22 → 20 → 18 → 16 → 14 → 12 → 10 → 8 → 6"
+                                              << quint64(0)
+                                              << "Fib(30) → Fib(28) → Fib(26) → … 7 weitere Aufrufe dazwischen … "
+                                                 "→ Fib(10) → Fib(8) → Fib(6)";
+    QTest::newRow("the deepest stack") << in(Function::Summe, 2147483647) << "Summe(2147483647)"
+                                       << quint64(2147483646)
+                                       << "Summe(2147483647) → … → Summe(1)";
+}
+
+void TestSichtCalls::waysShownShort()
+{
+    QFETCH(Input, input);
+    QFETCH(QString, typed);
+    QFETCH(quint64, deeper);
+    QFETCH(QString, shown);
+    const Run run(input);
+    auto path = parsePath(run, typed.toStdString(), nullptr);
+    QVERIFY(path);
+    path->push(0, deeper);
+    QCOMPARE(text(pathShown(run, *path)), shown);
 }
 
 void TestSichtCalls::largeRuns()

@@ -1,18 +1,46 @@
 // Saving what the call viewer draws: each format read back as another
-// program would read it, the picture placed on its page, and a folder that
-// is not there.
+// program would read it, the picture placed on its page, a folder that is
+// not there, and a disk that fills up while the file is written.
 
 #include "export.h"
 #include "support.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QXmlStreamReader>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
+
+// While it lives, no file of this process grows past `bytes`: a write beyond
+// fails as on a full disk, the same on every machine.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_signal)(int);
+};
 
 // A box and its caption, as the tree draws a call, and a line to its child.
 void drawCall(QPainter &p, QSizeF size)
@@ -84,6 +112,37 @@ private slots:
         QCOMPARE(image.pixelColor(10, 190), QColor(Qt::white));
         // The line reaches the far corner, drawn in logical coordinates.
         QVERIFY(image.pixelColor(359, 179).lightness() < 128);
+    }
+
+    // A view too large for twice its pixels is saved with as many as the
+    // bound allows, its shape kept and drawn to the far corner; the window
+    // goes on answering while it is drawn and encoded.
+    void largeView()
+    {
+        const QSizeF size(8000, 6000);
+        bool ticked = false, tickedWhileDrawing = false;
+        QTimer::singleShot(0, [&] { ticked = true; });
+        const auto paint = [&](QPainter &p, QSizeF size) {
+            tickedWhileDrawing = tickedWhileDrawing || ticked;
+            drawCall(p, size);
+        };
+        const QString fileName = m_dir.filePath("gross.png");
+        QCOMPARE(exportPicture(paint, size, ExportFormat::Png, fileName, "groß"), QString());
+        QVERIFY(tickedWhileDrawing);
+        const QImage image(fileName);
+        QVERIFY(!image.isNull());
+        QVERIFY(qint64(image.width()) * image.height() <= qint64(pngMostPixels));
+        QVERIFY(qint64(image.width()) * image.height() > qint64(pngMostPixels * 0.99));
+        QVERIFY(qAbs(double(image.width()) / image.height() - size.width() / size.height()) < 0.001);
+        // The line to the far corner, past the first band.
+        const double scale = image.width() / size.width();
+        const QPointF end(size.width() - 20, size.height() - 10), near = end + (QPointF(40, 40) - end) * 0.001;
+        int darkest = 255;
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy)
+                darkest = std::min(darkest, image.pixelColor(qRound(near.x() * scale) + dx, qRound(near.y() * scale) + dy)
+                                                .lightness());
+        QVERIFY(darkest < 128);
     }
 
     void svg()
@@ -206,6 +265,53 @@ private slots:
         QVERIFY(error.startsWith("Die Datei „" + QDir::toNativeSeparators(fileName) + "“ lässt sich nicht schreiben: "));
         QVERIFY(!error.endsWith(": ."));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), {});
+    }
+
+    // The disk fills up while the new file is written: in the last buffer
+    // emptied by the commit (a small file), in one large write, or in the
+    // rename (over a folder). The old file stays byte for byte, no
+    // temporary file is left, and the caller hears of it.
+    void fullDisk_data()
+    {
+        QTest::addColumn<ExportFormat>("format");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("overFolder");
+        QTest::newRow("small text, fails when flushed") << ExportFormat::Text << 200 << false;
+        QTest::newRow("large text, fails when written") << ExportFormat::Text << 20000 << false;
+        QTest::newRow("png") << ExportFormat::Png << 0 << false;
+        QTest::newRow("svg") << ExportFormat::Svg << 0 << false;
+        QTest::newRow("pdf") << ExportFormat::Pdf << 0 << false;
+        QTest::newRow("rename over a folder") << ExportFormat::Text << 1 << true;
+    }
+    void fullDisk()
+    {
+        QFETCH(ExportFormat, format);
+        QFETCH(int, lines);
+        QFETCH(bool, overFolder);
+        QTemporaryDir dir;
+        const QString fileName = dir.filePath("alt.datei");
+        const QByteArray old(300, 'x');
+        if (overFolder) {
+            QVERIFY(QDir(dir.path()).mkdir("alt.datei"));
+        } else {
+            QFile file(fileName);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+        }
+        QString error;
+        {
+            const FileSizeLimit full(overFolder ? RLIM_INFINITY : 256);
+            error = format == ExportFormat::Text
+                        ? exportText(QStringList(lines, QStringLiteral("Fib(5) = 5 und noch mehr")), fileName)
+                        : exportPicture(drawCall, {200, 100}, format, fileName, "Fib(5)");
+        }
+        QVERIFY(error.startsWith("Die Datei „" + QDir::toNativeSeparators(fileName) + "“ lässt sich nicht schreiben: "));
+        QVERIFY(!error.endsWith(": ."));
+        if (overFolder)
+            QVERIFY(QFileInfo(fileName).isDir());
+        else
+            QCOMPARE(contents(fileName), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 {"alt.datei"});
     }
 
     // A picture that cannot be made leaves an existing file as it was.

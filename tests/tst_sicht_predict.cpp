@@ -92,6 +92,20 @@ private slots:
         QTest::newRow("not a number") << "  zwölf " << qint64(12)
                                       << "„zwölf“ ist keine ganze Zahl. Tippe den Wert ein, den Fib(5) zurückgibt.";
         QTest::newRow("nothing") << "  " << qint64(5) << "Tippe den Wert ein, den Fib(5) zurückgibt.";
+        // What was typed is quoted short, and what cannot be seen is written out.
+        QTest::newRow("long number") << QString(32767, u'9') << qint64(5)
+                                     << "Nicht ganz: Fib(5) gibt 5 zurück, nicht " + QString(40, u'9') + "….";
+        QTest::newRow("long word") << QString(32767, u'x') << qint64(5)
+                                   << "„" + QString(40, u'x')
+                                          + "…“ ist keine ganze Zahl. Tippe den Wert ein, den Fib(5) zurückgibt.";
+        QTest::newRow("cut between characters, not bytes")
+            << QString(41, u'ä') << qint64(5)
+            << "„" + QString(40, u'ä') + "…“ ist keine ganze Zahl. Tippe den Wert ein, den Fib(5) zurückgibt.";
+        QTest::newRow("exactly as many as are quoted")
+            << QString(40, u'ä') << qint64(5)
+            << "„" + QString(40, u'ä') + "“ ist keine ganze Zahl. Tippe den Wert ein, den Fib(5) zurückgibt.";
+        QTest::newRow("invisible mark") << QString::fromUtf8("5\u200F") << qint64(5)
+                                        << "„5⟨U+200F⟩“ ist keine ganze Zahl. Tippe den Wert ein, den Fib(5) zurückgibt.";
     }
     void texts()
     {

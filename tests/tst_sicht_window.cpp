@@ -20,6 +20,9 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QXmlStreamReader>
+#include <QScreen>
+#include <QSlider>
+#include <QToolTip>
 
 namespace {
 
@@ -118,6 +121,11 @@ private slots:
     void saves();
     void fitsSmallScreens();
     void buttonsInTheirOwnFont();
+    void longInputKeepsTheWindow_data();
+    void longInputKeepsTheWindow();
+    void longWayWrittenBack();
+    void everyAccessKeyPress();
+    void playsOnAndTheOutlineFollows();
 };
 
 void TestSichtWindow::fib5ByKeyboard()
@@ -435,6 +443,132 @@ void TestSichtWindow::buttonsInTheirOwnFont()
     QVERIFY(play->icon().cacheKey() != playing);
     QTest::keyClick(&v.window, Qt::Key_F5);
     QCOMPARE(play->text(), QStringLiteral("&Abspielen"));
+}
+
+// Whatever is typed, the window keeps its width within the screen: a
+// message quotes a short piece of it and wraps; and a valid input after
+// leaves the window as it was.
+void TestSichtWindow::longInputKeepsTheWindow_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("quoted"); // as the message shows it
+    QTest::newRow("32,767 digits in n") << "eA" << QString(32767, u'9') << "\"" + QString(40, u'9') + "…\"";
+    QTest::newRow("a long word in n") << "eA" << QString(32767, u'W') << "\"" + QString(40, u'W') + "…\"";
+    QTest::newRow("a long word as the way") << "eWeg" << QString(32767, u'W') << "„" + QString(40, u'W') + "…“";
+    QTest::newRow("a long word as a guess") << "eVorhersage" << QString(32767, u'W') << "„" + QString(40, u'W') + "…“";
+    QTest::newRow("a long number as a guess") << "eVorhersage" << QString(32767, u'7') << QString(40, u'7') + "….";
+}
+
+void TestSichtWindow::longInputKeepsTheWindow()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, quoted);
+    Viewer v;
+    QVERIFY(v.open());
+    const QRect screen = v.window.screen()->availableGeometry();
+    v.find<QCheckBox>("cbVorhersage")->setChecked(field == "eVorhersage");
+    v.show(Function::Fib, "3");
+    v.keys(Qt::Key_Right, 3); // Fib(2)'s return waits for a guess
+    const int width = v.window.width();
+
+    auto *edit = v.find<QLineEdit>(field.toLatin1().constData());
+    edit->setText(typed);
+    QCOMPARE(edit->text().size(), typed.size());
+    QTest::keyClick(edit, Qt::Key_Return);
+    const QLabel *message = v.find<QLabel>(field == "eVorhersage" ? "lUrteil" : "lBanner");
+    QVERIFY2(message->text().contains(quoted), qPrintable(message->text().left(200)));
+    QVERIFY(message->text().size() < 200);
+    QApplication::processEvents();
+    QVERIFY(screen.contains(v.window.frameGeometry()));
+    QCOMPARE(v.window.width(), width);
+
+    v.show(Function::Fib, "4");
+    QApplication::processEvents();
+    QCOMPARE(v.window.width(), width);
+}
+
+// A way as long as the field holds leads to its call, and what the field
+// shows afterwards still does, though written out it would not fit.
+void TestSichtWindow::longWayWrittenBack()
+{
+    Viewer v;
+    QVERIFY(v.open());
+    v.show(Function::ggT, "2", "-4");
+    auto *way = v.find<QLineEdit>("eWeg");
+    QString typed = "ggT(2,-4)";
+    while (typed.size() + 11 <= way->maxLength())
+        typed += typed.size() % 2 ? "->ggT(-4,2)" : "->ggT(2,-4)";
+    typed.chop(11);
+    QVERIFY(typed.size() > 32700);
+    way->setText(typed);
+    QCOMPARE(way->text(), typed);
+    QTest::keyClick(way, Qt::Key_Return);
+    QCOMPARE(v.find<QLabel>("lBanner")->text().left(24), "Die Rekursion endet nie:");
+    const Path reached = v.window.walk()->place().path;
+    QVERIFY(reached.depth() > 2900);
+    std::string why;
+    const auto again = parsePath(v.window.walk()->run(), way->text().toStdString(), &why);
+    QVERIFY2(again && *again == reached, why.c_str());
+
+    // The tooltip of the call reached shows its way as the stack does.
+    auto *tree = v.find<CallTree>("tree");
+    const CallTree::Shown *box = shownAt(*tree, reached);
+    QVERIFY(box);
+    const QPoint at = tree->boxOf(*box).center().toPoint();
+    QHelpEvent help(QEvent::ToolTip, at, tree->mapToGlobal(at));
+    QApplication::sendEvent(tree, &help);
+    const QString tip = QToolTip::text();
+    QVERIFY2(tip.contains(" weitere Aufrufe dazwischen … → ") && tip.size() < 600, qPrintable(tip.left(600)));
+}
+
+// Access keys pressed faster than a button's click animation each take a
+// step, forward and back.
+void TestSichtWindow::everyAccessKeyPress()
+{
+    Viewer v;
+    QVERIFY(v.open());
+    v.show(Function::Fib, "6");
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(&v.window, Qt::Key_V, Qt::AltModifier);
+    QTRY_COMPARE(v.window.walk()->position(), Count(12));
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(&v.window, Qt::Key_Z, Qt::AltModifier);
+    QTRY_COMPARE(v.window.walk()->position(), Count(7));
+    QTest::qWait(300); // no animation left to add a step
+    QCOMPARE(v.window.walk()->position(), Count(7));
+}
+
+// The fastest tempo plays on through thousands of steps, past the point
+// where the outline starts afresh, which still shows the current call;
+// with a guess asked, the player stops before the value shows.
+void TestSichtWindow::playsOnAndTheOutlineFollows()
+{
+    Viewer v;
+    QVERIFY(v.open());
+    auto *view = v.find<QTreeView>("tvGliederung");
+    QAbstractItemModelTester tester(view->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    auto *tempo = v.find<QSlider>("sTempo");
+    tempo->setValue(tempo->maximum());
+    v.show(Function::Fib, "25");
+    QTest::keyClick(&v.window, Qt::Key_F5);
+    QTRY_VERIFY_WITH_TIMEOUT(*v.window.walk()->position().small() > 9000, 60000);
+    QTest::keyClick(&v.window, Qt::Key_F5);
+    const Walk &w = *v.window.walk();
+    const Count stopped = w.position();
+    QTest::qWait(100);
+    QCOMPARE(w.position(), stopped);
+    QVERIFY(static_cast<const Outline *>(view->model())->pathAt(view->currentIndex()) == w.place().path);
+    for (QModelIndex up = view->currentIndex().parent(); up.isValid(); up = up.parent())
+        QVERIFY(view->isExpanded(up));
+
+    v.find<QCheckBox>("cbVorhersage")->setChecked(true);
+    QTest::keyClick(&v.window, Qt::Key_F5);
+    QTRY_VERIFY(v.find<QLineEdit>("eVorhersage")->isEnabled());
+    QCOMPARE(v.find<QPushButton>("bAbspielen")->text(), QStringLiteral("&Abspielen"));
+    Walk next = w;
+    QVERIFY(next.forward() && next.phase() == Walk::Phase::Returned);
 }
 
 TORVEX_TEST_MAIN(TestSichtWindow)
