@@ -73,6 +73,15 @@ test)
     package
     lintian --fail-on error,warning build/release/torvex_*.deb
     echo "lintian: the package is clean"
+    # Where there is no X11 (Windows), the X11 unit is left out and the
+    # component layer still builds.
+    cmake -S . -B build/nox11 -G Ninja -DTORVEX_X11=OFF -DBUILD_TESTING=OFF >/dev/null
+    cmake --build build/nox11 --parallel 2 --target components
+    if grep -Eq 'lxcb|libxcb|fontconfig' build/nox11/build.ninja; then
+        echo "without X11: X11 or fontconfig still in the build" >&2
+        exit 1
+    fi
+    echo "without X11: the component layer builds without X11 and fontconfig"
     ;;
 deb)
     need "${build_packages[@]}" "${package_packages[@]}"
