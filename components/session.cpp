@@ -7,6 +7,12 @@
 
 bool windowSystemNamed(int argc, char **argv)
 {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    // The desktop is always there.
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    return true;
+#else
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
         || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return true;
@@ -16,6 +22,7 @@ bool windowSystemNamed(int argc, char **argv)
             return true;
     }
     return false;
+#endif
 }
 
 int noGraphicalSession(const char *program)
