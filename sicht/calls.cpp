@@ -113,6 +113,37 @@ const std::vector<DefinitionLine> &definition(Function f)
     return lines[std::size_t(f)];
 }
 
+std::optional<std::string> inputWrapAccount(std::string_view typed, std::int32_t value)
+{
+    // The text has converted, so it is blanks, a sign, a radix prefix and
+    // digits that fit 64 bits.
+    std::size_t i = typed.find_first_not_of(" \t");
+    if (i == typed.npos)
+        return std::nullopt;
+    const bool negative = typed[i] == '-';
+    if (typed[i] == '-' || typed[i] == '+')
+        ++i;
+    int radix = 10;
+    if (typed.substr(i, 2) == "0x" || typed.substr(i, 2) == "0X")
+        radix = 16, i += 2;
+    else if (i < typed.size() && (typed[i] == '$' || typed[i] == 'x' || typed[i] == 'X'))
+        radix = 16, ++i;
+    else if (i < typed.size() && typed[i] == '%')
+        radix = 2, ++i;
+    else if (i < typed.size() && typed[i] == '&')
+        radix = 8, ++i;
+    mpz_class number;
+    if (number.set_str(std::string(typed.substr(i)), radix) != 0)
+        return std::nullopt;
+    if (negative)
+        number = -number;
+    const mpz_class turns = (number - static_cast<long>(value)) / (mpz_class(1) << 32);
+    if (turns == 0)
+        return std::nullopt;
+    return exactText(number) + (turns > 0 ? " − " : " + ") + exactText(abs(turns)) + " · 4.294.967.296 = "
+           + groupedValue(value);
+}
+
 std::optional<std::int64_t> fibStackDepth()
 {
     // Down Fib's first calls, as Fib below 1 goes, to a given depth.

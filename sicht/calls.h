@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class Function { NFR, Summe, Quadratsumme, Fib, Potenz, ggT };
@@ -127,6 +128,11 @@ private:
     bool m_gcdCycles = false, m_gcdFails = false;
     std::string m_cycle;
 };
+
+// A typed number that does not fit 32 bits keeps its low 32 bits, as the
+// dialogs' conversion reads it: the account "4.294.967.301 − 1 · 4.294.967.296
+// = 5" for `typed`, which converted to `value`; none where it fits.
+std::optional<std::string> inputWrapAccount(std::string_view typed, std::int32_t value);
 
 // How many nested Fib calls the largest stack the first program gives a
 // recursion would hold, measured in the build at hand; none where a level

@@ -3,6 +3,7 @@
 // give what the recursion gives, what a step shows, ways down typed as text,
 // and the runs too large or too long to enumerate.
 
+#include "inttext.h"
 #include "recursions.h"
 #include "walk.h"
 #include "wrapping.h"
@@ -143,6 +144,8 @@ private slots:
     void wrapping();
     void definitionsOwnValues_data();
     void definitionsOwnValues();
+    void typedNumbersThatWrap_data();
+    void typedNumbersThatWrap();
     void stepsOfFib5_data();
     void stepsOfFib5();
     void everyStepBothWays();
@@ -377,6 +380,32 @@ void TestSichtCalls::definitionsOwnValues()
         }
         QCOMPARE(lines[run.branch(c)].kind, DefinitionLine::Recursive);
     }
+}
+
+void TestSichtCalls::typedNumbersThatWrap_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("account"); // empty: it fits
+    QTest::newRow("fits") << "  -2147483648" << "";
+    QTest::newRow("one turn") << "4294967301" << "4.294.967.301 − 1 · 4.294.967.296 = 5";
+    QTest::newRow("many turns") << "99999999999" << "99.999.999.999 − 23 · 4.294.967.296 = 1.215.752.191";
+    QTest::newRow("just past the top") << "+2147483648" << "2.147.483.648 − 1 · 4.294.967.296 = -2.147.483.648";
+    QTest::newRow("below the bottom") << "-4294967301" << "-4.294.967.301 + 1 · 4.294.967.296 = -5";
+    QTest::newRow("hexadecimal") << "0xFFFFFFFF" << "4.294.967.295 − 1 · 4.294.967.296 = -1";
+    QTest::newRow("largest hexadecimal") << "$FFFFFFFFFFFFFFFF"
+                                         << "18.446.744.073.709.551.615 − 4.294.967.296 · 4.294.967.296 = -1";
+    QTest::newRow("binary with leading zeros") << "%000100000000000000000000000000000011"
+                                               << "4.294.967.299 − 1 · 4.294.967.296 = 3";
+}
+
+void TestSichtCalls::typedNumbersThatWrap()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, account);
+    // As the dialogs convert it.
+    const std::int32_t value = toInteger(typed.toStdString());
+    const auto got = inputWrapAccount(typed.toStdString(), value);
+    QCOMPARE(got ? text(*got) : QString(), account);
 }
 
 void TestSichtCalls::stepsOfFib5_data()
