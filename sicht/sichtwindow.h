@@ -29,6 +29,11 @@ public:
     ~SichtWindow() override;
 
     const Walk *walk() const { return m_walk.get(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+public:
     const Walk *memoWalk() const { return m_memoWalk.get(); }
     // Saves the view in the format the name's suffix asks for; the message
     // of a failure, empty on success.
@@ -71,7 +76,8 @@ private:
     Outline *m_outline;
     std::unique_ptr<Run> m_run, m_memoRun;
     std::unique_ptr<Walk> m_walk, m_memoWalk;
-    QString m_error; // the last input's or way's failure
+    QString m_error;          // the last input's or way's failure
+    QStringList m_inputNote;  // typed numbers that kept only their low 32 bits
     QTimer m_player;
     QIcon m_playIcon, m_pauseIcon; // the player key's two faces, looked up once
     int m_stepsPerTick = 1;

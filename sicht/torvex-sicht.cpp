@@ -2,6 +2,7 @@
 // one step at a time.
 
 #include "application.h"
+#include "german.h"
 #include "sichtwindow.h"
 
 #include <QIcon>
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
 {
     Application app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/torvex-sicht.png")));
+    loadQtGerman(app);
     // This program has one window: closing it ends the program.
     app.setQuitOnLastWindowClosed(true);
     SichtWindow window;
