@@ -18,7 +18,7 @@ constexpr double minScale = 0.03, maxScale = 4;
 // Below this scale boxes are drawn without text.
 constexpr double textScale = 0.45, readableScale = 0.5;
 // A fold's count is written under it, in the room its column has alone.
-constexpr double foldTextHeight = 14;
+constexpr double foldTextHeight = 28;
 // A run this small may be shown whole at a smaller scale.
 constexpr std::uint64_t smallRun = 400;
 // The way to the current call: its first levels and its last are drawn,
@@ -88,6 +88,9 @@ void CallTree::setWalk(const Walk *walk)
         QStringList texts{qs(run.text(run.root()))};
         if (run.children(run.root()) > 0)
             texts << qs(run.text(run.child(run.root(), run.children(run.root()) - 1)));
+        texts << QStringLiteral("= 1  Basisfall");
+        if (const auto v = run.value(run.root()); v && run.input().function == Function::ggT)
+            texts << "= " + qs(groupedValue(*v)) + QStringLiteral("  Basisfall");
         if (const auto v = run.value(run.root()))
             texts << "= " + qs(groupedValue(*v)) + (run.memoised() ? QStringLiteral("  aus der Tabelle")
                                                                       : QStringLiteral(" ⚠"));
@@ -643,13 +646,13 @@ void CallTree::paintView(QPainter &p, QSizeF size) const
             if (withText) {
                 // Under the fold, where nothing else is drawn, and narrow
                 // enough for its column.
-                const QString count = foldText(run, item.call);
+                const QString count = foldText(run, item.call).replace(QStringLiteral(" darunter"), QStringLiteral("\ndarunter"));
                 QFont small = font;
                 int pixels = int(std::lround(11 * m_scale));
                 small.setPixelSize(std::max(1, pixels));
-                while (pixels > 6 && QFontMetricsF(small).horizontalAdvance(count) > box.width()) {
+                const double room = box.width() + columnGap * m_scale;
+                while (pixels > 7 && QFontMetricsF(small).boundingRect(QRectF(), 0, count).width() > room)
                     small.setPixelSize(--pixels);
-                }
                 p.setFont(small);
                 p.setPen(begun ? ink : QColor(0x60, 0x60, 0x60));
                 p.drawText(QRectF(box.left() - columnGap * m_scale / 2, top + foldHeight * m_scale,

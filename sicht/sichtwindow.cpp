@@ -14,7 +14,6 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QScrollBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -116,9 +115,6 @@ SichtWindow::SichtWindow(QWidget *parent)
         ui->cbBeispiel->addItem(QString::fromUtf8(f.title));
     ui->cbBeispiel->setCurrentIndex(int(Function::Fib));
     ui->tvGliederung->setModel(m_outline);
-    // Deep rows are indented far: the column is as wide as its rows, and
-    // the view scrolls sideways to the current one.
-    ui->tvGliederung->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui->splitter->setStretchFactor(0, 3);
     ui->splitter->setStretchFactor(1, 2);
     ui->splitter->setStretchFactor(2, 2);
@@ -163,6 +159,8 @@ SichtWindow::SichtWindow(QWidget *parent)
         invokeHandler([&] { goToCall(path); });
     });
     onEvent(&m_player, &QTimer::timeout, this, &SichtWindow::tick);
+    // The column widens after a deep row comes: then it can be brought in sight.
+    onEvent(ui->tvGliederung->horizontalScrollBar(), &QScrollBar::rangeChanged, this, &SichtWindow::outlineRowInSight);
     const auto key = [this](QKeySequence keys, void (SichtWindow::*handler)()) {
         onEvent(new QShortcut(keys, this), &QShortcut::activated, this, handler);
     };
@@ -712,6 +710,18 @@ void SichtWindow::showMemo()
     showText(ui->lGedaechtnis, QStringLiteral("Mit Gedächtnis"), text);
 }
 
+void SichtWindow::outlineRowInSight()
+{
+    QTreeView *view = ui->tvGliederung;
+    const QModelIndex index = view->currentIndex();
+    if (!index.isValid())
+        return;
+    const int room = view->viewport()->width(), at = view->visualRect(index).left();
+    const int end = at + view->fontMetrics().horizontalAdvance(index.data().toString()) * 5 / 4;
+    if (at < 0 || end > room)
+        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->value() + at - room / 4);
+}
+
 void SichtWindow::followInOutline()
 {
     const Walk *w = m_walk.get();
@@ -720,11 +730,19 @@ void SichtWindow::followInOutline()
     const QModelIndex index = m_outline->indexOf(w->place().path);
     for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
         ui->tvGliederung->expand(up);
+    // Deep rows are indented far: the column is as wide as its rows in
+    // sight, and the view scrolls sideways to the current one.
     QTreeView *view = ui->tvGliederung;
     view->setCurrentIndex(index);
     view->scrollTo(index);
-    // scrollTo keeps to the column's start, however deep the row is indented.
-    const int room = view->viewport()->width(), at = view->visualRect(index).left();
-    if (at < 0 || at > room / 2)
-        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->value() + at - room / 4);
+    if (m_sidewaysPending)
+        return;
+    // Once the view has laid out the new rows: scrollTo keeps to the
+    // column's start, however deep the row is indented.
+    m_sidewaysPending = true;
+    QTimer::singleShot(0, this, [this, view] {
+        m_sidewaysPending = false;
+        view->resizeColumnToContents(0);
+        outlineRowInSight();
+    });
 }

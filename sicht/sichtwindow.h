@@ -71,6 +71,7 @@ private:
     void showCounters();
     void showMemo();
     void followInOutline();
+    void outlineRowInSight();
 
     std::unique_ptr<Ui::SichtWindow> ui;
     Outline *m_outline;
@@ -82,4 +83,5 @@ private:
     QIcon m_playIcon, m_pauseIcon; // the player key's two faces, looked up once
     int m_stepsPerTick = 1;
     bool m_asking = false; // a guess is awaited before the next step
+    bool m_sidewaysPending = false; // the outline is yet to scroll to a deep row
 };

@@ -544,10 +544,12 @@ void TestSichtWindow::deepOutlineRowsInView()
     auto *view = v.find<QTreeView>("tvGliederung");
     QCOMPARE(view->currentIndex().data().toString(), "Summe(40)");
     QTRY_VERIFY(view->isVisible());
-    const QRect row = view->visualRect(view->currentIndex());
     const QString text = view->currentIndex().data().toString();
-    QVERIFY2(row.left() >= 0 && row.left() + view->fontMetrics().horizontalAdvance(text) <= view->viewport()->width(),
-             qPrintable(QString("%1 + text in %2").arg(row.left()).arg(view->viewport()->width())));
+    const auto inSight = [&] {
+        const QRect row = view->visualRect(view->currentIndex());
+        return row.left() >= 0 && row.left() + view->fontMetrics().horizontalAdvance(text) <= view->viewport()->width();
+    };
+    QTRY_VERIFY(inSight());
 }
 
 void TestSichtWindow::treeShowsFocusAndStaysReadable()
