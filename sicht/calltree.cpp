@@ -646,7 +646,8 @@ void CallTree::paintView(QPainter &p, QSizeF size) const
             if (withText) {
                 // Under the fold, where nothing else is drawn, and narrow
                 // enough for its column.
-                const QString count = foldText(run, item.call).replace(QStringLiteral(" darunter"), QStringLiteral("\ndarunter"));
+                const QString count =
+                    foldText(run, item.call).replace(QStringLiteral(" darunter"), QStringLiteral("\ndarunter"));
                 QFont small = font;
                 int pixels = int(std::lround(11 * m_scale));
                 small.setPixelSize(std::max(1, pixels));

@@ -367,12 +367,14 @@ void TestSichtWindow::memoisedInStep()
     QCOMPARE(v.window.memoWalk()->position(), Count(6));
     v.keys(Qt::Key_Right, 12);
     // The memoised run is done after 18 steps, the plain one goes on.
-    QCOMPARE(label->text(), "Mit Gedächtnis: Schritt 18 von 18, 9 Aufrufe; ohne Gedächtnis 15.\nTabelle: F(1) = 1, F(2) = 1, "
+    QCOMPARE(label->text(), "Mit Gedächtnis: Schritt 18 von 18, 9 Aufrufe; ohne Gedächtnis 15.\n"
+                            "Tabelle: F(1) = 1, F(2) = 1, "
                             "F(3) = 2, F(4) = 3, F(5) = 5, F(6) = 8");
     QVERIFY(!v.window.walk()->atEnd());
     v.keys(Qt::Key_Left, 10);
     QCOMPARE(v.window.memoWalk()->position(), Count(8));
-    QCOMPARE(label->text(), "Mit Gedächtnis: Schritt 8 von 18, 9 Aufrufe; ohne Gedächtnis 15.\nTabelle: F(1) = 1, F(2) = 1");
+    QCOMPARE(label->text(),
+             "Mit Gedächtnis: Schritt 8 von 18, 9 Aufrufe; ohne Gedächtnis 15.\nTabelle: F(1) = 1, F(2) = 1");
     // Only Fib has it.
     v.show(Function::Summe, "5");
     QVERIFY(!memo->isVisible());
