@@ -98,7 +98,7 @@ void CallTree::setWalk(const Walk *walk)
         if ((run.wrapThreshold() && run.root().n >= *run.wrapThreshold()) || run.argumentWrapped(run.root()))
             texts << QStringLiteral("= -2.147.483.648 ⚠") << QStringLiteral("Fib(-2147483648)");
         if (run.fails(run.descend(run.root(), 0, run.height(run.root()).value_or(0))))
-            texts << qs(run.failure());
+            texts << "„" + qs(run.failure()) + "“";
         double widest = 0;
         for (const QString &t : texts)
             widest = std::max(widest, metrics.horizontalAdvance(t));
@@ -671,7 +671,7 @@ void CallTree::paintView(QPainter &p, QSizeF size) const
             continue;
         QString value;
         if (failedHere)
-            value = qs(run.failure());
+            value = "„" + qs(run.failure()) + "“";
         else if (returned) {
             value = "= " + qs(groupedValue(run.value(item.call).value_or(0)));
             if (wrapped)

@@ -378,7 +378,7 @@ std::string Walk::label(const Path &path, const Call &call) const
         if (const auto v = m_run.value(call))
             text += " = " + groupedValue(*v);
     } else if (failedHere() && path == m_place.path)
-        text += ": " + m_run.failure();
+        text += ": Abbruch mit „" + m_run.failure() + "“";
     return text;
 }
 
@@ -399,7 +399,7 @@ std::vector<Frame> Walk::frames(std::uint64_t top, std::uint64_t *leftOut) const
         if (depth == path.depth()) {
             std::string text = m_run.text(c);
             if (failedHere())
-                text += ": " + m_run.failure();
+                text += ": Abbruch mit „" + m_run.failure() + "“";
             return text;
         }
         const int child = path.at(depth);

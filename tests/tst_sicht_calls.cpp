@@ -680,8 +680,8 @@ void TestSichtCalls::zeroDivisor()
     QCOMPARE(w.steps(), Count(2));
     QVERIFY(w.toEnd());
     QVERIFY(w.atEnd() && w.failedHere() && !w.forward());
-    QCOMPARE(frameTexts(w), (QStringList{"ggT(0, 5) = □", "ggT(5, 0): Division by zero"}));
-    QCOMPARE(text(w.label(w.place().path, w.place().call)), "ggT(5, 0): Division by zero");
+    QCOMPARE(frameTexts(w), (QStringList{"ggT(0, 5) = □", "ggT(5, 0): Abbruch mit „Division by zero“"}));
+    QCOMPARE(text(w.label(w.place().path, w.place().call)), "ggT(5, 0): Abbruch mit „Division by zero“");
     QCOMPARE(run.branch(w.place().call), 1u);
     QVERIFY(!run.value(run.root()));
     QVERIFY(w.back());
