@@ -255,7 +255,7 @@ void SichtWindow::showClick()
     } catch (const ConversionError &e) {
         const QString message = QString::fromUtf8(e.message().data(), qsizetype(e.message().size()));
         m_error = quoted(field->text()) + " für " + field->accessibleName()
-                  + " ist keine ganze Zahl, wie Torvex Zahlen liest. Torvex meldet dazu: " + quoted(message, 60) + ".";
+                  + " ist keine ganze Zahl. Torvex meldet dazu: " + quoted(message, 60) + ".";
     }
     ui->tree->setWalk(m_walk.get());
     ui->treeGedaechtnis->setWalk(m_memoWalk.get());

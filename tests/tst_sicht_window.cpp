@@ -169,11 +169,11 @@ void TestSichtWindow::banner_data()
     QTest::addColumn<QString>("banner");
     QTest::newRow("typed text stays plain, quoted in German")
         << int(Function::Fib) << "<b>5</b>" << "" << false
-        << "„<b>5</b>“ für n ist keine ganze Zahl, wie Torvex Zahlen liest. Torvex meldet dazu: "
+        << "„<b>5</b>“ für n ist keine ganze Zahl. Torvex meldet dazu: "
            "„\"<b>5</b>\" is an invalid integer“.";
     QTest::newRow("the second number is named")
         << int(Function::Potenz) << "2" << "zehn" << false
-        << "„zehn“ für n ist keine ganze Zahl, wie Torvex Zahlen liest. Torvex meldet dazu: "
+        << "„zehn“ für n ist keine ganze Zahl. Torvex meldet dazu: "
            "„\"zehn\" is an invalid integer“.";
     QTest::newRow("a typed number past 32 bits says what it became")
         << int(Function::Fib) << "4294967301" << "" << false
