@@ -43,11 +43,12 @@ QString quoted(const QString &text, int most = 40)
 
 // A count in a sentence: "≈ 2,93 · 10^897.595.079 Aufrufe (eine Zahl mit
 // 897.595.080 Stellen)" where only its size is known.
-QString callsPhrase(const Count &count, const QString &calls)
+QString callsPhrase(const Count &count, const QString &noun = {})
 {
+    const QString after = noun.isEmpty() ? QString() : " " + noun;
     if (count.isExact() || count.isInfinite())
-        return qs(count.text()) + " " + calls;
-    return CallTree::shortCount(count) + " " + calls + " (eine Zahl mit "
+        return qs(count.text()) + after;
+    return CallTree::shortCount(count) + after + " (eine Zahl mit "
            + qs(grouped(std::uint64_t(std::floor(count.log10())) + 1)) + " Stellen)";
 }
 
@@ -434,8 +435,8 @@ QString SichtWindow::saveTo(const QString &fileName) const
         return exportText(ui->tree->visibleText(), fileName);
     QString title = windowTitle();
     if (m_walk)
-        title = qs(m_run->text(m_run->root())) + " – Schritt " + qs(m_walk->position().text()) + " von "
-                + qs(m_walk->steps().text());
+        title = qs(m_run->text(m_run->root())) + " – Schritt " + callsPhrase(m_walk->position()) + " von "
+                + callsPhrase(m_walk->steps());
     const CallTree *tree = ui->tree;
     return exportPicture([tree](QPainter &p, QSizeF size) { tree->paintView(p, size); }, tree->size(), *format,
                          fileName, title);
@@ -490,7 +491,7 @@ void SichtWindow::refresh()
     ui->bSpeichern->setEnabled(any);
     QString step;
     if (any)
-        step = "Schritt " + qs(w->position().text()) + " von " + qs(w->steps().text());
+        step = "Schritt " + callsPhrase(w->position()) + " von " + callsPhrase(w->steps());
     showText(ui->lSchritt, QStringLiteral("Schritt"), step);
     ui->wVorhersage->setVisible(ui->cbVorhersage->isChecked() && any);
     if (m_asking && any) {
@@ -702,9 +703,9 @@ void SichtWindow::showMemo()
     QStringList table;
     for (std::int64_t k = std::max<std::int64_t>(1, known - tableRows + 1); k <= known; ++k)
         table << "F(" + QString::number(k) + ") = " + number(*run.value({k, 0, false}));
-    QString text = "Mit Gedächtnis: Schritt " + qs(w.position().text()) + " von " + qs(w.steps().text()) + ", "
-                   + qs(w.totalCalls().text()) + " Aufrufe; ohne Gedächtnis " + qs(m_walk->totalCalls().text())
-                   + ".\nTabelle: ";
+    QString text = "Mit Gedächtnis: Schritt " + callsPhrase(w.position()) + " von " + callsPhrase(w.steps()) + ", "
+                   + callsPhrase(w.totalCalls(), QStringLiteral("Aufrufe")) + "; ohne Gedächtnis "
+                   + callsPhrase(m_walk->totalCalls(), QStringLiteral("Aufrufe")) + ".\nTabelle: ";
     text += known == 0 ? QStringLiteral("noch leer")
                        : (known > tableRows ? QStringLiteral("… ") : QString()) + table.join(QStringLiteral(", "));
     showText(ui->lGedaechtnis, QStringLiteral("Mit Gedächtnis"), text);

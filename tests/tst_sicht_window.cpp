@@ -361,20 +361,20 @@ void TestSichtWindow::memoisedInStep()
     memo->setChecked(true);
     auto *label = v.find<QLabel>("lGedaechtnis");
     QVERIFY(label->isVisible());
-    QCOMPARE(label->text(), "Mit Gedächtnis: Schritt 0 von 18, 9 Aufrufe; ohne Gedächtnis 15.\nTabelle: noch leer");
+    QCOMPARE(label->text(), "Mit Gedächtnis: Schritt 0 von 18, 9 Aufrufe; ohne Gedächtnis 15 Aufrufe.\nTabelle: noch leer");
     v.keys(Qt::Key_Right, 5); // Fib(6) Fib(5) Fib(4) Fib(3) Fib(2), and back from it
     v.keys(Qt::Key_Right);
     QCOMPARE(v.window.memoWalk()->position(), Count(6));
     v.keys(Qt::Key_Right, 12);
     // The memoised run is done after 18 steps, the plain one goes on.
-    QCOMPARE(label->text(), "Mit Gedächtnis: Schritt 18 von 18, 9 Aufrufe; ohne Gedächtnis 15.\n"
+    QCOMPARE(label->text(), "Mit Gedächtnis: Schritt 18 von 18, 9 Aufrufe; ohne Gedächtnis 15 Aufrufe.\n"
                             "Tabelle: F(1) = 1, F(2) = 1, "
                             "F(3) = 2, F(4) = 3, F(5) = 5, F(6) = 8");
     QVERIFY(!v.window.walk()->atEnd());
     v.keys(Qt::Key_Left, 10);
     QCOMPARE(v.window.memoWalk()->position(), Count(8));
     QCOMPARE(label->text(),
-             "Mit Gedächtnis: Schritt 8 von 18, 9 Aufrufe; ohne Gedächtnis 15.\nTabelle: F(1) = 1, F(2) = 1");
+             "Mit Gedächtnis: Schritt 8 von 18, 9 Aufrufe; ohne Gedächtnis 15 Aufrufe.\nTabelle: F(1) = 1, F(2) = 1");
     // Only Fib has it.
     v.show(Function::Summe, "5");
     QVERIFY(!memo->isVisible());
@@ -477,6 +477,9 @@ void TestSichtWindow::screenReaderHearsTheTexts()
     v.keys(Qt::Key_Right, 2);
     v.find<QCheckBox>("cbGedaechtnis")->setChecked(true);
     v.keys(Qt::Key_Right);
+    // A count known by its size reads as a number in a sentence.
+    QCOMPARE(v.find<QLabel>("lSchritt")->text(),
+             "Schritt 3 von ≈ 5,85 · 10^897.595.079 (eine Zahl mit 897.595.080 Stellen)");
     for (const char *name : {"lBanner", "lSchritt", "lGedaechtnis", "lUrteil", "lTiefe", "lAktuell"}) {
         auto *label = v.find<QLabel>(name);
         QVERIFY2(!label->text().isEmpty(), name);
