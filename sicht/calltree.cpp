@@ -16,7 +16,7 @@ namespace {
 constexpr double rowHeight = 74, boxHeight = 46, columnGap = 12, foldHeight = 16;
 constexpr double minScale = 0.03, maxScale = 4;
 // Below this scale boxes are drawn without text.
-constexpr double textScale = 0.45, readableScale = 0.5;
+constexpr double textScale = 0.45, readableScale = 0.65;
 // A fold's count is written under it, in the room its column has alone.
 constexpr double foldTextHeight = 28;
 // A run this small may be shown whole at a smaller scale.
@@ -92,7 +92,7 @@ void CallTree::setWalk(const Walk *walk)
         if (const auto v = run.value(run.root()); v && run.input().function == Function::ggT)
             texts << "= " + qs(groupedValue(*v)) + QStringLiteral("  Basisfall");
         if (const auto v = run.value(run.root()))
-            texts << "= " + qs(groupedValue(*v)) + (run.memoised() ? QStringLiteral("  aus der Tabelle")
+            texts << "= " + qs(groupedValue(*v)) + (run.memoised() ? QStringLiteral("  (Tabelle)")
                                                                       : QStringLiteral(" ⚠"));
         // Values grow with the argument: without wrapping the first call's is the widest.
         if ((run.wrapThreshold() && run.root().n >= *run.wrapThreshold()) || run.argumentWrapped(run.root()))
@@ -679,7 +679,7 @@ void CallTree::paintView(QPainter &p, QSizeF size) const
             else if (run.isBaseCase(item.call))
                 value += QStringLiteral("  Basisfall");
             else if (item.call.remembered)
-                value += QStringLiteral("  aus der Tabelle");
+                value += QStringLiteral("  (Tabelle)");
         } else if (begun)
             value = QStringLiteral("…");
         p.setPen(wrapped ? alarmInk : begun ? ink : faint);

@@ -573,7 +573,7 @@ void TestSichtWindow::treeShowsFocusAndStaysReadable()
     QVERIFY(with.pixel(1, tree->height() / 2) != without.pixel(1, tree->height() / 2));
     // "0" shows all it can with the labels readable, folding the rest.
     QTest::keyClick(tree, Qt::Key_0);
-    QVERIFY(tree->scale() >= 0.45);
+    QVERIFY(tree->scale() >= 0.6); // labels at 8 pixels or more
     // A fold counts the calls below its box: Fib(20)'s 13.529 calls are
     // the boxes shown and what the folds hide.
     std::uint64_t sum = 0;
@@ -611,7 +611,7 @@ void TestSichtWindow::smallTreesStayWhole()
                 QVERIFY2(QRectF(tree->rect()).contains(tree->boxOf(item)),
                          qPrintable(QString(name) + " at step " + QString::fromStdString(w.position().text())));
             }
-            QVERIFY(tree->scale() >= 0.45);
+            QVERIFY(tree->scale() >= 0.6); // labels at 8 pixels or more
         }
     }
 }
