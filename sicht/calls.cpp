@@ -1,5 +1,6 @@
 #include "calls.h"
 
+#include "deep.h"
 #include "recursions.h"
 #include "wrapping.h"
 
@@ -106,10 +107,67 @@ const std::vector<DefinitionLine> &definition(Function f)
         {{"Potenz(x, n) = 1, falls n ≤ 0", L::Base}, {"Potenz(x, n) = Potenz(x, n − 1) · x, sonst", L::Recursive}},
         {{"ggT(m, n) = ggT(n, m), falls m < n", L::Recursive},
          {"Fehler „Division by zero“, falls n = 0", L::Stop},
-         {"ggT(m, n) = n, falls n ein Teiler von m ist", L::Base},
-         {"ggT(m, n) = ggT(n, m mod n), sonst", L::Recursive}},
+         {"ggT(m, n) = n, falls der Rest r von m : n nicht positiv ist (r ≤ 0)", L::Base},
+         {"ggT(m, n) = ggT(n, r), sonst", L::Recursive}},
     };
     return lines[std::size_t(f)];
+}
+
+std::optional<std::string> inputWrapAccount(std::string_view typed, std::int32_t value)
+{
+    // The text has converted, so it is blanks, a sign, a radix prefix and
+    // digits that fit 64 bits.
+    std::size_t i = typed.find_first_not_of(" \t");
+    if (i == typed.npos)
+        return std::nullopt;
+    const bool negative = typed[i] == '-';
+    if (typed[i] == '-' || typed[i] == '+')
+        ++i;
+    int radix = 10;
+    if (typed.substr(i, 2) == "0x" || typed.substr(i, 2) == "0X")
+        radix = 16, i += 2;
+    else if (i < typed.size() && (typed[i] == '$' || typed[i] == 'x' || typed[i] == 'X'))
+        radix = 16, ++i;
+    else if (i < typed.size() && typed[i] == '%')
+        radix = 2, ++i;
+    else if (i < typed.size() && typed[i] == '&')
+        radix = 8, ++i;
+    mpz_class number;
+    if (number.set_str(std::string(typed.substr(i)), radix) != 0)
+        return std::nullopt;
+    if (negative)
+        number = -number;
+    const mpz_class turns = (number - static_cast<long>(value)) / (mpz_class(1) << 32);
+    if (turns == 0)
+        return std::nullopt;
+    return exactText(number) + (turns > 0 ? " − " : " + ") + exactText(abs(turns)) + " · 4.294.967.296 = "
+           + groupedValue(value);
+}
+
+std::optional<std::int64_t> fibStackDepth()
+{
+    // Down Fib's first calls, as Fib below 1 goes, to a given depth.
+    struct Dive {
+        std::int64_t left;
+        struct Bottom {
+        };
+        void enter(std::int32_t)
+        {
+            if (left-- == 0)
+                throw Bottom{};
+        }
+        std::int32_t leave(std::int32_t v) { return v; }
+    };
+    static const DeepRecursion stack([](std::int64_t depth) {
+        Dive dive{depth};
+        try {
+            keep(Fib(0, dive));
+        } catch (const Dive::Bottom &) {
+        }
+    });
+    if (stack.bytesPerLevel() == 0)
+        return std::nullopt;
+    return stack.maxDepth();
 }
 
 std::optional<std::int32_t> firstWrappingArgument(Function f, std::int32_t base)
@@ -341,7 +399,45 @@ bool Run::argumentWrapped(const Call &c) const
 
 bool Run::wraps(const Call &c) const
 {
-    return m_threshold && c.n >= *m_threshold && !argumentWrapped(c);
+    return (m_threshold && c.n >= *m_threshold) || argumentWrapped(c);
+}
+
+std::string Run::mathematicalValue(const Call &c) const
+{
+    const Input in = arguments(c);
+    switch (m_input.function) {
+    case Function::NFR:
+        return in.a < 0 ? "nicht definiert" : "";
+    case Function::Summe:
+    case Function::Quadratsumme:
+        return in.a <= 0 ? "0" : ""; // a sum of no terms
+    case Function::Potenz: {
+        if (in.b >= 0 || in.a == 1 || (in.a == -1 && in.b % 2 == 0))
+            return {};
+        if (in.a == 0)
+            return "nicht definiert";
+        if (in.a == -1)
+            return "-1";
+        // x^-k = 1 / x^k, its sign in front.
+        std::string power = trueValue({-std::int64_t(in.b), c.depth, false});
+        const bool negative = in.a < 0 && in.b % 2 != 0;
+        if (negative)
+            power.erase(power.find('-'), 1);
+        if (power.starts_with("≈"))
+            power = "(" + power + ")";
+        return (negative ? "-1/" : "1/") + power;
+    }
+    case Function::ggT: {
+        const auto v = value(c);
+        if (!v)
+            return {};
+        const mpz_class divisor = gcd(mpz_class(static_cast<long>(m_input.a)), mpz_class(static_cast<long>(m_input.b)));
+        return divisor == *v ? "" : exactText(divisor);
+    }
+    case Function::Fib:
+        break;
+    }
+    return {};
 }
 
 std::string Run::trueValue(const Call &c) const
@@ -387,8 +483,9 @@ std::size_t Run::branch(const Call &c) const
         return 0;
     if (in.b == 0)
         return 1;
+    // As the dialogs' ggT: a remainder of 0 or below ends it.
     const std::int32_t r = in.b == -1 ? 0 : in.a % in.b;
-    return r == 0 ? 2 : 3;
+    return r <= 0 ? 2 : 3;
 }
 
 std::string Run::neverEnds() const

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class Function { NFR, Summe, Quadratsumme, Fib, Potenz, ggT };
@@ -92,10 +93,16 @@ public:
     // The value as it would be in unbounded arithmetic, as text; empty where
     // there is none (Fib below 1, ggT, which never grows).
     std::string trueValue(const Call &c) const;
-    // The value has wrapped: the true one does not fit the width.
+    // The value has wrapped: the true one does not fit the width, or it is
+    // built from wrapped sums (Fib whose argument has wrapped).
     bool wraps(const Call &c) const;
     // The argument has wrapped (Fib below -2147483647).
     bool argumentWrapped(const Call &c) const;
+    // Where the definition gives something other than the mathematical
+    // value without wrapping: that value as text ("6" for ggT(-12, -18),
+    // "1/8" for Potenz(2, -3), "0" for Summe(0), "nicht definiert");
+    // empty where both agree.
+    std::string mathematicalValue(const Call &c) const;
 
     bool isBaseCase(const Call &c) const { return children(c) == 0 && !fails(c) && !c.remembered; }
     // The call throws: ggT with a zero divisor.
@@ -121,6 +128,16 @@ private:
     bool m_gcdCycles = false, m_gcdFails = false;
     std::string m_cycle;
 };
+
+// A typed number that does not fit 32 bits keeps its low 32 bits, as the
+// dialogs' conversion reads it: the account "4.294.967.301 − 1 · 4.294.967.296
+// = 5" for `typed`, which converted to `value`; none where it fits.
+std::optional<std::string> inputWrapAccount(std::string_view typed, std::int32_t value);
+
+// How many nested Fib calls the largest stack the first program gives a
+// recursion would hold, measured in the build at hand; none where a level
+// takes no stack.
+std::optional<std::int64_t> fibStackDepth();
 
 // The smallest size argument whose true value no longer fits the function's
 // width (for Potenz with base `base`); none where values never outgrow it.

@@ -15,6 +15,12 @@ namespace {
 
 constexpr double rowHeight = 74, boxHeight = 46, columnGap = 12, foldHeight = 16;
 constexpr double minScale = 0.03, maxScale = 4;
+// Below this scale boxes are drawn without text.
+constexpr double textScale = 0.45, readableScale = 0.65;
+// A fold's count is written under it, in the room its column has alone.
+constexpr double foldTextHeight = 28;
+// A run this small may be shown whole at a smaller scale.
+constexpr std::uint64_t smallRun = 400;
 // The way to the current call: its first levels and its last are drawn,
 // the ones between folded into one when there are more.
 constexpr std::uint64_t topLevels = 4, bottomLevels = 10;
@@ -49,7 +55,20 @@ QString CallTree::shortCount(const Count &count)
         return qs(grouped(*n));
     const auto [leading, power] = leadingDigits(count.log10(), 3);
     const QString digits = QString::number(leading);
-    return QStringLiteral("≈ ") + digits[0] + "," + digits.mid(1) + QStringLiteral(" · 10^") + QString::number(power);
+    return QStringLiteral("≈ ") + digits[0] + "," + digits.mid(1) + QStringLiteral(" · 10^")
+           + qs(grouped(std::uint64_t(power)));
+}
+
+QString CallTree::foldText(const Run &run, const Call &call)
+{
+    // The folded call's own box is shown: the fold counts what is below it.
+    return shortCount(run.calls(call).minus(1)) + QStringLiteral(" darunter");
+}
+
+void CallTree::setPrompt(const QString &prompt)
+{
+    m_prompt = prompt;
+    update();
 }
 
 void CallTree::setWalk(const Walk *walk)
@@ -58,6 +77,7 @@ void CallTree::setWalk(const Walk *walk)
     m_unfolded.clear();
     m_items.clear();
     m_scale = 1;
+    m_moved = false;
     if (walk) {
         // Wide enough for the first calls' texts and values, and for any
         // 32-bit value where values wrap.
@@ -65,31 +85,72 @@ void CallTree::setWalk(const Walk *walk)
         QFont font = this->font();
         font.setPixelSize(12);
         const QFontMetricsF metrics(font);
-        QStringList texts{qs(run.text(run.root())), shortCount(run.calls(run.root())) + " Aufrufe"};
+        QStringList texts{qs(run.text(run.root()))};
         if (run.children(run.root()) > 0)
             texts << qs(run.text(run.child(run.root(), run.children(run.root()) - 1)));
+        texts << QStringLiteral("= 1  Basisfall");
+        if (const auto v = run.value(run.root()); v && run.input().function == Function::ggT)
+            texts << "= " + qs(groupedValue(*v)) + QStringLiteral("  Basisfall");
         if (const auto v = run.value(run.root()))
-            texts << "= " + QString::number(*v) + (run.memoised() ? QStringLiteral("  aus der Tabelle")
-                                                                  : QStringLiteral(" ⚠"));
-        if (run.wrapThreshold() || run.argumentWrapped(run.root()))
-            texts << QStringLiteral("= -2147483648 ⚠") << QStringLiteral("Fib(-2147483648)");
+            texts << "= " + qs(groupedValue(*v)) + (run.memoised() ? QStringLiteral("  (Tabelle)")
+                                                                      : QStringLiteral(" ⚠"));
+        // Values grow with the argument: without wrapping the first call's is the widest.
+        if ((run.wrapThreshold() && run.root().n >= *run.wrapThreshold()) || run.argumentWrapped(run.root()))
+            texts << QStringLiteral("= -2.147.483.648 ⚠") << QStringLiteral("Fib(-2147483648)");
+        if (run.fails(run.descend(run.root(), 0, run.height(run.root()).value_or(0))))
+            texts << "„" + qs(run.failure()) + "“";
         double widest = 0;
         for (const QString &t : texts)
             widest = std::max(widest, metrics.horizontalAdvance(t));
         m_boxWidth = std::ceil(widest) + 14;
     }
-    layout();
-    if (!m_items.empty())
-        m_offset = QPointF(width() / 2.0 - m_items[0].column * (m_boxWidth + columnGap), 16);
-    unfoldToFit();
+    // A small run is shown whole where it fits readable; any other opens
+    // as far as fits at full size.
+    const auto calls = walk ? walk->run().calls(walk->run().root()).small() : std::nullopt;
+    for (const double scale : {readableScale, 1.0}) {
+        if (scale < 1 && !(calls && *calls <= smallRun))
+            continue;
+        m_scale = scale;
+        m_unfolded.clear();
+        layout();
+        if (!m_items.empty())
+            m_offset = QPointF(width() / 2.0 - m_items[0].column * (m_boxWidth + columnGap) * m_scale, 16);
+        unfoldToFit();
+        if (keepWhole())
+            break;
+    }
     update();
+}
+
+bool CallTree::keepWhole()
+{
+    if (m_moved || m_items.empty())
+        return false;
+    double left = 1e300, right = -1e300;
+    int rows = 0;
+    for (const Shown &item : m_items) {
+        if (item.kind != Shown::Box)
+            return false;
+        left = std::min(left, item.column);
+        right = std::max(right, item.column);
+        rows = std::max(rows, item.row);
+    }
+    const double w = (right - left + 1) * (m_boxWidth + columnGap), h = (rows + 1) * rowHeight;
+    const double scale = std::min({1.0, (width() - 16) / w, (height() - 16) / h});
+    if (scale < readableScale)
+        return false;
+    m_scale = scale;
+    m_offset = QPointF(width() / 2.0 - (left + right) / 2 * (m_boxWidth + columnGap) * m_scale, 16);
+    return true;
 }
 
 void CallTree::stepped()
 {
     layout();
-    if (const int at = cursorItem(); at >= 0) {
+    if (const int at = cursorItem(); at >= 0 && !keepWhole()) {
         keepInView(boxOf(m_items[std::size_t(at)]));
+    }
+    if (cursorItem() >= 0) {
         setAccessibleDescription("Aktueller Aufruf: "
                                  + qs(m_walk->label(m_walk->place().path, m_walk->place().call)));
     }
@@ -188,7 +249,7 @@ int CallTree::itemAt(QPointF at) const
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         QRectF box = boxOf(m_items[i]);
         if (m_items[i].kind == Shown::Folded)
-            box.setBottom(box.bottom() + foldHeight * m_scale);
+            box.setBottom(box.bottom() + (foldHeight + foldTextHeight) * m_scale);
         if (box.contains(at))
             return int(i);
     }
@@ -256,7 +317,7 @@ void CallTree::unfoldToFit()
 void CallTree::unfoldAt(QPointF at)
 {
     // The folded box nearest the pointer, where boxes are large enough to read.
-    if (m_scale < 0.45)
+    if (m_scale < textScale)
         return;
     int best = -1;
     double nearest = (m_boxWidth + columnGap) * m_scale * 1.5;
@@ -319,6 +380,7 @@ void CallTree::keepInView(const QRectF &box)
 
 void CallTree::zoomAt(double factor, QPointF at)
 {
+    m_moved = true;
     const double next = std::clamp(m_scale * factor, minScale, maxScale);
     m_offset = at + (m_offset - at) * (next / m_scale);
     m_scale = next;
@@ -332,6 +394,7 @@ void CallTree::zoomAt(double factor, QPointF at)
 
 void CallTree::panBy(QPointF delta)
 {
+    m_moved = true;
     m_offset += delta;
     update();
 }
@@ -340,6 +403,9 @@ void CallTree::fit()
 {
     if (m_items.empty())
         return;
+    // Only as much as fits with its labels readable opens.
+    m_moved = false;
+    m_scale = std::min(m_scale, readableScale);
     unfoldToFit();
     double left = 1e300, right = -1e300;
     int rows = 0;
@@ -349,7 +415,7 @@ void CallTree::fit()
         rows = std::max(rows, item.row);
     }
     const double w = (right - left + 1) * (m_boxWidth + columnGap), h = (rows + 1) * rowHeight;
-    m_scale = std::clamp(std::min((width() - 16) / w, (height() - 16) / h), minScale, 1.5);
+    m_scale = std::clamp(std::min((width() - 16) / w, (height() - 16) / h), readableScale, 1.5);
     m_offset = QPointF(width() / 2.0 - (left + right) / 2 * (m_boxWidth + columnGap) * m_scale,
                        (height() - h * m_scale) / 2 + 8);
     update();
@@ -357,6 +423,19 @@ void CallTree::fit()
 
 void CallTree::resizeEvent(QResizeEvent *)
 {
+    keepWhole();
+    update();
+}
+
+void CallTree::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void CallTree::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
     update();
 }
 
@@ -379,6 +458,7 @@ void CallTree::mouseMoveEvent(QMouseEvent *event)
         return;
     m_offset += event->pos() - m_dragFrom;
     m_dragged = true;
+    m_moved = true;
     m_dragFrom = event->pos();
     update();
 }
@@ -449,8 +529,12 @@ bool CallTree::event(QEvent *event)
     } else {
         lines << qs(m_walk->label(item.path, item.call));
         lines << "Aufrufe bis zur Rückkehr: " + qs(run.calls(item.call).text());
-        if (m_walk->hasReturned(item.path) && run.wraps(item.call))
-            lines << "Wahrer Wert: " + qs(run.trueValue(item.call));
+        if (m_walk->hasReturned(item.path) && run.wraps(item.call)) {
+            const QString truth = qs(run.trueValue(item.call));
+            lines << (truth.isEmpty() ? QStringLiteral("Übergelaufen: aus übergelaufenen Summen gebaut")
+                                      : "Wahrer Wert: " + truth);
+        } else if (m_walk->hasReturned(item.path) && !run.mathematicalValue(item.call).empty())
+            lines << "Mathematisch: " + qs(run.mathematicalValue(item.call));
         lines << "Tiefe " + qs(grouped(item.call.depth + 1)) + ", Weg: " + qs(pathShown(run, item.path));
     }
     QToolTip::showText(help->globalPos(), lines.join('\n').toHtmlEscaped().replace('\n', "<br>"), this);
@@ -461,6 +545,13 @@ void CallTree::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     paintView(p, size());
+    if (hasFocus()) {
+        // The keys act on the tree: say so with a frame in the focus colour.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
 }
 
 void CallTree::paintView(QPainter &p, QSizeF size) const
@@ -470,7 +561,7 @@ void CallTree::paintView(QPainter &p, QSizeF size) const
     if (!m_walk) {
         p.setPen(palette().color(QPalette::PlaceholderText));
         p.drawText(view.adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,
-                   QStringLiteral("Wähle ein Beispiel, gib die Zahl ein und drücke „Anzeigen“."));
+                   m_prompt);
         return;
     }
     const Walk &w = *m_walk;
@@ -478,7 +569,7 @@ void CallTree::paintView(QPainter &p, QSizeF size) const
     const bool started = w.phase() != Walk::Phase::Before;
     const Path &cursor = w.place().path;
     QFont font = p.font();
-    const bool withText = m_scale >= 0.45;
+    const bool withText = m_scale >= textScale;
     font.setPixelSize(std::max(1, int(std::lround(12 * m_scale))));
     p.setFont(font);
     const QRectF near = view.adjusted(-m_boxWidth * m_scale, -rowHeight * m_scale, 0, 0);
@@ -498,10 +589,25 @@ void CallTree::paintView(QPainter &p, QSizeF size) const
     }
 
     const int current = cursorItem();
+    // Beside the current box once it has returned: a value other than the
+    // true or the mathematical one says which that is.
+    struct Note {
+        QString text;
+        QRectF box;
+    } note;
+    const auto noteOf = [](const Run &run, const Call &call, const QRectF &box) -> Note {
+        if (run.wraps(call)) {
+            const std::string truth = run.trueValue(call);
+            return {truth.empty() ? QStringLiteral("⚠ aus übergelaufenen Summen") : "wahrer Wert: " + qs(truth), box};
+        }
+        if (const std::string math = run.mathematicalValue(call); !math.empty())
+            return {"mathematisch: " + qs(math), box};
+        return {};
+    };
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         const Shown &item = m_items[i];
         const QRectF box = boxOf(item);
-        if (!box.adjusted(0, 0, 0, foldHeight * m_scale).intersects(view))
+        if (!box.adjusted(0, 0, 0, (foldHeight + foldTextHeight) * m_scale).intersects(view))
             continue;
         if (item.kind == Shown::Stretch) {
             p.setPen(QPen(path, 1.5, Qt::DashLine));
@@ -538,12 +644,21 @@ void CallTree::paintView(QPainter &p, QSizeF size) const
             p.setBrush(returned ? done : fold);
             p.drawPolygon(shape);
             if (withText) {
+                // Under the fold, where nothing else is drawn, and narrow
+                // enough for its column.
+                const QString count =
+                    foldText(run, item.call).replace(QStringLiteral(" darunter"), QStringLiteral("\ndarunter"));
                 QFont small = font;
-                small.setPixelSize(std::max(1, int(std::lround(10 * m_scale))));
+                int pixels = int(std::lround(11 * m_scale));
+                small.setPixelSize(std::max(1, pixels));
+                const double room = box.width() + columnGap * m_scale;
+                while (pixels > 7 && QFontMetricsF(small).boundingRect(QRectF(), 0, count).width() > room)
+                    small.setPixelSize(--pixels);
                 p.setFont(small);
-                p.setPen(begun ? ink : faint);
-                p.drawText(QRectF(x - half * 1.3, top, half * 2.6, foldHeight * m_scale), Qt::AlignCenter,
-                           shortCount(run.calls(item.call)) + " Aufrufe");
+                p.setPen(begun ? ink : QColor(0x60, 0x60, 0x60));
+                p.drawText(QRectF(box.left() - columnGap * m_scale / 2, top + foldHeight * m_scale,
+                                  box.width() + columnGap * m_scale, foldTextHeight * m_scale),
+                           Qt::AlignCenter, count);
                 p.setFont(font);
             }
         }
@@ -556,15 +671,15 @@ void CallTree::paintView(QPainter &p, QSizeF size) const
             continue;
         QString value;
         if (failedHere)
-            value = qs(run.failure());
+            value = "„" + qs(run.failure()) + "“";
         else if (returned) {
-            value = "= " + QString::number(run.value(item.call).value_or(0));
+            value = "= " + qs(groupedValue(run.value(item.call).value_or(0)));
             if (wrapped)
                 value += QStringLiteral(" ⚠");
             else if (run.isBaseCase(item.call))
                 value += QStringLiteral("  Basisfall");
             else if (item.call.remembered)
-                value += QStringLiteral("  aus der Tabelle");
+                value += QStringLiteral("  (Tabelle)");
         } else if (begun)
             value = QStringLiteral("…");
         p.setPen(wrapped ? alarmInk : begun ? ink : faint);
@@ -573,11 +688,30 @@ void CallTree::paintView(QPainter &p, QSizeF size) const
                    qs(run.text(item.call)));
         p.drawText(QRectF(inner.left(), inner.center().y(), inner.width(), inner.height() / 2), Qt::AlignCenter,
                    value);
-        if (wrapped && hotBox) {
-            // Both values: the true one beside the box.
-            p.drawText(QRectF(box.right() + 6 * m_scale, box.top(), 700 * m_scale, box.height()),
-                       Qt::AlignLeft | Qt::AlignVCenter, "wahrer Wert: " + qs(run.trueValue(item.call)));
+        if (hotBox && returned)
+            note = noteOf(run, item.call, box);
+    }
+    if (!note.text.isEmpty()) {
+        // Over every box, on a ground of its own, where the view has room.
+        QFont small = font;
+        small.setPixelSize(std::max(1, int(std::lround(11 * m_scale))));
+        p.setFont(small);
+        const QFontMetricsF metrics(small);
+        const double pad = 4 * m_scale;
+        QRectF rect(0, 0, metrics.horizontalAdvance(note.text) + 2 * pad, metrics.height() + 2 * pad);
+        const QRectF &box = note.box;
+        rect.moveCenter(QPointF(box.right() + 6 * m_scale + rect.width() / 2, box.center().y()));
+        if (rect.right() > view.right() && box.left() - 6 * m_scale - rect.width() >= view.left())
+            rect.moveRight(box.left() - 6 * m_scale);
+        else if (rect.right() > view.right()) {
+            rect.moveTop(box.bottom() + 4 * m_scale);
+            rect.moveLeft(std::max(view.left() + 2, view.right() - 2 - rect.width()));
         }
+        p.setPen(QPen(alarmInk, 1));
+        p.setBrush(QColor(0xFF, 0xFF, 0xFF, 0xF0));
+        p.drawRoundedRect(rect, 4 * m_scale, 4 * m_scale);
+        p.setPen(alarmInk);
+        p.drawText(rect, Qt::AlignCenter, note.text);
     }
 }
 
@@ -602,7 +736,7 @@ QStringList CallTree::visibleText() const
         else if (!m_walk->hasReturned(item.path) && !m_walk->failedHere())
             text += " …";
         if (item.kind == Shown::Folded)
-            text += " [zusammengefaltet: " + shortCount(run.calls(item.call)) + " Aufrufe]";
+            text += " [zusammengefaltet: " + foldText(run, item.call) + "]";
         lines << text;
     }
     return lines;

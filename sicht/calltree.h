@@ -28,6 +28,8 @@ public:
 
     // A new run, or none; the walk outlives the view's use of it.
     void setWalk(const Walk *walk);
+    // What to do while there is no run.
+    void setPrompt(const QString &prompt);
     // The walk has stepped: redraw, unfold down to the current call and
     // bring it into view.
     void stepped();
@@ -53,8 +55,10 @@ public:
     double scale() const { return m_scale; }
     void zoomAt(double factor, QPointF at);
     void panBy(QPointF delta);
-    // A compact count for a label: "78.176.337", "≈ 6,54 · 10^448797539".
+    // A compact count for a label: "78.176.337", "≈ 6,54 · 10^448.797.539".
     static QString shortCount(const Count &count);
+    // What a fold says: the calls it hides, those below its call.
+    static QString foldText(const Run &run, const Call &call);
 
 signals:
     // A click on a call's box.
@@ -68,6 +72,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
@@ -84,6 +90,8 @@ private:
     void prune();
     void fit();
     void keepInView(const QRectF &box);
+    // A tree shown whole, not moved by hand, stays whole in view.
+    bool keepWhole();
     int itemAt(QPointF at) const;
     int cursorItem() const;
     QRectF viewRect() const;
@@ -96,4 +104,6 @@ private:
     QPointF m_offset; // where column 0, row 0 lies on screen
     QPoint m_dragFrom;
     bool m_dragged = false;
+    bool m_moved = false; // zoomed or panned by hand since the last fit
+    QString m_prompt;
 };

@@ -163,21 +163,27 @@ std::string grouped(std::uint64_t n)
     return groupDigits(std::to_string(n));
 }
 
+std::string groupedValue(std::int64_t v)
+{
+    const std::uint64_t magnitude = v < 0 ? 0 - std::uint64_t(v) : std::uint64_t(v);
+    return (v < 0 ? "-" : "") + grouped(magnitude);
+}
+
 std::string approximateText(long double log10, bool negative)
 {
     const auto digits10 = std::uint64_t(std::floor(log10)) + 1;
     const auto [leading, power] = leadingDigits(log10, 5);
     const std::string digits = std::to_string(leading);
     return std::string("≈ ") + (negative ? "-" : "") + digits[0] + "," + digits.substr(1) + " · 10^"
-           + std::to_string(power) + ", " + grouped(digits10) + " Stellen";
+           + grouped(std::uint64_t(power)) + ", " + grouped(digits10) + " Stellen";
 }
 
 std::string exactText(const mpz_class &value)
 {
     if (mpz_sizeinbase(value.get_mpz_t(), 2) <= 133) { // at most 40 digits
-        std::string digits = value.get_str();
-        if (digits.size() - (sgn(value) < 0 ? 1 : 0) <= 40)
-            return digits;
+        const std::string digits = mpz_class(abs(value)).get_str();
+        if (digits.size() <= 40)
+            return (sgn(value) < 0 ? "-" : "") + groupDigits(digits);
     }
     // The number of digits exactly (sizeinbase may say one too many), the
     // leading digits from the binary form: converting a number of a million

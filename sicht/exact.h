@@ -51,12 +51,14 @@ private:
 
 // "1.234.567", as German text groups digits.
 std::string grouped(std::uint64_t n);
+// A value with its sign: "-1.323.752.223".
+std::string groupedValue(std::int64_t v);
 
 // A number of which only the decimal logarithm is known, as text:
-// "≈ 1,2346 · 10^903089, 903090 Stellen" (negative with a minus).
+// "≈ 1,2346 · 10^903.089, 903.090 Stellen" (negative with a minus).
 std::string approximateText(long double log10, bool negative = false);
 
-// Exact decimal text; past 40 digits as approximateText.
+// Exact decimal text, grouped; past 40 digits as approximateText.
 std::string exactText(const mpz_class &value);
 
 // The n-th Fibonacci number modulo 2^32 by fast doubling, for n up to 2^32;

@@ -182,13 +182,17 @@ QString Outline::spoken(const Path &path, const Call &call) const
     const Run &run = m_walk->run();
     QString text = "Aufruf " + qs(run.text(call)) + ", Tiefe " + qs(grouped(call.depth + 1));
     if (m_seen->hasReturned(path)) {
-        text += ", gibt " + QString::number(run.value(call).value_or(0)) + " zurück";
+        text += ", gibt " + qs(groupedValue(run.value(call).value_or(0))) + " zurück";
         if (run.isBaseCase(call))
             text += ", Basisfall";
-        if (run.wraps(call))
-            text += ", Überlauf: wahrer Wert " + qs(run.trueValue(call));
+        if (run.wraps(call)) {
+            const QString truth = qs(run.trueValue(call));
+            text += truth.isEmpty() ? QStringLiteral(", Überlauf: aus übergelaufenen Summen gebaut")
+                                    : ", Überlauf: wahrer Wert " + truth;
+        } else if (const std::string math = run.mathematicalValue(call); !math.empty())
+            text += ", mathematisch " + qs(math);
     } else if (m_seen->failedHere() && path == m_seen->place().path) {
-        text += ", bricht ab: " + qs(run.failure());
+        text += ", bricht ab mit der Meldung „" + qs(run.failure()) + "“";
     } else {
         text += ", läuft noch";
     }
@@ -209,6 +213,8 @@ QVariant Outline::data(const QModelIndex &index, int role) const
         if (m_seen->hasReturned(node.path)) {
             if (run.wraps(node.call))
                 text += QStringLiteral("  ⚠ Überlauf");
+            else if (!run.mathematicalValue(node.call).empty())
+                text += "  (mathematisch " + qs(run.mathematicalValue(node.call)) + ")";
             else if (run.isBaseCase(node.call))
                 text += QStringLiteral("  (Basisfall)");
         }

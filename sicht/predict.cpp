@@ -1,6 +1,7 @@
 #include "predict.h"
 
 #include "quote.h"
+#include "exact.h"
 
 #include <optional>
 
@@ -76,7 +77,7 @@ bool equals(const Number &n, std::int64_t value)
 Verdict judge(std::string_view guess, const std::string &call, std::int64_t value)
 {
     const std::string typed(trimmed(guess));
-    const std::string truth = std::to_string(value);
+    const std::string truth = groupedValue(value);
     const std::string ask = "Tippe den Wert ein, den " + call + " zurückgibt.";
     if (typed.empty())
         return {Verdict::NotANumber, ask};
@@ -85,5 +86,5 @@ Verdict judge(std::string_view guess, const std::string &call, std::int64_t valu
         return {Verdict::NotANumber, "„" + quoteTyped(typed) + "“ ist keine ganze Zahl. " + ask};
     if (equals(*number, value))
         return {Verdict::Right, "Richtig: " + call + " gibt " + truth + " zurück."};
-    return {Verdict::Wrong, "Nicht ganz: " + call + " gibt " + truth + " zurück, nicht " + quoteTyped(typed) + "."};
+    return {Verdict::Wrong, "Falsch: " + call + " gibt " + truth + " zurück, nicht " + quoteTyped(typed) + "."};
 }

@@ -11,8 +11,11 @@
 #include "recursions.h"
 #include "stockicon.h"
 
+#include <QAccessible>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QScrollBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
@@ -25,6 +28,67 @@ namespace {
 QString qs(const std::string &s)
 {
     return QString::fromStdString(s);
+}
+
+QString number(std::int64_t v)
+{
+    return qs(groupedValue(v));
+}
+
+// Typed text quoted in a sentence: plain, cut short, invisible characters
+// written out.
+QString quoted(const QString &text, std::size_t most = 40)
+{
+    return "„" + qs(quoteTyped(text.toStdString(), most)) + "“";
+}
+
+// A count in a sentence: "≈ 2,93 · 10^897.595.079 Aufrufe (eine Zahl mit
+// 897.595.080 Stellen)" where only its size is known.
+QString callsPhrase(const Count &count, const QString &noun = {})
+{
+    const QString after = noun.isEmpty() ? QString() : " " + noun;
+    if (count.isExact() || count.isInfinite())
+        return qs(count.text()) + after;
+    return CallTree::shortCount(count) + after + " (eine Zahl mit "
+           + qs(grouped(std::uint64_t(std::floor(count.log10())) + 1)) + " Stellen)";
+}
+
+// What the mathematical value of a call is called, for a sentence.
+QString mathematicalName(const Run &run)
+{
+    const Input in = run.input();
+    switch (in.function) {
+    case Function::ggT:
+        return QStringLiteral("der größte gemeinsame Teiler");
+    case Function::Potenz:
+        return QString::number(in.a) + " hoch " + QString::number(in.b);
+    case Function::NFR:
+        return "(" + QString::number(in.a) + ")!";
+    default:
+        return QStringLiteral("die Summe ohne Summanden");
+    }
+}
+
+// A text that changes, for the eye and the ear: a screen reader reads the
+// caption with the text as the label's name and hears it change.
+void showText(QLabel *label, const QString &caption, const QString &text)
+{
+    const QString name = text.isEmpty() ? caption + ": –" : text.startsWith(caption) ? text : caption + ": " + text;
+    label->setText(text);
+    if (label->accessibleName() == name)
+        return;
+    label->setAccessibleName(name);
+    QAccessibleEvent changed(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+// The step keys; a field that needs one of them for its own text keeps it.
+bool isStepKey(const QKeyEvent *key)
+{
+    if (key->modifiers() != Qt::ControlModifier)
+        return false;
+    const int k = key->key();
+    return k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Home || k == Qt::Key_End;
 }
 
 // What each example starts with: small enough to follow by hand.
@@ -121,6 +185,8 @@ SichtWindow::SichtWindow(QWidget *parent)
         invokeHandler([&] { goToCall(path); });
     });
     onEvent(&m_player, &QTimer::timeout, this, &SichtWindow::tick);
+    // The column widens after a deep row comes: then it can be brought in sight.
+    onEvent(ui->tvGliederung->horizontalScrollBar(), &QScrollBar::rangeChanged, this, &SichtWindow::outlineRowInSight);
     const auto key = [this](QKeySequence keys, void (SichtWindow::*handler)()) {
         onEvent(new QShortcut(keys, this), &QShortcut::activated, this, handler);
     };
@@ -129,11 +195,28 @@ SichtWindow::SichtWindow(QWidget *parent)
     key(QKeySequence(Qt::CTRL | Qt::Key_Home), &SichtWindow::startClick);
     key(QKeySequence(Qt::CTRL | Qt::Key_End), &SichtWindow::endClick);
     key(QKeySequence(Qt::Key_F5), &SichtWindow::playClick);
+    // Fields would take the step keys for their cursor: they step instead.
+    for (QLineEdit *field : findChildren<QLineEdit *>())
+        field->installEventFilter(this);
     tempoChanged();
     refresh();
 }
 
 SichtWindow::~SichtWindow() = default;
+
+bool SichtWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A field asks to keep a key before the shortcuts see it. Only "Weg"
+    // keeps Strg+Links and Strg+Rechts, for moving by word through a way;
+    // Alt+Z and Alt+V step there.
+    if (event->type() != QEvent::ShortcutOverride || !isStepKey(static_cast<QKeyEvent *>(event)))
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (watched == ui->eWeg && (key == Qt::Key_Left || key == Qt::Key_Right))
+        return false;
+    event->ignore();
+    return true;
+}
 
 void SichtWindow::exampleChanged()
 {
@@ -150,6 +233,8 @@ void SichtWindow::exampleChanged()
     ui->eA->setText(QString::fromUtf8(examples[index].a));
     ui->eB->setText(QString::fromUtf8(examples[index].b));
     ui->cbGedaechtnis->setVisible(f.function == Function::Fib);
+    ui->tree->setPrompt(two ? "Wähle ein Beispiel, gib " + first + " und n ein und drücke „Anzeigen“."
+                            : QStringLiteral("Wähle ein Beispiel, gib n ein und drücke „Anzeigen“."));
     showDefinition();
 }
 
@@ -166,22 +251,37 @@ void SichtWindow::showClick()
     m_run.reset();
     m_memoRun.reset();
     m_error.clear();
+    m_inputNote.clear();
     m_asking = false;
+    const FunctionInfo &fi = info(f);
+    QLineEdit *field = ui->eA;
     try {
         // The dialogs' own conversion, with their own message.
         const std::int32_t a = toInteger(ui->eA->text().toStdString());
-        const std::int32_t b = info(f).arity == 2 ? toInteger(ui->eB->text().toStdString()) : 0;
-        m_run = std::make_unique<Run>(Input{f, a, b});
+        field = ui->eB;
+        const std::int32_t b = fi.arity == 2 ? toInteger(ui->eB->text().toStdString()) : 0;
+        const Input input{f, a, b};
+        // A number past 32 bits keeps its low bits, as in the dialogs: said where it happens.
+        for (QLineEdit *typed : {ui->eA, ui->eB}) {
+            if (typed == ui->eB && fi.arity != 2)
+                break;
+            const auto account = inputWrapAccount(typed->text().toStdString(), typed == ui->eA ? a : b);
+            if (account)
+                m_inputNote << typed->accessibleName() + " = " + quoted(typed->text().trimmed())
+                                   + " passt nicht in 32 Bit. Wie Torvex behält der Viewer beim Einlesen nur die "
+                                     "unteren 32 Bit: "
+                                   + qs(*account) + ". Gezeigt wird also " + qs(callText(input)) + ".";
+        }
+        m_run = std::make_unique<Run>(input);
         m_walk = std::make_unique<Walk>(*m_run);
         if (f == Function::Fib) {
             m_memoRun = std::make_unique<Run>(Input{f, a, b}, true);
             m_memoWalk = std::make_unique<Walk>(*m_memoRun);
         }
     } catch (const ConversionError &e) {
-        m_error = QString::fromUtf8(e.message().data(), qsizetype(e.message().size()));
-        // The message quotes all that was typed; a short piece says enough.
-        for (const QLineEdit *field : {ui->eA, ui->eB})
-            m_error.replace('"' + field->text() + '"', '"' + qs(quoteTyped(field->text().toStdString())) + '"');
+        const QString message = QString::fromUtf8(e.message().data(), qsizetype(e.message().size()));
+        m_error = quoted(field->text()) + " für " + field->accessibleName()
+                  + " ist keine ganze Zahl. Torvex meldet dazu: " + quoted(message, 60) + ".";
     }
     ui->tree->setWalk(m_walk.get());
     ui->treeGedaechtnis->setWalk(m_memoWalk.get());
@@ -236,7 +336,7 @@ void SichtWindow::guessEntered()
         return;
     const std::string call = m_run->text(next->call);
     const Verdict verdict = judge(ui->eVorhersage->text().toStdString(), call, m_run->value(next->call).value_or(0));
-    ui->lUrteil->setText(qs(verdict.text));
+    showText(ui->lUrteil, QStringLiteral("Urteil"), qs(verdict.text));
     ui->lUrteil->setStyleSheet(verdict.kind == Verdict::Right ? QStringLiteral("color: #006000; font-weight: bold")
                                                               : QStringLiteral("color: #a00000; font-weight: bold"));
     if (verdict.kind == Verdict::NotANumber)
@@ -331,8 +431,9 @@ void SichtWindow::tempoChanged()
     m_perSecond = perSecond;
     m_played.start();
     m_stepsPlayed = 0;
-    ui->lTempo->setText(perSecond < 1 ? QStringLiteral("1 Schritt in 2 s")
-                                      : QString::number(perSecond) + QStringLiteral(" Schritte/s"));
+    ui->lTempo->setText(perSecond < 1    ? QStringLiteral("1 Schritt in 2 s")
+                        : perSecond == 1 ? QStringLiteral("1 Schritt/s")
+                                         : number(std::int64_t(perSecond)) + QStringLiteral(" Schritte/s"));
 }
 
 void SichtWindow::wrapClick()
@@ -384,8 +485,8 @@ QString SichtWindow::saveTo(const QString &fileName) const
         return exportText(ui->tree->visibleText(), fileName);
     QString title = windowTitle();
     if (m_walk)
-        title = qs(m_run->text(m_run->root())) + " – Schritt " + qs(m_walk->position().text()) + " von "
-                + qs(m_walk->steps().text());
+        title = qs(m_run->text(m_run->root())) + " – Schritt " + callsPhrase(m_walk->position()) + " von "
+                + callsPhrase(m_walk->steps());
     const CallTree *tree = ui->tree;
     return exportPicture([tree](QPainter &p, QSizeF size) { tree->paintView(p, size); }, tree->size(), *format,
                          fileName, title);
@@ -443,8 +544,8 @@ void SichtWindow::refresh()
     ui->bSpeichern->setEnabled(any);
     QString step;
     if (any)
-        step = "Schritt " + qs(w->position().text()) + " von " + qs(w->steps().text());
-    ui->lSchritt->setText(step);
+        step = "Schritt " + callsPhrase(w->position()) + " von " + callsPhrase(w->steps());
+    showText(ui->lSchritt, QStringLiteral("Schritt"), step);
     ui->wVorhersage->setVisible(ui->cbVorhersage->isChecked() && any);
     if (m_asking && any) {
         if (const auto next = nextReturn())
@@ -477,32 +578,51 @@ void SichtWindow::showBanner()
         parts << m_error;
         alarm = true;
     }
+    parts << m_inputNote;
     const Walk *w = m_walk.get();
     if (w) {
         const Run &run = *m_run;
-        const QString why = qs(run.neverEnds());
-        if (!why.isEmpty() && !w->ends() && !w->failedHere()) {
+        const Input in = run.input();
+        if (in.function == Function::Fib && in.a < 1) {
+            // What a student must learn first, the 32-bit curiosity last.
+            QString text = "Fib(" + QString::number(in.a)
+                           + ") erreicht keinen Basisfall: Die Fibonacci-Zahlen sind erst ab n = 1 definiert, und "
+                             "jeder Aufruf ruft Fib(n − 1) mit noch kleinerem n auf.";
+            if (const auto depth = fibStackDepth())
+                text += " Ein echter Rechner bricht lange vorher ab, wenn der Stapel voll ist: Der größte Stapel, "
+                        "den Torvex einer Rekursion gibt, fasst hier etwa "
+                        + number(*depth) + " geschachtelte Aufrufe.";
+            text += " Nur in diesem Modell geht es weiter: In 32 Bit läuft das Argument nach "
+                    + number(std::int64_t(in.a) + 2147483649LL)
+                    + " geschachtelten Aufrufen über (auf Fib(-2147483648) folgt Fib(2147483647)), und die Rekursion "
+                      "endet nach "
+                    + callsPhrase(run.calls(run.root()), QStringLiteral("Aufrufen"))
+                    + ". Jeder Wert, den ein Aufruf mit n < 1 zurückgibt, ist aus übergelaufenen Summen gebaut (⚠).";
+            parts << text;
+        } else if (const QString why = qs(run.neverEnds()); !why.isEmpty() && !w->failedHere()) {
             // ggT's message says so itself.
             parts << why + ". Schritt für Schritt lässt sie sich trotzdem beliebig weit verfolgen.";
-        } else if (!why.isEmpty()) {
-            // Fib below 1: in 32 bits the argument wraps round to the top.
-            parts << why + ". In 32 Bit läuft das Argument aber über: Auf Fib(-2147483648) folgt Fib(2147483647). "
-                             "So endet die Rekursion doch, nach "
-                         + qs(run.calls(run.root()).text()) + " Aufrufen.";
         }
         if (w->failedHere()) {
-            parts << qs(run.text(w->place().call)) + ": " + qs(run.failure());
+            parts << qs(run.text(w->place().call)) + " teilt durch 0 und bricht ab. Torvex meldet dazu: „"
+                         + qs(run.failure()) + "“.";
             alarm = true;
+        }
+        if (const QString math = qs(run.mathematicalValue(run.root())); !math.isEmpty()) {
+            parts << "Achtung: Nach dieser Definition gibt " + qs(run.text(run.root())) + " den Wert "
+                         + number(*run.value(run.root())) + " zurück, " + mathematicalName(run) + " ist aber " + math
+                         + ".";
         }
         if (const auto threshold = run.wrapThreshold(); threshold && run.root().n >= *threshold) {
             const Call at = run.descend(run.root(), 0, std::uint64_t(run.root().n - *threshold));
-            parts << "Überlauf: " + qs(run.text(at)) + " liefert " + QString::number(*run.value(at))
-                         + ", der wahre Wert " + qs(run.trueValue(at)) + " passt nicht in "
-                         + QString::number(info(run.input().function).bits) + " Bit. Dort geschieht es zum ersten Mal.";
+            parts << "Überlauf: " + qs(run.text(at)) + " ist der erste Aufruf, dessen Wert nicht in "
+                         + QString::number(info(in.function).bits) + " Bit passt. Er liefert "
+                         + number(*run.value(at)) + ", der wahre Wert ist " + qs(run.trueValue(at)) + ".";
         }
     }
-    ui->lBanner->setText(parts.join(QStringLiteral("\n")));
+    // Shown first: a hidden text is not announced.
     ui->lBanner->setVisible(!parts.isEmpty());
+    showText(ui->lBanner, QStringLiteral("Hinweis"), parts.join(QStringLiteral("\n")));
     ui->lBanner->setStyleSheet(alarm ? QStringLiteral("QLabel { background: #f9d0d0; color: #600; padding: 6px; }")
                                      : QStringLiteral("QLabel { background: #fff4c2; color: #332; padding: 6px; }"));
     ui->bUeberlauf->setVisible(w && m_run->wrapThreshold() && m_run->root().n >= *m_run->wrapThreshold());
@@ -532,6 +652,15 @@ void SichtWindow::showDefinition()
                          on ? QStringLiteral(" ← ") + head.toHtmlEscaped() : QString());
     }
     ui->lDefinition->setText(html);
+    // The rich text reads badly aloud: the case taken in words.
+    QString spoken = QStringLiteral("Definition");
+    if (taken)
+        spoken += ", gewählter Fall: " + qs(lines[*taken].text) + " für " + head;
+    if (ui->lDefinition->accessibleName() != spoken) {
+        ui->lDefinition->setAccessibleName(spoken);
+        QAccessibleEvent changed(ui->lDefinition, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void SichtWindow::showStack()
@@ -565,6 +694,7 @@ void SichtWindow::showCounters()
 {
     const Walk *w = m_walk.get();
     ui->eAufrufe->setText(w ? qs(w->callsSoFar().text()) : QString());
+    ui->eAufrufe->setCursorPosition(0);
     QString total;
     if (w) {
         total = qs(w->totalCalls().text());
@@ -573,29 +703,35 @@ void SichtWindow::showCounters()
     }
     ui->eInsgesamt->setText(total);
     ui->eInsgesamt->setCursorPosition(0);
-    ui->lTiefe->setText(w ? "jetzt " + qs(grouped(w->depth())) + ", am tiefsten bisher " + qs(grouped(w->deepestSoFar()))
-                          : QString());
-    ui->eErgebnis->setText(w && w->hasReturned({}) ? QString::number(*m_run->value(m_run->root())) : QString());
+    showText(ui->lTiefe, QStringLiteral("Tiefe"),
+             w ? "jetzt " + qs(grouped(w->depth())) + ", am tiefsten bisher " + qs(grouped(w->deepestSoFar()))
+               : QString());
+    ui->eErgebnis->setText(w && w->hasReturned({}) ? number(*m_run->value(m_run->root())) : QString());
     QString now;
     bool alarm = false;
     if (w && !w->atStart()) {
         const Call &c = w->place().call;
         const QString call = qs(m_run->text(c));
         if (w->failedHere()) {
-            now = call + " teilt durch 0: " + qs(m_run->failure()) + ".";
+            now = call + " teilt durch 0 und bricht ab. Torvex meldet dazu: „" + qs(m_run->failure()) + "“.";
             alarm = true;
         } else if (w->phase() == Walk::Phase::Entered)
             now = "Aufruf " + call + " beginnt, Tiefe " + qs(grouped(c.depth + 1)) + ".";
         else {
-            now = call + " gibt " + QString::number(*m_run->value(c)) + " zurück";
+            now = call + " gibt " + number(*m_run->value(c)) + " zurück";
             now += m_run->isBaseCase(c) ? QStringLiteral(" (Basisfall).") : QStringLiteral(".");
             if (m_run->wraps(c)) {
-                now += " Überlauf! Der wahre Wert ist " + qs(m_run->trueValue(c)) + ".";
+                const QString truth = qs(m_run->trueValue(c));
+                now += truth.isEmpty() ? " Überlauf! Der Wert ist aus übergelaufenen Summen gebaut; einen wahren Wert "
+                                         "hat "
+                                             + call + " nicht."
+                                       : " Überlauf! Der wahre Wert ist " + truth + ".";
                 alarm = true;
-            }
+            } else if (const QString math = qs(m_run->mathematicalValue(c)); !math.isEmpty())
+                now += " So will es die Definition; mathematisch ist der Wert " + math + ".";
         }
     }
-    ui->lAktuell->setText(now);
+    showText(ui->lAktuell, QStringLiteral("Aktueller Schritt"), now);
     ui->lAktuell->setStyleSheet(alarm ? QStringLiteral("color: #a00000; font-weight: bold") : QString());
 }
 
@@ -619,12 +755,25 @@ void SichtWindow::showMemo()
         known = n - down;
     QStringList table;
     for (std::int64_t k = std::max<std::int64_t>(1, known - tableRows + 1); k <= known; ++k)
-        table << "F(" + QString::number(k) + ") = " + QString::number(*run.value({k, 0, false}));
-    QString text = "Mit Gedächtnis: Schritt " + qs(w.position().text()) + " von " + qs(w.steps().text()) + ", "
-                   + qs(w.totalCalls().text()) + " Aufrufe, ohne " + qs(m_walk->totalCalls().text()) + ".\nTabelle: ";
+        table << "F(" + QString::number(k) + ") = " + number(*run.value({k, 0, false}));
+    QString text = "Mit Gedächtnis: Schritt " + callsPhrase(w.position()) + " von " + callsPhrase(w.steps()) + ", "
+                   + callsPhrase(w.totalCalls(), QStringLiteral("Aufrufe")) + "; ohne Gedächtnis "
+                   + callsPhrase(m_walk->totalCalls(), QStringLiteral("Aufrufe")) + ".\nTabelle: ";
     text += known == 0 ? QStringLiteral("noch leer")
                        : (known > tableRows ? QStringLiteral("… ") : QString()) + table.join(QStringLiteral(", "));
-    ui->lGedaechtnis->setText(text);
+    showText(ui->lGedaechtnis, QStringLiteral("Mit Gedächtnis"), text);
+}
+
+void SichtWindow::outlineRowInSight()
+{
+    QTreeView *view = ui->tvGliederung;
+    const QModelIndex index = view->currentIndex();
+    if (!index.isValid())
+        return;
+    const int room = view->viewport()->width(), at = view->visualRect(index).left();
+    const int end = at + view->fontMetrics().horizontalAdvance(index.data().toString()) * 5 / 4;
+    if (at < 0 || end > room)
+        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->value() + at - room / 4);
 }
 
 void SichtWindow::followInOutline()
@@ -635,6 +784,19 @@ void SichtWindow::followInOutline()
     const QModelIndex index = m_outline->indexOf(w->place().path);
     for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
         ui->tvGliederung->expand(up);
-    ui->tvGliederung->setCurrentIndex(index);
-    ui->tvGliederung->scrollTo(index);
+    // Deep rows are indented far: the column is as wide as its rows in
+    // sight, and the view scrolls sideways to the current one.
+    QTreeView *view = ui->tvGliederung;
+    view->setCurrentIndex(index);
+    view->scrollTo(index);
+    if (m_sidewaysPending)
+        return;
+    // Once the view has laid out the new rows: scrollTo keeps to the
+    // column's start, however deep the row is indented.
+    m_sidewaysPending = true;
+    QTimer::singleShot(0, this, [this, view] {
+        m_sidewaysPending = false;
+        view->resizeColumnToContents(0);
+        outlineRowInSight();
+    });
 }

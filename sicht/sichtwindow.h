@@ -30,6 +30,11 @@ public:
     ~SichtWindow() override;
 
     const Walk *walk() const { return m_walk.get(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+public:
     const Walk *memoWalk() const { return m_memoWalk.get(); }
     // Saves the view in the format the name's suffix asks for; the message
     // of a failure, empty on success.
@@ -67,12 +72,14 @@ private:
     void showCounters();
     void showMemo();
     void followInOutline();
+    void outlineRowInSight();
 
     std::unique_ptr<Ui::SichtWindow> ui;
     Outline *m_outline;
     std::unique_ptr<Run> m_run, m_memoRun;
     std::unique_ptr<Walk> m_walk, m_memoWalk;
-    QString m_error; // the last input's or way's failure
+    QString m_error;          // the last input's or way's failure
+    QStringList m_inputNote;  // typed numbers that kept only their low 32 bits
     QTimer m_player;
     QIcon m_playIcon, m_pauseIcon; // the player key's two faces, looked up once
     // The player keeps to the clock: the steps due since it started at
@@ -81,4 +88,5 @@ private:
     QElapsedTimer m_played;
     qint64 m_stepsPlayed = 0;
     bool m_asking = false; // a guess is awaited before the next step
+    bool m_sidewaysPending = false; // the outline is yet to scroll to a deep row
 };

@@ -2,6 +2,7 @@
 // one step at a time.
 
 #include "application.h"
+#include "german.h"
 #include "session.h"
 #include "sichtwindow.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
         return noGraphicalSession(argv[0]);
     Application app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/torvex-sicht.png")));
+    loadQtGerman(app);
     // This program has one window: closing it ends the program.
     app.setQuitOnLastWindowClosed(true);
     SichtWindow window;

@@ -73,15 +73,13 @@ namespace {
 std::string number(std::int64_t v)
 {
     if (v >= 0)
-        return std::to_string(v);
-    std::string text = "(";
-    text += std::to_string(v);
-    return text += ")";
+        return groupedValue(v);
+    return "(" + groupedValue(v) + ")";
 }
 
 std::string slot(const std::optional<std::int64_t> &v)
 {
-    return v ? std::to_string(*v) : "□";
+    return v ? groupedValue(*v) : "□";
 }
 
 } // namespace
@@ -380,9 +378,9 @@ std::string Walk::label(const Path &path, const Call &call) const
     std::string text = m_run.text(call);
     if (hasReturned(path)) {
         if (const auto v = m_run.value(call))
-            text += " = " + std::to_string(*v);
+            text += " = " + groupedValue(*v);
     } else if (failedHere() && path == m_place.path)
-        text += ": " + m_run.failure();
+        text += ": Abbruch mit „" + m_run.failure() + "“";
     return text;
 }
 
@@ -403,7 +401,7 @@ std::vector<Frame> Walk::frames(std::uint64_t top, std::uint64_t *leftOut) const
         if (depth == path.depth()) {
             std::string text = m_run.text(c);
             if (failedHere())
-                text += ": " + m_run.failure();
+                text += ": Abbruch mit „" + m_run.failure() + "“";
             return text;
         }
         const int child = path.at(depth);
@@ -423,7 +421,7 @@ std::vector<Frame> Walk::frames(std::uint64_t top, std::uint64_t *leftOut) const
             if (child == 0)
                 op = slot(value) + " + Fib(" + std::to_string(wrapAdd(in.a, -2)) + ")";
             else
-                op = std::to_string(*m_run.value(m_run.child(c, 0))) + " + " + slot(value);
+                op = groupedValue(*m_run.value(m_run.child(c, 0))) + " + " + slot(value);
             break;
         case Function::Potenz:
             op = slot(value) + " · " + number(in.a);

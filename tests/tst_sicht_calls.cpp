@@ -3,6 +3,7 @@
 // give what the recursion gives, what a step shows, ways down typed as text,
 // and the runs too large or too long to enumerate.
 
+#include "inttext.h"
 #include "recursions.h"
 #include "walk.h"
 #include "wrapping.h"
@@ -141,6 +142,10 @@ private slots:
     void trueValues();
     void wrapping_data();
     void wrapping();
+    void definitionsOwnValues_data();
+    void definitionsOwnValues();
+    void typedNumbersThatWrap_data();
+    void typedNumbersThatWrap();
     void stepsOfFib5_data();
     void stepsOfFib5();
     void everyStepBothWays();
@@ -267,22 +272,22 @@ void TestSichtCalls::trueValues_data()
 {
     QTest::addColumn<Input>("call");
     QTest::addColumn<QString>("text");
-    QTest::newRow("40 digits in full") << in(Function::Potenz, 10, 39) << "1" + QString(39, u'0');
+    QTest::newRow("40 digits in full") << in(Function::Potenz, 10, 39) << "1" + QString(".000").repeated(13);
     QTest::newRow("41 digits abbreviated") << in(Function::Potenz, 10, 40) << "≈ 1,0000 · 10^40, 41 Stellen";
     QTest::newRow("negative") << in(Function::Potenz, -3, 101) << "≈ -1,5461 · 10^48, 49 Stellen";
     QTest::newRow("9,99999 rounds up to the next power") << in(Function::Potenz, 9999999, 8)
                                                          << "≈ 1,0000 · 10^56, 56 Stellen";
     // Past 4096 bits from the logarithm: the same text as from the number.
-    QTest::newRow("2^3000000") << in(Function::Potenz, 2, 3000000) << "≈ 9,7049 · 10^903089, 903.090 Stellen";
+    QTest::newRow("2^3000000") << in(Function::Potenz, 2, 3000000) << "≈ 9,7049 · 10^903.089, 903.090 Stellen";
     QTest::newRow("(-7)^2147483647")
-        << in(Function::Potenz, -7, 2147483647) << "≈ -1,1025 · 10^1814834221, 1.814.834.222 Stellen";
-    QTest::newRow("F(50000)") << in(Function::Fib, 50000) << "≈ 1,0778 · 10^10449, 10.450 Stellen";
+        << in(Function::Potenz, -7, 2147483647) << "≈ -1,1025 · 10^1.814.834.221, 1.814.834.222 Stellen";
+    QTest::newRow("F(50000)") << in(Function::Fib, 50000) << "≈ 1,0778 · 10^10.449, 10.450 Stellen";
     QTest::newRow("F(2147483647)") << in(Function::Fib, 2147483647)
-                                   << "≈ 3,2543 · 10^448797539, 448.797.540 Stellen";
-    QTest::newRow("5000!") << in(Function::NFR, 5000) << "≈ 4,2286 · 10^16325, 16.326 Stellen";
-    QTest::newRow("Summe(2147483647) in full") << in(Function::Summe, 2147483647) << "2305843008139952128";
+                                   << "≈ 3,2543 · 10^448.797.539, 448.797.540 Stellen";
+    QTest::newRow("5000!") << in(Function::NFR, 5000) << "≈ 4,2286 · 10^16.325, 16.326 Stellen";
+    QTest::newRow("Summe(2147483647) in full") << in(Function::Summe, 2147483647) << "2.305.843.008.139.952.128";
     QTest::newRow("Quadratsumme(2147483647) in full")
-        << in(Function::Quadratsumme, 2147483647) << "3301173435788504390875217920";
+        << in(Function::Quadratsumme, 2147483647) << "3.301.173.435.788.504.390.875.217.920";
 }
 
 void TestSichtCalls::trueValues()
@@ -299,13 +304,13 @@ void TestSichtCalls::wrapping_data()
     QTest::addColumn<qint64>("threshold"); // 0: it never wraps
     QTest::addColumn<qint64>("fixed");     // what the first wrapping call returns
     QTest::addColumn<QString>("exact");
-    QTest::newRow("NFR(21)") << in(Function::NFR, 30) << 21LL << -4249290049419214848LL << "51090942171709440000";
-    QTest::newRow("Fib(47)") << in(Function::Fib, 50) << 47LL << -1323752223LL << "2971215073";
-    QTest::newRow("Potenz(2, 31)") << in(Function::Potenz, 2, 40) << 31LL << -2147483648LL << "2147483648";
-    QTest::newRow("Potenz(-2, 32)") << in(Function::Potenz, -2, 40) << 32LL << 0LL << "4294967296";
-    QTest::newRow("Potenz(3, 20)") << in(Function::Potenz, 3, 20) << 20LL << -808182895LL << "3486784401";
+    QTest::newRow("NFR(21)") << in(Function::NFR, 30) << 21LL << -4249290049419214848LL << "51.090.942.171.709.440.000";
+    QTest::newRow("Fib(47)") << in(Function::Fib, 50) << 47LL << -1323752223LL << "2.971.215.073";
+    QTest::newRow("Potenz(2, 31)") << in(Function::Potenz, 2, 40) << 31LL << -2147483648LL << "2.147.483.648";
+    QTest::newRow("Potenz(-2, 32)") << in(Function::Potenz, -2, 40) << 32LL << 0LL << "4.294.967.296";
+    QTest::newRow("Potenz(3, 20)") << in(Function::Potenz, 3, 20) << 20LL << -808182895LL << "3.486.784.401";
     QTest::newRow("Quadratsumme(3024617)") << in(Function::Quadratsumme, 3024617) << 3024617LL
-                                           << -9223363536881218131LL << "9223380536828333485";
+                                           << -9223363536881218131LL << "9.223.380.536.828.333.485";
     QTest::newRow("Potenz(1, n) never") << in(Function::Potenz, 1, 2147483647) << 0LL << 0LL << "";
     QTest::newRow("Summe never, in 32-bit n") << in(Function::Summe, 2147483647) << 0LL << 0LL << "";
 }
@@ -329,6 +334,80 @@ void TestSichtCalls::wrapping()
     QVERIFY(!run.wraps(run.child(at, 0)));
     QCOMPARE(run.value(at), std::optional<std::int64_t>(fixed));
     QCOMPARE(text(run.trueValue(at)), exact);
+}
+
+void TestSichtCalls::definitionsOwnValues_data()
+{
+    QTest::addColumn<Input>("input");
+    QTest::addColumn<qint64>("value");      // what the definition gives
+    QTest::addColumn<QString>("mathematical"); // empty where it agrees
+    QTest::addColumn<uint>("line");         // the definition's line the first call takes
+    QTest::newRow("ggT of negatives ends on r < 0") << in(Function::ggT, -12, -18) << -18LL << "6" << 2u;
+    QTest::newRow("ggT(-12, -4) swaps, then ends on r < 0") << in(Function::ggT, -12, -4) << -12LL << "4" << 0u;
+    QTest::newRow("ggT(12, 18) is right") << in(Function::ggT, 12, 18) << 6LL << "" << 0u;
+    QTest::newRow("ggT(18, 12) recurses") << in(Function::ggT, 18, 12) << 6LL << "" << 3u;
+    QTest::newRow("negative exponent") << in(Function::Potenz, 2, -3) << 1LL << "1/8" << 0u;
+    QTest::newRow("negative base, odd exponent") << in(Function::Potenz, -2, -3) << 1LL << "-1/8" << 0u;
+    QTest::newRow("(-1)^-3") << in(Function::Potenz, -1, -3) << 1LL << "-1" << 0u;
+    QTest::newRow("(-1)^-2 agrees") << in(Function::Potenz, -1, -2) << 1LL << "" << 0u;
+    QTest::newRow("0^-1") << in(Function::Potenz, 0, -1) << 1LL << "nicht definiert" << 0u;
+    QTest::newRow("huge denominator") << in(Function::Potenz, 10, -40) << 1LL
+                                      << "1/(≈ 1,0000 · 10^40, 41 Stellen)" << 0u;
+    QTest::newRow("x^0 agrees") << in(Function::Potenz, 7, 0) << 1LL << "" << 0u;
+    QTest::newRow("Summe(0) is an empty sum") << in(Function::Summe, 0) << 1LL << "0" << 0u;
+    QTest::newRow("Quadratsumme(-5)") << in(Function::Quadratsumme, -5) << 1LL << "0" << 0u;
+    QTest::newRow("Summe(1) agrees") << in(Function::Summe, 1) << 1LL << "" << 0u;
+    QTest::newRow("NFR(-1)") << in(Function::NFR, -1) << 1LL << "nicht definiert" << 0u;
+    QTest::newRow("NFR(0) agrees") << in(Function::NFR, 0) << 1LL << "" << 0u;
+}
+
+void TestSichtCalls::definitionsOwnValues()
+{
+    QFETCH(Input, input);
+    QFETCH(qint64, value);
+    QFETCH(QString, mathematical);
+    QFETCH(uint, line);
+    const Run run(input);
+    QCOMPARE(run.value(run.root()), std::optional<std::int64_t>(value));
+    QCOMPARE(text(run.mathematicalValue(run.root())), mathematical);
+    QCOMPARE(run.branch(run.root()), std::size_t(line));
+    // A call that returns without calling takes a base case's line.
+    const auto lines = definition(input.function);
+    Walk w(run);
+    QVERIFY(w.toEnd());
+    for (Call c = run.root();; c = run.child(c, 0)) {
+        if (run.isBaseCase(c)) {
+            QCOMPARE(lines[run.branch(c)].kind, DefinitionLine::Base);
+            break;
+        }
+        QCOMPARE(lines[run.branch(c)].kind, DefinitionLine::Recursive);
+    }
+}
+
+void TestSichtCalls::typedNumbersThatWrap_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("account"); // empty: it fits
+    QTest::newRow("fits") << "  -2147483648" << "";
+    QTest::newRow("one turn") << "4294967301" << "4.294.967.301 − 1 · 4.294.967.296 = 5";
+    QTest::newRow("many turns") << "99999999999" << "99.999.999.999 − 23 · 4.294.967.296 = 1.215.752.191";
+    QTest::newRow("just past the top") << "+2147483648" << "2.147.483.648 − 1 · 4.294.967.296 = -2.147.483.648";
+    QTest::newRow("below the bottom") << "-4294967301" << "-4.294.967.301 + 1 · 4.294.967.296 = -5";
+    QTest::newRow("hexadecimal") << "0xFFFFFFFF" << "4.294.967.295 − 1 · 4.294.967.296 = -1";
+    QTest::newRow("largest hexadecimal") << "$FFFFFFFFFFFFFFFF"
+                                         << "18.446.744.073.709.551.615 − 4.294.967.296 · 4.294.967.296 = -1";
+    QTest::newRow("binary with leading zeros") << "%000100000000000000000000000000000011"
+                                               << "4.294.967.299 − 1 · 4.294.967.296 = 3";
+}
+
+void TestSichtCalls::typedNumbersThatWrap()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, account);
+    // As the dialogs convert it.
+    const std::int32_t value = toInteger(typed.toStdString());
+    const auto got = inputWrapAccount(typed.toStdString(), value);
+    QCOMPARE(got ? text(*got) : QString(), account);
 }
 
 void TestSichtCalls::stepsOfFib5_data()
@@ -441,7 +520,7 @@ void TestSichtCalls::deepStacks()
     QCOMPARE(leftOut, 2147483643u);
     QVERIFY(deep.toEnd());
     QCOMPARE(deep.position(), Count(2 * 2147483647ull));
-    QCOMPARE(text(huge.trueValue(deep.place().call)), "2305843008139952128");
+    QCOMPARE(text(huge.trueValue(deep.place().call)), "2.305.843.008.139.952.128");
     QCOMPARE(huge.value(deep.place().call), std::optional<std::int64_t>(2305843008139952128));
 }
 
@@ -581,7 +660,9 @@ void TestSichtCalls::largeRuns()
         const QString count = text(run.calls(run.root()).text());
         const QString dialogs = text(fibCallsText(n)); // "etwa 6,5 · 10^448797539"
         QVERIFY2(count.startsWith("≈ " + dialogs.mid(5, 3)), qPrintable(count + " / " + dialogs));
-        QVERIFY2(count.contains(dialogs.mid(dialogs.indexOf(" · ")) + ","), qPrintable(count + " / " + dialogs));
+        // The viewer groups the exponent's digits, the dialogs do not.
+        QVERIFY2(QString(count).remove('.').contains(dialogs.mid(dialogs.indexOf(" · ")) + ","),
+                 qPrintable(count + " / " + dialogs));
     }
     // Where counts turn approximate they still add up: the second child's
     // number is the first child's count plus one.
@@ -615,6 +696,12 @@ void TestSichtCalls::fibBelowOneWrapsRound()
     // The values it returns are F(n + 2^32) in 32 bits; none is a true value.
     QCOMPARE(run.value(run.root()), std::optional<std::int64_t>(std::int32_t(fibonacciLow(std::uint64_t(1) << 32))));
     QVERIFY(run.trueValue(run.root()).empty());
+    // All of them wrapped: built from wrapped sums.
+    QVERIFY(run.wraps(run.root()));
+    // A real stack ends long before the argument wraps round.
+    const auto stack = fibStackDepth();
+    QVERIFY(stack);
+    QVERIFY2(*stack > 1000 && *stack < 2147483648, qPrintable(QString::number(*stack)));
 }
 
 void TestSichtCalls::neverEnding()
@@ -645,8 +732,8 @@ void TestSichtCalls::zeroDivisor()
     QCOMPARE(w.steps(), Count(2));
     QVERIFY(w.toEnd());
     QVERIFY(w.atEnd() && w.failedHere() && !w.forward());
-    QCOMPARE(frameTexts(w), (QStringList{"ggT(0, 5) = □", "ggT(5, 0): Division by zero"}));
-    QCOMPARE(text(w.label(w.place().path, w.place().call)), "ggT(5, 0): Division by zero");
+    QCOMPARE(frameTexts(w), (QStringList{"ggT(0, 5) = □", "ggT(5, 0): Abbruch mit „Division by zero“"}));
+    QCOMPARE(text(w.label(w.place().path, w.place().call)), "ggT(5, 0): Abbruch mit „Division by zero“");
     QCOMPARE(run.branch(w.place().call), 1u);
     QVERIFY(!run.value(run.root()));
     QVERIFY(w.back());

@@ -86,15 +86,16 @@ private slots:
         QTest::addColumn<QString>("guess");
         QTest::addColumn<qint64>("value");
         QTest::addColumn<QString>("text");
-        QTest::newRow("right") << "5.000" << qint64(5000) << "Richtig: Fib(5) gibt 5000 zurück.";
-        QTest::newRow("wrong") << " 4 " << qint64(5) << "Nicht ganz: Fib(5) gibt 5 zurück, nicht 4.";
-        QTest::newRow("negative") << "12" << qint64(-12) << "Nicht ganz: Fib(5) gibt -12 zurück, nicht 12.";
+        QTest::newRow("right") << "5.000" << qint64(5000) << "Richtig: Fib(5) gibt 5.000 zurück.";
+        QTest::newRow("wrong") << " 4 " << qint64(5) << "Falsch: Fib(5) gibt 5 zurück, nicht 4.";
+        QTest::newRow("negative, grouped") << "12" << qint64(-1323752223)
+                                           << "Falsch: Fib(5) gibt -1.323.752.223 zurück, nicht 12.";
         QTest::newRow("not a number") << "  zwölf " << qint64(12)
                                       << "„zwölf“ ist keine ganze Zahl. Tippe den Wert ein, den Fib(5) zurückgibt.";
         QTest::newRow("nothing") << "  " << qint64(5) << "Tippe den Wert ein, den Fib(5) zurückgibt.";
         // What was typed is quoted short, and what cannot be seen is written out.
         QTest::newRow("long number") << QString(32767, u'9') << qint64(5)
-                                     << "Nicht ganz: Fib(5) gibt 5 zurück, nicht " + QString(40, u'9') + "….";
+                                     << "Falsch: Fib(5) gibt 5 zurück, nicht " + QString(40, u'9') + "….";
         QTest::newRow("long word") << QString(32767, u'x') << qint64(5)
                                    << "„" + QString(40, u'x')
                                           + "…“ ist keine ganze Zahl. Tippe den Wert ein, den Fib(5) zurückgibt.";

@@ -4,11 +4,14 @@
 // run in step, guesses judged before values show, and the view saved.
 
 #include "calltree.h"
+#include "german.h"
 #include "outline.h"
 #include "sichtwindow.h"
 #include "support.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
+#include <QSlider>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -120,6 +123,13 @@ private slots:
     void predictFirst();
     void saves();
     void fitsSmallScreens();
+    void screenReaderHearsTheTexts();
+    void stepKeysWhereverTheFocusIs_data();
+    void stepKeysWhereverTheFocusIs();
+    void deepOutlineRowsInView();
+    void treeShowsFocusAndStaysReadable();
+    void smallTreesStayWhole();
+    void qtTextsInGerman();
     void buttonsInTheirOwnFont();
     void longInputKeepsTheWindow_data();
     void longInputKeepsTheWindow();
@@ -165,25 +175,51 @@ void TestSichtWindow::banner_data()
     QTest::addColumn<QString>("b");
     QTest::addColumn<bool>("toEnd");
     QTest::addColumn<QString>("banner");
-    QTest::newRow("typed text stays plain") << int(Function::Fib) << "<b>5</b>" << "" << false
-                                            << "\"<b>5</b>\" is an invalid integer";
-    QTest::newRow("Fib(-3): no base case, but the argument wraps round")
+    QTest::newRow("typed text stays plain, quoted in German")
+        << int(Function::Fib) << "<b>5</b>" << "" << false
+        << "„<b>5</b>“ für n ist keine ganze Zahl. Torvex meldet dazu: "
+           "„\"<b>5</b>\" is an invalid integer“.";
+    QTest::newRow("the second number is named")
+        << int(Function::Potenz) << "2" << "zehn" << false
+        << "„zehn“ für n ist keine ganze Zahl. Torvex meldet dazu: "
+           "„\"zehn\" is an invalid integer“.";
+    QTest::newRow("a typed number past 32 bits says what it became")
+        << int(Function::Fib) << "4294967301" << "" << false
+        << "n = „4294967301“ passt nicht in 32 Bit. Wie Torvex behält der Viewer beim Einlesen nur die unteren 32 "
+           "Bit: 4.294.967.301 − 1 · 4.294.967.296 = 5. Gezeigt wird also Fib(5).";
+    QTest::newRow("ggT of negatives: the definition's value and the divisor")
+        << int(Function::ggT) << "-12" << "-18" << true
+        << "Achtung: Nach dieser Definition gibt ggT(-12, -18) den Wert -18 zurück, der größte gemeinsame Teiler "
+           "ist aber 6.";
+    QTest::newRow("negative exponent")
+        << int(Function::Potenz) << "2" << "-3" << false
+        << "Achtung: Nach dieser Definition gibt Potenz(2, -3) den Wert 1 zurück, 2 hoch -3 ist aber 1/8.";
+    QTest::newRow("Summe(0)") << int(Function::Summe) << "0" << "" << false
+                              << "Achtung: Nach dieser Definition gibt Summe(0) den Wert 1 zurück, die Summe ohne "
+                                 "Summanden ist aber 0.";
+    QTest::newRow("Fib(-3): no base case first, the 32-bit curiosity last")
         << int(Function::Fib) << "-3" << "" << false
-        << "Fib(-3) hat keinen Basisfall: Die Fibonacci-Zahlen sind erst ab n = 1 definiert. In 32 Bit läuft das "
-           "Argument aber über: Auf Fib(-2147483648) folgt Fib(2147483647). So endet die Rekursion doch, nach "
-           "≈ 2,9272 · 10^897595079, 897.595.080 Stellen Aufrufen.\n"
-           "Überlauf: Fib(47) liefert -1323752223, der wahre Wert 2971215073 passt nicht in 32 Bit. Dort geschieht es "
-           "zum ersten Mal.";
+        << "Fib(-3) erreicht keinen Basisfall: Die Fibonacci-Zahlen sind erst ab n = 1 definiert, und jeder Aufruf "
+           "ruft Fib(n − 1) mit noch kleinerem n auf. Ein echter Rechner bricht lange vorher ab, wenn der Stapel voll "
+           "ist: Der größte Stapel, den Torvex einer Rekursion gibt, fasst hier etwa "
+           + QString::fromStdString(grouped(std::uint64_t(*fibStackDepth())))
+           + " geschachtelte Aufrufe. Nur in diesem Modell geht es weiter: In 32 Bit läuft das Argument nach "
+             "2.147.483.646 geschachtelten Aufrufen über (auf Fib(-2147483648) folgt Fib(2147483647)), und die "
+             "Rekursion endet nach ≈ 2,93 · 10^897.595.079 Aufrufen (eine Zahl mit 897.595.080 Stellen). Jeder Wert, "
+             "den ein Aufruf mit n < 1 zurückgibt, ist aus übergelaufenen Summen gebaut (⚠).\n"
+             "Überlauf: Fib(47) ist der erste Aufruf, dessen Wert nicht in 32 Bit passt. Er liefert -1.323.752.223, "
+             "der wahre Wert ist 2.971.215.073.";
     QTest::newRow("ggT(2, -4) calls itself back")
         << int(Function::ggT) << "2" << "-4" << false
         << "Die Rekursion endet nie: ggT(-4, 2) und ggT(2, -4) rufen einander immer "
            "wieder auf. Schritt für Schritt lässt sie sich trotzdem beliebig weit verfolgen.";
-    QTest::newRow("ggT(5, 0) divides by zero, once reached") << int(Function::ggT) << "5" << "0" << true
-                                                              << "ggT(5, 0): Division by zero";
+    QTest::newRow("ggT(5, 0) divides by zero, once reached")
+        << int(Function::ggT) << "5" << "0" << true
+        << "ggT(5, 0) teilt durch 0 und bricht ab. Torvex meldet dazu: „Division by zero“.";
     QTest::newRow("Potenz(3, 20) wraps")
         << int(Function::Potenz) << "3" << "20" << false
-        << "Überlauf: Potenz(3, 20) liefert -808182895, der wahre Wert 3486784401 passt nicht in 32 Bit. Dort "
-           "geschieht es zum ersten Mal.";
+        << "Überlauf: Potenz(3, 20) ist der erste Aufruf, dessen Wert nicht in 32 Bit passt. Er liefert -808.182.895, "
+           "der wahre Wert ist 3.486.784.401.";
     QTest::newRow("Fib(12) is all shown") << int(Function::Fib) << "12" << "" << true << "";
 }
 
@@ -203,6 +239,17 @@ void TestSichtWindow::banner()
     QCOMPARE(label->textFormat(), Qt::PlainText);
     QCOMPARE(label->isVisible(), !banner.isEmpty());
     QCOMPARE(label->text(), banner);
+    // The line of the definition marked, and read out, is the case the call
+    // at hand took: a base case's line where it called nothing.
+    if (toEnd) {
+        const Walk &w = *v.window.walk();
+        const Run &run = w.run();
+        const DefinitionLine &line = definition(run.input().function)[run.branch(w.place().call)];
+        const QString name = v.find<QLabel>("lDefinition")->accessibleName();
+        QVERIFY2(name.contains("gewählter Fall: " + QString::fromStdString(line.text)), qPrintable(name));
+        if (run.isBaseCase(w.place().call))
+            QCOMPARE(line.kind, DefinitionLine::Base);
+    }
 }
 
 void TestSichtWindow::outlineFollowsEveryStep()
@@ -322,18 +369,20 @@ void TestSichtWindow::memoisedInStep()
     memo->setChecked(true);
     auto *label = v.find<QLabel>("lGedaechtnis");
     QVERIFY(label->isVisible());
-    QCOMPARE(label->text(), "Mit Gedächtnis: Schritt 0 von 18, 9 Aufrufe, ohne 15.\nTabelle: noch leer");
+    QCOMPARE(label->text(), "Mit Gedächtnis: Schritt 0 von 18, 9 Aufrufe; ohne Gedächtnis 15 Aufrufe.\nTabelle: noch leer");
     v.keys(Qt::Key_Right, 5); // Fib(6) Fib(5) Fib(4) Fib(3) Fib(2), and back from it
     v.keys(Qt::Key_Right);
     QCOMPARE(v.window.memoWalk()->position(), Count(6));
     v.keys(Qt::Key_Right, 12);
     // The memoised run is done after 18 steps, the plain one goes on.
-    QCOMPARE(label->text(), "Mit Gedächtnis: Schritt 18 von 18, 9 Aufrufe, ohne 15.\nTabelle: F(1) = 1, F(2) = 1, "
+    QCOMPARE(label->text(), "Mit Gedächtnis: Schritt 18 von 18, 9 Aufrufe; ohne Gedächtnis 15 Aufrufe.\n"
+                            "Tabelle: F(1) = 1, F(2) = 1, "
                             "F(3) = 2, F(4) = 3, F(5) = 5, F(6) = 8");
     QVERIFY(!v.window.walk()->atEnd());
     v.keys(Qt::Key_Left, 10);
     QCOMPARE(v.window.memoWalk()->position(), Count(8));
-    QCOMPARE(label->text(), "Mit Gedächtnis: Schritt 8 von 18, 9 Aufrufe, ohne 15.\nTabelle: F(1) = 1, F(2) = 1");
+    QCOMPARE(label->text(),
+             "Mit Gedächtnis: Schritt 8 von 18, 9 Aufrufe; ohne Gedächtnis 15 Aufrufe.\nTabelle: F(1) = 1, F(2) = 1");
     // Only Fib has it.
     v.show(Function::Summe, "5");
     QVERIFY(!memo->isVisible());
@@ -359,7 +408,7 @@ void TestSichtWindow::predictFirst()
     QTRY_VERIFY(guess->hasFocus());
     QTest::keyClicks(guess, "2");
     QTest::keyClick(guess, Qt::Key_Return);
-    QCOMPARE(verdict->text(), "Nicht ganz: Fib(2) gibt 1 zurück, nicht 2.");
+    QCOMPARE(verdict->text(), "Falsch: Fib(2) gibt 1 zurück, nicht 2.");
     QCOMPARE(v.window.walk()->position(), Count(3));
     QVERIFY(tree->visibleText().join('\n').contains("Fib(2) = 1"));
     v.keys(Qt::Key_Right, 2); // Fib(1) begins; its return waits
@@ -418,6 +467,172 @@ void TestSichtWindow::fitsSmallScreens()
              qPrintable(QString("%1 x %2").arg(least.width()).arg(least.height())));
 }
 
+// Each text that changes is read with what it says, not only with its
+// caption.
+void TestSichtWindow::screenReaderHearsTheTexts()
+{
+    Viewer v;
+    QVERIFY(v.open());
+    // A guess judged, then Fib below 1 with the memo beside.
+    v.find<QCheckBox>("cbVorhersage")->setChecked(true);
+    v.show(Function::Fib, "3");
+    v.keys(Qt::Key_Right, 3);
+    auto *guess = v.find<QLineEdit>("eVorhersage");
+    QTRY_VERIFY(guess->hasFocus());
+    QTest::keyClicks(guess, "7");
+    QTest::keyClick(guess, Qt::Key_Return);
+    v.show(Function::Fib, "-3");
+    v.keys(Qt::Key_Right, 2);
+    v.find<QCheckBox>("cbGedaechtnis")->setChecked(true);
+    v.keys(Qt::Key_Right);
+    // A count known by its size reads as a number in a sentence.
+    QCOMPARE(v.find<QLabel>("lSchritt")->text(),
+             "Schritt 3 von ≈ 5,85 · 10^897.595.079 (eine Zahl mit 897.595.080 Stellen)");
+    for (const char *name : {"lBanner", "lSchritt", "lGedaechtnis", "lUrteil", "lTiefe", "lAktuell"}) {
+        auto *label = v.find<QLabel>(name);
+        QVERIFY2(!label->text().isEmpty(), name);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(label);
+        QVERIFY2(face, name);
+        QVERIFY2(face->text(QAccessible::Name).contains(label->text()), name);
+    }
+    QVERIFY(QAccessible::queryAccessibleInterface(v.find("lDefinition"))
+                ->text(QAccessible::Name)
+                .startsWith("Definition, gewählter Fall: Fib(n) = Fib(n − 1) + Fib(n − 2), sonst für Fib("));
+    // Empty, the depth line says what it is, not the name of its box.
+    v.show(Function::Fib, "x");
+    QCOMPARE(QAccessible::queryAccessibleInterface(v.find("lTiefe"))->text(QAccessible::Name), "Tiefe: –");
+}
+
+void TestSichtWindow::stepKeysWhereverTheFocusIs_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("steps");
+    QTest::newRow("n field") << "eA" << int(Qt::Key_Right) << true;
+    QTest::newRow("a read-only counter") << "eAufrufe" << int(Qt::Key_Right) << true;
+    QTest::newRow("the result") << "eErgebnis" << int(Qt::Key_Left) << true;
+    QTest::newRow("the stack") << "lwStapel" << int(Qt::Key_End) << true;
+    QTest::newRow("the outline") << "tvGliederung" << int(Qt::Key_Home) << true;
+    QTest::newRow("the tree") << "tree" << int(Qt::Key_Right) << true;
+    QTest::newRow("the examples") << "cbBeispiel" << int(Qt::Key_Right) << true;
+    QTest::newRow("the tempo") << "sTempo" << int(Qt::Key_End) << true;
+    QTest::newRow("Weg: start in any field") << "eWeg" << int(Qt::Key_Home) << true;
+    QTest::newRow("Weg keeps word moves") << "eWeg" << int(Qt::Key_Right) << false;
+}
+
+void TestSichtWindow::stepKeysWhereverTheFocusIs()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(bool, steps);
+    Viewer v;
+    QVERIFY(v.open());
+    v.show(Function::Fib, "6");
+    v.keys(Qt::Key_Right, 3);
+    QWidget *target = v.window.findChild<QWidget *>(focus);
+    QVERIFY(target);
+    target->setFocus();
+    QTRY_VERIFY(target->hasFocus());
+    const Count before = v.window.walk()->position();
+    QTest::keyClick(target, Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(v.window.walk()->position() != before, steps);
+    QVERIFY(target->hasFocus());
+    if (!steps) {
+        // There the access keys step.
+        QTest::keyClick(target, Qt::Key_V, Qt::AltModifier);
+        QTRY_COMPARE(v.window.walk()->position(), before + Count(1));
+    }
+}
+
+void TestSichtWindow::deepOutlineRowsInView()
+{
+    // Sixty levels down the current row is still in sight, sideways too.
+    Viewer v;
+    QVERIFY(v.open());
+    v.show(Function::Summe, "100");
+    auto *way = v.find<QLineEdit>("eWeg");
+    way->setText("Summe(100) → … → Summe(41)");
+    QTest::keyClick(way, Qt::Key_Return);
+    v.keys(Qt::Key_Right);
+    auto *view = v.find<QTreeView>("tvGliederung");
+    QCOMPARE(view->currentIndex().data().toString(), "Summe(40)");
+    QTRY_VERIFY(view->isVisible());
+    const QString text = view->currentIndex().data().toString();
+    const auto inSight = [&] {
+        const QRect row = view->visualRect(view->currentIndex());
+        return row.left() >= 0 && row.left() + view->fontMetrics().horizontalAdvance(text) <= view->viewport()->width();
+    };
+    QTRY_VERIFY(inSight());
+}
+
+void TestSichtWindow::treeShowsFocusAndStaysReadable()
+{
+    Viewer v;
+    QVERIFY(v.open());
+    v.show(Function::Fib, "20");
+    auto *tree = v.find<CallTree>("tree");
+    v.find("bVor")->setFocus();
+    QTRY_VERIFY(!tree->hasFocus());
+    const QImage without = tree->grab().toImage();
+    tree->setFocus();
+    QTRY_VERIFY(tree->hasFocus());
+    const QImage with = tree->grab().toImage();
+    // A frame round the edge, where the calls are not drawn.
+    QVERIFY(with.pixel(1, tree->height() / 2) != without.pixel(1, tree->height() / 2));
+    // "0" shows all it can with the labels readable, folding the rest.
+    QTest::keyClick(tree, Qt::Key_0);
+    QVERIFY(tree->scale() >= 0.6); // labels at 8 pixels or more
+    // A fold counts the calls below its box: Fib(20)'s 13.529 calls are
+    // the boxes shown and what the folds hide.
+    std::uint64_t sum = 0;
+    const Run &run = v.window.walk()->run();
+    for (const CallTree::Shown &item : tree->shown()) {
+        sum += 1;
+        if (item.kind == CallTree::Shown::Folded) {
+            const QString text = CallTree::foldText(run, item.call);
+            sum += text.chopped(QString(" darunter").size()).remove('.').toULongLong();
+        }
+    }
+    QCOMPARE(sum, 13529u);
+}
+
+void TestSichtWindow::smallTreesStayWhole()
+{
+    // 1024 × 768 with the memo table beside: both small trees stay whole
+    // in view at every step.
+    Viewer v;
+    QVERIFY(v.open());
+    v.window.resize(1024, 768);
+    v.show(Function::Fib, "5");
+    v.find<QCheckBox>("cbGedaechtnis")->setChecked(true);
+    for (const char *name : {"tree", "treeGedaechtnis"}) {
+        auto *tree = v.find<CallTree>(name);
+        QTRY_VERIFY(tree->isVisible());
+    }
+    const Walk &w = *v.window.walk();
+    while (!w.atEnd()) {
+        v.keys(Qt::Key_Right);
+        for (const char *name : {"tree", "treeGedaechtnis"}) {
+            auto *tree = v.find<CallTree>(name);
+            for (const CallTree::Shown &item : tree->shown()) {
+                QVERIFY2(item.kind == CallTree::Shown::Box, name);
+                QVERIFY2(QRectF(tree->rect()).contains(tree->boxOf(item)),
+                         qPrintable(QString(name) + " at step " + QString::fromStdString(w.position().text())));
+            }
+            QVERIFY(tree->scale() >= 0.6); // labels at 8 pixels or more
+        }
+    }
+}
+
+void TestSichtWindow::qtTextsInGerman()
+{
+    // The file dialog and the standard buttons speak German.
+    QVERIFY(loadQtGerman(*qApp));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), "Suchen in:");
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Close"), "Schließen");
+}
+
 // A button's caption is drawn in the button's font alone, with no symbol
 // that font may lack (a school desktop may have only a few fonts); the
 // player's keys show the style's icons instead, pause while playing.
@@ -453,8 +668,8 @@ void TestSichtWindow::longInputKeepsTheWindow_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("quoted"); // as the message shows it
-    QTest::newRow("32,767 digits in n") << "eA" << QString(32767, u'9') << "\"" + QString(40, u'9') + "…\"";
-    QTest::newRow("a long word in n") << "eA" << QString(32767, u'W') << "\"" + QString(40, u'W') + "…\"";
+    QTest::newRow("32,767 digits in n") << "eA" << QString(32767, u'9') << "„" + QString(40, u'9') + "…“";
+    QTest::newRow("a long word in n") << "eA" << QString(32767, u'W') << "„" + QString(40, u'W') + "…“";
     QTest::newRow("a long word as the way") << "eWeg" << QString(32767, u'W') << "„" + QString(40, u'W') + "…“";
     QTest::newRow("a long word as a guess") << "eVorhersage" << QString(32767, u'W') << "„" + QString(40, u'W') + "…“";
     QTest::newRow("a long number as a guess") << "eVorhersage" << QString(32767, u'7') << QString(40, u'7') + "….";
