@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <limits>
 #include <unordered_set>
 #include <variant>
@@ -171,7 +172,12 @@ struct Interpreter::Impl {
     std::unordered_set<std::uint32_t, Hash, Equal> table{64, Hash{this}, Equal{this}};
 
     std::vector<std::uint32_t> stack;
+    // Scratch for evaluations, one at a time: the run's children, and
+    // argument lists by nesting (a deque keeps the outer ones in place).
+    std::vector<std::uint32_t> children;
+    std::deque<std::vector<Value>> buffers;
     std::uint32_t root = none;
+    std::uint32_t justDone = none;
     std::optional<FirstWrap> firstWrap;
     std::vector<std::uint64_t> cycle;
     std::size_t bigBytes = 0;
@@ -208,25 +214,37 @@ struct Interpreter::Impl {
     // The entry of the call, made if it is new and `make` is set.
     std::optional<std::uint32_t> find(std::uint32_t f, std::vector<Value> &arguments, bool make)
     {
-        probeFunction = f;
-        probe.swap(arguments);
-        const auto it = table.find(none);
-        probe.swap(arguments);
-        if (it != table.end())
-            return *it;
-        if (!make)
+        // A parent evaluated again asks first for the child just finished.
+        if (justDone != none && entries[justDone].function == f
+            && std::equal(arguments.begin(), arguments.end(), pool.begin() + std::ptrdiff_t(entries[justDone].args)))
+            return justDone;
+        if (!make) {
+            probeFunction = f;
+            probe.swap(arguments);
+            const auto it = table.find(none);
+            probe.swap(arguments);
+            if (it != table.end())
+                return *it;
             return std::nullopt;
+        }
+        // Made at once, and taken back if the table has it: one lookup.
         const auto id = std::uint32_t(entries.size());
+        const std::size_t start = pool.size();
         Entry e;
         e.function = f;
-        e.args = pool.size();
-        for (Value &v : arguments) {
-            if (const auto *m = std::get_if<mpz_class>(&v))
-                bigBytes += mpz_size(m->get_mpz_t()) * sizeof(mp_limb_t);
+        e.args = start;
+        for (Value &v : arguments)
             pool.push_back(std::move(v));
-        }
         entries.push_back(std::move(e));
-        table.insert(id);
+        const auto [it, fresh] = table.insert(id);
+        if (!fresh) {
+            entries.pop_back();
+            pool.resize(start);
+            return *it;
+        }
+        for (std::size_t i = start; i < pool.size(); ++i)
+            if (const auto *m = std::get_if<mpz_class>(&pool[i]))
+                bigBytes += mpz_size(m->get_mpz_t()) * sizeof(mp_limb_t);
         return id;
     }
 
@@ -252,10 +270,14 @@ struct Eval {
     std::uint32_t self;
     bool replay;
     bool exact = false; // a replay in unbounded arithmetic, for true values
-    std::vector<Value> args;
+    // Into the pool: it grows only as a new call is made, after which this
+    // evaluation stops.
+    const Value *args;
 
     // Children seen so far, in order, and what they add up to.
-    std::vector<std::uint32_t> children;
+    std::vector<std::uint32_t> &children;
+    std::vector<std::uint32_t> ownChildren;
+    std::size_t nesting = 0;
     Tally calls;
     std::uint32_t height = 0;
     std::uint64_t memoCalls = 1;
@@ -271,9 +293,11 @@ struct Eval {
         : I(impl)
         , self(call)
         , replay(isReplay)
-        , args(impl.args(call), impl.args(call) + impl.arity(call))
+        , args(impl.args(call))
+        , children(isReplay ? ownChildren : impl.children)
     {
         calls.small = 1;
+        children.clear();
     }
 
     int width() const { return exact ? 0 : I.width(); }
@@ -393,14 +417,19 @@ struct Eval {
 
     Step call(const Expression &e, Value &out)
     {
-        std::vector<Value> values;
-        values.reserve(e.operands.size());
+        // Argument lists reused level by level: a call costs no allocation.
+        if (I.buffers.size() <= nesting)
+            I.buffers.emplace_back();
+        std::vector<Value> &values = I.buffers[nesting];
+        values.clear();
+        ++nesting;
         for (const Expression &a : e.operands) {
             Value v;
             if (const Step s = eval(a, v); s != Step::Value)
-                return s;
+                return --nesting, s;
             values.push_back(std::move(v));
         }
+        --nesting;
         const auto found = I.find(std::uint32_t(e.index), values, !replay);
         if (!found) // a replay of a call that never got this far
             return Step::Stop;
@@ -708,6 +737,7 @@ void Interpreter::Impl::run(const CallRequest &request)
             done.branch = branch;
             done.firstChild = e.children.empty() ? none : e.children.front();
             done.state = State::Done;
+            justDone = top;
             stack.pop_back();
             continue;
         }
