@@ -270,9 +270,9 @@ struct Eval {
     std::uint32_t self;
     bool replay;
     bool exact = false; // a replay in unbounded arithmetic, for true values
-    // Into the pool: it grows only as a new call is made, after which this
-    // evaluation stops.
-    const Value *args;
+    // Where the arguments lie in the pool, which may move as it grows.
+    std::uint64_t argsAt;
+    const Value &arg(std::size_t i) const { return I.pool[argsAt + i]; }
 
     // Children seen so far, in order, and what they add up to.
     std::vector<std::uint32_t> &children;
@@ -293,7 +293,7 @@ struct Eval {
         : I(impl)
         , self(call)
         , replay(isReplay)
-        , args(impl.args(call))
+        , argsAt(impl.entries[call].args)
         , children(isReplay ? ownChildren : impl.children)
     {
         calls.small = 1;
@@ -345,7 +345,7 @@ struct Eval {
             out = e.truth;
             return Step::Value;
         case K::Parameter:
-            out = args[e.index];
+            out = arg(e.index);
             return Step::Value;
         case K::Call:
             return call(e, out);
@@ -651,8 +651,14 @@ struct Eval {
             if (!replay && !I.entries[self].wraps) {
                 I.entries[self].wraps = true;
                 if (!I.firstWrap) {
+                    // Exact while small enough to be worth the digits.
                     const long double digits = (long double)y * std::log10(std::fabs((long double)x));
-                    I.firstWrap = FirstWrap{self, p, approximateText(digits, x < 0 && (y & 1))};
+                    mpz_class v;
+                    if (digits < 1200)
+                        mpz_pow_ui(v.get_mpz_t(), mpz_class(static_cast<long>(x)).get_mpz_t(),
+                                   static_cast<unsigned long>(y));
+                    I.firstWrap = FirstWrap{self, p, digits < 1200 ? exactText(v)
+                                                                   : approximateText(digits, x < 0 && (y & 1))};
                 }
             }
             const int w = width();
@@ -711,7 +717,7 @@ void Interpreter::Impl::run(const CallRequest &request)
     std::uint64_t steps = 0;
     while (!stack.empty()) {
         const std::uint32_t top = stack.back();
-        if ((++steps & 0x3FF) == 0) {
+        if ((steps++ & 0x3FF) == 0) {
             if (progress) {
                 progress->calls.store(entries.size(), std::memory_order_relaxed);
                 if (progress->cancel.load(std::memory_order_relaxed))
@@ -992,6 +998,16 @@ std::optional<std::string> InterpretedRun::valueText(const Call &c) const
     return ::text(e.value);
 }
 
+std::string InterpretedRun::exactValue(const Call &c) const
+{
+    const Entry &e = entryOf(*m_interpreter->d, c);
+    if (e.state != State::Done)
+        return {};
+    if (const auto *m = std::get_if<mpz_class>(&e.value))
+        return m->get_str();
+    return ::text(e.value);
+}
+
 bool InterpretedRun::wraps(const Call &c) const
 {
     return !c.remembered && entryOf(*m_interpreter->d, c).wraps;
@@ -1085,7 +1101,7 @@ struct Hole {
         case K::Truth:
             return {e.truth ? "wahr" : "falsch", Value(e.truth)};
         case K::Parameter:
-            return shown(eval.args[e.index]);
+            return shown(eval.arg(e.index));
         case K::Call:
         case K::Abs:
         case K::Min:

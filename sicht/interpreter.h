@@ -69,7 +69,9 @@ public:
     Interpreter(const Interpreter &) = delete;
     Interpreter &operator=(const Interpreter &) = delete;
 
-    // Computes the call, once; long work, safe off the GUI thread.
+    // Computes the call, once; long work, safe off the GUI thread. Where
+    // the call cannot begin (an argument too wide) the outcome says so and
+    // there are no calls to show: distinctCalls() is 0.
     const Outcome &run(const CallRequest &call);
     const Outcome &outcome() const;
 
@@ -98,6 +100,8 @@ public:
 
     const Interpreter &interpreter() const { return *m_interpreter; }
     bool memoised() const { return m_memoised; }
+    // The value in all its digits, for saving; valueText shortens it.
+    std::string exactValue(const Call &c) const;
     // The case the call takes, counted from 0 in its definition.
     std::size_t caseTaken(const Call &c) const;
 
