@@ -793,14 +793,23 @@ void Interpreter::Impl::settle(bool)
         e.body(ignored, branch);
         Tally calls;
         calls.small = 1;
-        std::uint32_t height = 0;
-        for (const std::uint32_t c : e.children) {
-            calls.add(entries[c].calls);
-            height = std::max(height, entries[c].height + 1);
+        std::uint32_t height = 0, memoHeight = 0;
+        std::uint64_t memoCalls = 1;
+        for (std::size_t k = 0; k < e.children.size(); ++k) {
+            const Entry &child = entries[e.children[k]];
+            calls.add(child.calls);
+            height = std::max(height, child.height + 1);
+            const bool first = child.creator == id
+                               && std::find(e.children.begin(), e.children.begin() + std::ptrdiff_t(k), e.children[k])
+                                      == e.children.begin() + std::ptrdiff_t(k);
+            memoCalls += first ? child.memoCalls : 1;
+            memoHeight = std::max(memoHeight, first ? child.memoHeight + 1 : 1);
         }
         Entry &entry = entries[id];
         entry.calls = std::move(calls);
         entry.height = height;
+        entry.memoCalls = memoCalls;
+        entry.memoHeight = memoHeight;
         entry.branch = branch;
         entry.firstChild = e.children.empty() ? none : e.children.front();
         entry.state = i + 1 == stack.size() ? State::Failed : State::Stopped;
@@ -975,7 +984,7 @@ Count InterpretedRun::calls(const Call &c) const
     const Entry &e = entryOf(I, c);
     if (e.state == State::Running)
         return Count::infinite();
-    if (m_memoised && e.state == State::Done)
+    if (m_memoised)
         return e.memoCalls;
     return e.calls.count();
 }
@@ -987,7 +996,7 @@ std::optional<std::uint64_t> InterpretedRun::height(const Call &c) const
     const Entry &e = entryOf(*m_interpreter->d, c);
     if (e.state == State::Running)
         return std::nullopt;
-    return m_memoised && e.state == State::Done ? e.memoHeight : e.height;
+    return m_memoised ? e.memoHeight : e.height;
 }
 
 std::optional<std::string> InterpretedRun::valueText(const Call &c) const
