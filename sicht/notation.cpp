@@ -334,7 +334,7 @@ struct Action<grammar::number> {
             throw Problem{"Zahl zu lang", in.position().byte};
         Expression e;
         e.position = here(in, b);
-        e.number = mpz_class(in.string());
+        e.number = mpz_class(in.string(), 10); // "09" is decimal, not octal
         push(b, std::move(e), 1);
     }
 };
@@ -802,7 +802,7 @@ std::optional<CallRequest> parseCall(const Program &program, std::string_view te
         for (const char c : a)
             if (c >= '0' && c <= '9')
                 digits += c;
-        mpz_class v(digits);
+        mpz_class v(digits, 10);
         if (a[0] != digits[0])
             v = -v; // a sign, ASCII or U+2212
         request.arguments.push_back(v);

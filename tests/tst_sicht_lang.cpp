@@ -191,6 +191,7 @@ void TestSichtLang::valuesOfTexts_data()
     QTest::newRow("mutual recursion in any order")
         << "ungerade(n) = falsch falls n = 0; gerade(n − 1) sonst\ngerade(n) = wahr falls n = 0; ungerade(n − 1) sonst"
         << "gerade(10)" << "wahr";
+    QTest::newRow("leading zeros are decimal") << "f(n) = 09 + n" << "f(010)" << "19";
     QTest::newRow("numbers of any size") << "f(n) = 2 ^ n − 1" << "f(100)" << "1267650600228229401496703205375";
     QTest::newRow("past 64 bits and back") << "f(a) = (a + a) div 2" << "f(9223372036854775807)"
                                            << "9223372036854775807";
