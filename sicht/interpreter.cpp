@@ -314,6 +314,7 @@ struct Eval {
         const Definition &d = I.program.definitions[I.function(self)];
         for (std::size_t i = 0; i < d.cases.size(); ++i) {
             const Case &c = d.cases[i];
+            branch = std::uint16_t(i); // the case being tried, for a run that stops in it
             if (c.condition) {
                 Value holds;
                 if (const Step s = eval(*c.condition, holds); s != Step::Value)
@@ -755,11 +756,13 @@ void Interpreter::Impl::run(const CallRequest &request)
             if (entries.size() > limits.distinctCalls)
                 return stop(Outcome::Stopped, "Mehr als " + grouped(limits.distinctCalls)
                                                   + " verschiedene Aufrufe: abgebrochen bei " + callText(top));
+            entries[top].branch = branch;
             entries[e.need].state = State::Running;
             entries[e.need].creator = top;
             stack.push_back(e.need);
             continue;
         }
+        entries[top].branch = branch;
         if (e.cycles) {
             const auto from = std::find(stack.begin(), stack.end(), e.need);
             cycle.assign(from, stack.end());

@@ -636,6 +636,8 @@ void TestSichtLang::neverEndingRunsCanBeFollowedForEver()
     QVERIFY(run.calls(far).isInfinite());
     QVERIFY(!run.height(far));
     QCOMPARE(run.pending(far, 0), std::string("ggT(-4, 2) = □"));
+    QCOMPARE(run.caseTaken(far), std::size_t(0));          // m < n
+    QCOMPARE(run.caseTaken(run.child(far, 0)), std::size_t(2)); // the remainder's case
     QCOMPARE(run.text(run.child(far, 0)), std::string("ggT(2, -4)"));
 }
 
