@@ -173,7 +173,8 @@ struct Messages {
 };
 
 template <class Rule>
-using Control = pegtl::must_if<Messages, pegtl::normal, false>::control<Rule>;
+struct Control : pegtl::must_if<Messages, pegtl::normal, false>::control<Rule> {
+};
 
 // ---- Building the tree -----------------------------------------------------
 
@@ -200,6 +201,21 @@ struct Builder {
     bool hasCondition = false;
     TextPosition caseStart;
 };
+
+// A rule that began a group of prefixes or powers and then failed (an empty
+// argument list tries an expression first) takes its group back.
+template <class Rule>
+struct DropsGroup : pegtl::must_if<Messages, pegtl::normal, false>::control<Rule> {
+    template <class Input, class State>
+    static void failure(const Input &, State &b)
+    {
+        b.groups.pop_back();
+    }
+};
+template <> struct Control<grammar::unary> : DropsGroup<grammar::unary> {};
+template <> struct Control<grammar::exponent> : DropsGroup<grammar::exponent> {};
+template <> struct Control<grammar::negation> : DropsGroup<grammar::negation> {};
+template <> struct Control<grammar::power> : DropsGroup<grammar::power> {};
 
 TextPosition at(std::string_view text, std::size_t byte, std::size_t line, std::size_t byteColumn)
 {
@@ -848,8 +864,8 @@ std::string expressionText(const Expression &e)
     using K = Expression::Kind;
     const auto operand = [](const Expression &inner, int outer, bool right) {
         std::string text = expressionText(inner);
-        if (inner.kind == K::Binary) {
-            const int p = precedence(inner.op);
+        if (inner.kind == K::Binary || inner.kind == K::Negate || inner.kind == K::Not) {
+            const int p = inner.kind == K::Negate ? 7 : inner.kind == K::Not ? 3 : precedence(inner.op);
             // Powers group from the right, the others from the left.
             const bool power = inner.op == Operator::Power;
             if (p < outer || (p == outer && (right != power)))

@@ -191,6 +191,7 @@ void TestSichtLang::valuesOfTexts_data()
     QTest::newRow("mutual recursion in any order")
         << "ungerade(n) = falsch falls n = 0; gerade(n − 1) sonst\ngerade(n) = wahr falls n = 0; ungerade(n − 1) sonst"
         << "gerade(10)" << "wahr";
+    QTest::newRow("a call without arguments after a sign") << "f(a) = −g() · 2\ng() = 1" << "f(0)" << "-2";
     QTest::newRow("leading zeros are decimal") << "f(n) = 09 + n" << "f(010)" << "19";
     QTest::newRow("numbers of any size") << "f(n) = 2 ^ n − 1" << "f(100)" << "1267650600228229401496703205375";
     QTest::newRow("past 64 bits and back") << "f(a) = (a + a) div 2" << "f(9223372036854775807)"
@@ -228,6 +229,8 @@ void TestSichtLang::parseErrors_data()
                                         << "„f“ erwartet 1 Argument, nicht 2" << 2 << 8;
     QTest::newRow("too few arguments") << "f(a, b) = f(a)" << "„f“ erwartet 2 Argumente, nicht 1" << 1 << 11;
     QTest::newRow("abs with two arguments") << "f(n) = abs(n, n)" << "„abs“ erwartet 1 Argument" << 1 << 8;
+    QTest::newRow("abs without arguments, inside another") << "f(a) = abs(abs())" << "„abs“ erwartet 1 Argument" << 1
+                                                           << 12;
     QTest::newRow("defined twice") << "f(n) = 1\nf(m) = 2" << "„f“ ist schon in Zeile 1 definiert" << 2 << 1;
     QTest::newRow("parameter twice") << "f(n, n) = 1" << "Parameter „n“ steht zweimal da" << 1 << 6;
     QTest::newRow("case after sonst") << "f(n) = 1 sonst; 2" << "nie erreicht" << 1 << 17;
