@@ -142,8 +142,10 @@ struct Interpreter::Impl {
     Outcome outcome;
     bool ran = false;
 
-    std::vector<Entry> entries;
-    std::vector<Value> pool;
+    // Deques: growing never moves what is there, nor needs room for two
+    // copies of a million calls at once.
+    std::deque<Entry> entries;
+    std::deque<Value> pool;
     // The call being looked up, as the id `none`.
     std::vector<Value> probe;
     std::uint32_t probeFunction = 0;
@@ -153,9 +155,8 @@ struct Interpreter::Impl {
         std::size_t operator()(std::uint32_t id) const
         {
             std::size_t h = impl->function(id) * 0x9e3779b97f4a7c15u;
-            const Value *a = impl->args(id);
             for (std::size_t i = 0, n = impl->arity(id); i < n; ++i)
-                h = (h ^ hashOf(a[i])) * 0x100000001b3u + (h >> 29);
+                h = (h ^ hashOf(impl->arg(id, i))) * 0x100000001b3u + (h >> 29);
             return h;
         }
     };
@@ -165,8 +166,10 @@ struct Interpreter::Impl {
         {
             if (impl->function(x) != impl->function(y))
                 return false;
-            const Value *a = impl->args(x), *b = impl->args(y);
-            return std::equal(a, a + impl->arity(x), b);
+            for (std::size_t i = 0, n = impl->arity(x); i < n; ++i)
+                if (!(impl->arg(x, i) == impl->arg(y, i)))
+                    return false;
+            return true;
         }
     };
     std::unordered_set<std::uint32_t, Hash, Equal> table{64, Hash{this}, Equal{this}};
@@ -199,15 +202,14 @@ struct Interpreter::Impl {
     int width() const { return arithmetic == Arithmetic::Bits32 ? 32 : arithmetic == Arithmetic::Bits64 ? 64 : 0; }
     std::uint32_t function(std::uint32_t id) const { return id == none ? probeFunction : entries[id].function; }
     std::size_t arity(std::uint32_t id) const { return program.definitions[function(id)].parameters.size(); }
-    const Value *args(std::uint32_t id) const { return id == none ? probe.data() : pool.data() + entries[id].args; }
+    const Value &arg(std::uint32_t id, std::size_t i) const { return id == none ? probe[i] : pool[entries[id].args + i]; }
 
     std::string callText(std::uint32_t id) const
     {
         const Definition &d = program.definitions[function(id)];
         std::string s = d.name + "(";
-        const Value *a = args(id);
         for (std::size_t i = 0; i < d.parameters.size(); ++i)
-            s += (i ? ", " : "") + text(a[i]);
+            s += (i ? ", " : "") + text(arg(id, i));
         return cut(s + ")");
     }
 
@@ -250,7 +252,7 @@ struct Interpreter::Impl {
 
     std::size_t bytes() const
     {
-        return entries.capacity() * sizeof(Entry) + pool.capacity() * sizeof(Value)
+        return entries.size() * sizeof(Entry) + pool.size() * sizeof(Value)
                + table.size() * (2 * sizeof(void *) + 16) + table.bucket_count() * sizeof(void *)
                + stack.capacity() * sizeof(std::uint32_t) + bigBytes;
     }
