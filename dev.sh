@@ -4,7 +4,7 @@
 #   bash dev.sh sicht  build (release) and start the call viewer
 #   bash dev.sh test   build and run every test, plainly and under sanitizers,
 #                      then check the Debian package with lintian
-#   bash dev.sh fuzz   fuzz the integer text conversion for longer (seconds: 600)
+#   bash dev.sh fuzz   fuzz the integer text conversion and own definitions for longer (seconds: 600 each)
 #   bash dev.sh bench  build optimised and run the benchmarks, the viewer's start-up among them
 #   bash dev.sh startup  build optimised, measure start-up time and memory [RUNS]
 #   bash dev.sh deb    build the Debian package build/release/torvex_*.deb
@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-liberation libfontconfig-dev libgmp-dev qt6-svg-dev qt6-translations-l10n)
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-liberation libfontconfig-dev libgmp-dev qt6-svg-dev qt6-translations-l10n tao-pegtl-dev)
 test_packages=(xvfb xauth xdotool xclip openbox x11-utils imagemagick desktop-file-utils
     weston xwayland qt6-wayland kwin-x11 kwin-style-breeze clang libclang-rt-14-dev lintian)
 # cpack's Debian generator reads the programs' libraries with these.
@@ -58,7 +58,7 @@ sicht)
     ;;
 test)
     need "${build_packages[@]}" "${test_packages[@]}" "${package_packages[@]}"
-    # The conversion fuzzer runs a minute as one of the tests.
+    # The fuzzers run a minute each as tests.
     build build/test -DCMAKE_BUILD_TYPE=Debug -DTORVEX_FUZZ_SECONDS=60
     (cd build/test && ctest --output-on-failure --parallel 2)
     # Again under AddressSanitizer and UndefinedBehaviorSanitizer; the
@@ -92,14 +92,16 @@ fuzz)
     # A longer fuzzing run: bash dev.sh fuzz [SECONDS], 600 unless given.
     need "${build_packages[@]}" "${test_packages[@]}"
     build build/test -DCMAKE_BUILD_TYPE=Debug -DTORVEX_FUZZ_SECONDS="${2:-600}"
-    (cd build/test && ctest --output-on-failure -R fuzz_inttext)
+    (cd build/test && ctest --output-on-failure -R 'fuzz_')
     ;;
 bench)
-    need "${build_packages[@]}" xvfb xdotool openbox x11-utils libx11-dev libxtst-dev libxdamage-dev valgrind
+    need "${build_packages[@]}" xvfb xdotool openbox x11-utils libx11-dev libxtst-dev libxdamage-dev valgrind python3
     cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build build/bench --parallel 2 --target bench_recursion bench_sicht torvex-sicht pTorvex
+    cmake --build build/bench --parallel 2 --target bench_recursion bench_sicht bench_sichtlang torvex-sicht pTorvex
     build/bench/tests/bench_recursion
     build/bench/tests/bench_sicht
+    # Own definitions, python3 making the calls beside.
+    build/bench/tests/bench_sichtlang
     # The viewer's start-up beside Torvex's own.
     bash tests/bench_startup.sh --viewer build/bench/sicht/torvex-sicht build/bench/app/pTorvex 5
     ;;

@@ -1,0 +1,146 @@
+#include "lesson.h"
+
+namespace {
+
+std::string_view trimmed(std::string_view s)
+{
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+// The word, then a blank: "zeige (n) = …" is a definition named zeige.
+bool startsWith(std::string_view line, std::string_view word, std::string_view *rest)
+{
+    if (line.substr(0, word.size()) != word || line.size() == word.size()
+        || (line[word.size()] != ' ' && line[word.size()] != '\t'))
+        return false;
+    *rest = trimmed(line.substr(word.size()));
+    return !rest->empty() && rest->front() != '(';
+}
+
+// Invalid bytes as U+FFFD, so the text can still be shown.
+std::string repaired(std::string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        bool ok = n > 0 && i + n <= text.size() && c != 0;
+        for (std::size_t k = 1; ok && k < n; ++k)
+            ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (ok)
+            out.append(text.substr(i, n));
+        else
+            out += "\xEF\xBF\xBD";
+        i += ok ? n : 1;
+    }
+    return out;
+}
+
+TextError lineError(int line, const std::string &message)
+{
+    TextError e;
+    e.position.line = line;
+    e.message = "Zeile " + std::to_string(line) + ": " + message;
+    return e;
+}
+
+} // namespace
+
+LessonFile readLesson(std::string_view bytes)
+{
+    LessonFile file;
+    if (bytes.size() > largestLesson) {
+        file.error = lineError(1, "Die Datei ist zu groß für eine Lektion (" + grouped(bytes.size())
+                                      + " Bytes, höchstens " + grouped(largestLesson) + ")");
+        return file;
+    }
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.remove_prefix(3);
+    const std::string text = repaired(bytes);
+    if (text.size() != bytes.size() || text != bytes)
+        file.error = lineError(1, "Die Datei ist keine UTF-8-Textdatei; nicht lesbare Zeichen sind als � gezeigt");
+
+    std::vector<std::string> kept;
+    std::optional<std::string_view> arithmeticLine;
+    int number = 0;
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string_view line(text.data() + start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        ++number;
+        start = end + 1;
+        std::string_view rest;
+        if (startsWith(trimmed(line), "zeige", &rest)) {
+            file.lesson.calls.emplace_back(rest);
+            continue;
+        }
+        if (startsWith(trimmed(line), "rechne", &rest)) {
+            std::string words;
+            for (std::size_t i = 0; i < rest.size(); ++i)
+                if (rest[i] != ' ' && rest[i] != '\t')
+                    words += rest[i];
+                else if (!words.empty() && words.back() != ' ')
+                    words += ' ';
+            std::optional<Arithmetic> a;
+            if (words == "mit 32 Bit")
+                a = Arithmetic::Bits32;
+            else if (words == "mit 64 Bit")
+                a = Arithmetic::Bits64;
+            else if (words == "exakt")
+                a = Arithmetic::Exact;
+            if (!file.error && !a)
+                file.error = lineError(number, "„rechne mit 32 Bit“, „rechne mit 64 Bit“ oder „rechne exakt“ erwartet");
+            else if (!file.error && file.lesson.arithmetic)
+                file.error = lineError(number, "Die Rechenart steht schon weiter oben");
+            if (a && !file.lesson.arithmetic)
+                file.lesson.arithmetic = a;
+            continue;
+        }
+        kept.emplace_back(line);
+    }
+    while (!kept.empty() && trimmed(kept.back()).empty())
+        kept.pop_back();
+    for (const std::string &line : kept)
+        file.lesson.definitions += line + "\n";
+    if (file.error)
+        return file;
+
+    TextError error;
+    const auto program = parseProgram(file.lesson.definitions, &error);
+    if (!program) {
+        file.error = error;
+        return file;
+    }
+    for (const std::string &call : file.lesson.calls)
+        if (!parseCall(*program, call, &error)) {
+            // The call's own place means nothing in the file.
+            const std::size_t colon = error.message.find(": ");
+            file.error = lineError(0, "„zeige " + call.substr(0, 80) + "“: " + error.message.substr(colon + 2));
+            file.error->message = file.error->message.substr(file.error->message.find(": ") + 2);
+            file.error->position = {};
+            return file;
+        }
+    return file;
+}
+
+std::string writeLesson(const Lesson &lesson)
+{
+    std::string out = lesson.definitions;
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' ' || out.back() == '\t' || out.back() == '\r'))
+        out.pop_back();
+    out += "\n";
+    if (!lesson.calls.empty() || lesson.arithmetic)
+        out += "\n";
+    for (const std::string &call : lesson.calls)
+        out += "zeige " + call + "\n";
+    if (lesson.arithmetic)
+        out += std::string(*lesson.arithmetic == Arithmetic::Exact ? "rechne " : "rechne mit ")
+               + arithmeticName(*lesson.arithmetic) + "\n";
+    return out;
+}

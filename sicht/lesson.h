@@ -1,0 +1,34 @@
+#pragma once
+
+// Lesson files (".torvex"): UTF-8 text with the definitions as typed, then
+// lines "zeige ack(2, 3)" naming prepared calls (the first is shown on
+// opening) and at most one line "rechne mit 32 Bit", "rechne mit 64 Bit" or
+// "rechne exakt". Reading never throws: a file too large, not text, or not
+// parsing comes back with a message and as much text as can be shown.
+// No Qt in here; the window reads and writes the bytes.
+
+#include "interpreter.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+constexpr std::size_t largestLesson = 1024 * 1024;
+
+struct Lesson {
+    std::string definitions;
+    std::vector<std::string> calls;
+    std::optional<Arithmetic> arithmetic; // none: no line, exact
+    friend bool operator==(const Lesson &, const Lesson &) = default;
+};
+
+struct LessonFile {
+    Lesson lesson;
+    // What is wrong, in German; positions within lesson.definitions where
+    // the error lies there.
+    std::optional<TextError> error;
+};
+
+LessonFile readLesson(std::string_view bytes);
+std::string writeLesson(const Lesson &lesson);

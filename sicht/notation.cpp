@@ -1,0 +1,901 @@
+#include "notation.h"
+
+#include <tao/pegtl.hpp>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+namespace pegtl = tao::pegtl;
+
+// A mistake found while reading, at a byte offset of the text.
+struct Problem {
+    std::string message;
+    std::size_t byte;
+};
+
+// ---- The grammar -----------------------------------------------------------
+// Whitespace never spans lines: a line ends a case. Parentheses and calls are
+// the only rules that nest; chains of operators and signs are read as loops,
+// so a long text cannot exhaust the stack.
+namespace grammar {
+using namespace pegtl;
+
+struct blank : sor<one<' ', '\t'>, utf8::one<0xA0>> {};
+struct sp : star<blank> {};
+struct comment : seq<one<'#'>, until<at<eolf>>> {};
+struct line_end : seq<sp, opt<comment>, eolf> {};
+struct blank_line : seq<sp, opt<comment>, eol> {};
+
+struct letter : sor<ranges<'a', 'z', 'A', 'Z', '_'>,
+                    utf8::ranges<0xC0, 0xD6, 0xD8, 0xF6, 0xF8, 0x24F, 0x370, 0x3FF, 0x400, 0x4FF>> {};
+struct word_char : sor<letter, digit> {};
+template <class Word>
+struct key : seq<Word, not_at<word_char>> {};
+struct kw_falls : key<TAO_PEGTL_STRING("falls")> {};
+struct kw_sonst : key<TAO_PEGTL_STRING("sonst")> {};
+struct kw_div : key<TAO_PEGTL_STRING("div")> {};
+struct kw_mod : key<TAO_PEGTL_STRING("mod")> {};
+struct kw_und : key<TAO_PEGTL_STRING("und")> {};
+struct kw_oder : key<TAO_PEGTL_STRING("oder")> {};
+struct kw_nicht : key<TAO_PEGTL_STRING("nicht")> {};
+struct kw_wahr : key<TAO_PEGTL_STRING("wahr")> {};
+struct kw_falsch : key<TAO_PEGTL_STRING("falsch")> {};
+struct kw_abs : key<TAO_PEGTL_STRING("abs")> {};
+struct kw_min : key<TAO_PEGTL_STRING("min")> {};
+struct kw_max : key<TAO_PEGTL_STRING("max")> {};
+struct keyword : sor<kw_falls, kw_sonst, kw_div, kw_mod, kw_und, kw_oder, kw_nicht, kw_wahr, kw_falsch, kw_abs,
+                     kw_min, kw_max> {};
+struct name : seq<not_at<keyword>, letter, star<word_char>> {};
+
+struct expression;
+struct open : one<'('> {};
+struct close : one<')'> {};
+// What `must` asks for, each a rule of its own: a rule with a message
+// raises wherever it fails.
+struct expect_open : seq<open> {};
+struct expect_close : seq<close> {};
+struct expect_expression : seq<expression> {};
+struct comma : seq<one<','>, sp> {};
+struct arguments : opt<list<expression, comma>> {};
+
+struct call_head : seq<name, sp, open> {};
+struct call : seq<call_head, sp, arguments, must<expect_close>> {};
+struct builtin_name : sor<kw_abs, kw_min, kw_max> {};
+struct builtin_head : seq<builtin_name, sp, must<expect_open>> {};
+struct builtin : seq<builtin_head, sp, arguments, must<expect_close>> {};
+struct parenthesised : seq<open, sp, must<expect_expression>, must<expect_close>> {};
+struct number : plus<digit> {};
+struct truth_true : kw_wahr {};
+struct truth_false : kw_falsch {};
+struct variable : name {};
+struct primary : seq<sor<builtin, call, parenthesised, number, truth_true, truth_false, variable>, sp> {};
+
+struct prefix_begin : success {};
+struct minus_sign : seq<sor<one<'-'>, utf8::one<0x2212>>, sp> {};
+struct not_word : seq<kw_nicht, sp> {};
+
+struct power_begin : success {};
+struct power_sign : seq<one<'^'>, sp> {};
+struct exponent : seq<prefix_begin, star<minus_sign>, primary> {};
+struct power_tail : seq<power_sign, must<exponent>> {};
+struct power : seq<power_begin, primary, star<power_tail>> {};
+struct unary : seq<prefix_begin, star<minus_sign>, power> {};
+
+struct op_times : sor<one<'*'>, utf8::one<0xB7, 0xD7, 0x22C5>> {};
+struct op_div : kw_div {};
+struct op_mod : kw_mod {};
+struct op_plus : one<'+'> {};
+struct op_minus : sor<one<'-'>, utf8::one<0x2212>> {};
+struct op_le : sor<string<'<', '='>, utf8::one<0x2264>> {};
+struct op_ge : sor<string<'>', '='>, utf8::one<0x2265>> {};
+struct op_ne : sor<string<'<', '>'>, string<'!', '='>, utf8::one<0x2260>> {};
+struct op_lt : one<'<'> {};
+struct op_gt : one<'>'> {};
+struct op_eq : one<'='> {};
+struct op_und : kw_und {};
+struct op_oder : kw_oder {};
+
+struct expect_unary : seq<unary> {};
+struct product_tail : seq<sor<op_times, op_div, op_mod>, sp, must<expect_unary>> {};
+struct product : seq<unary, star<product_tail>> {};
+struct expect_product : seq<product> {};
+struct sum_tail : seq<sor<op_plus, op_minus>, sp, must<expect_product>> {};
+struct sum : seq<product, star<sum_tail>> {};
+struct expect_sum : seq<sum> {};
+struct comparison_tail : seq<sor<op_le, op_ge, op_ne, op_lt, op_gt, op_eq>, sp, must<expect_sum>> {};
+struct comparison : seq<sum, opt<comparison_tail>> {};
+struct negation : seq<prefix_begin, star<not_word>, comparison> {};
+struct expect_negation : seq<negation> {};
+struct and_tail : seq<op_und, sp, must<expect_negation>> {};
+struct conjunction : seq<negation, star<and_tail>> {};
+struct expect_conjunction : seq<conjunction> {};
+struct or_tail : seq<op_oder, sp, must<expect_conjunction>> {};
+struct expression : seq<conjunction, star<or_tail>> {};
+
+struct case_value : expression {};
+struct condition : seq<kw_falls, sp, must<expect_expression>> {};
+struct otherwise : seq<kw_sonst, sp> {};
+struct case_begin : success {};
+struct one_case : seq<case_begin, must<case_value>, opt<sor<condition, otherwise>>> {};
+struct case_separator : seq<one<';'>, sp, opt<one<'='>, sp>> {};
+struct cases : seq<one_case, star<case_separator, one_case>> {};
+struct equals : one<'='> {};
+struct expect_equals : seq<equals> {};
+struct continuation : seq<star<blank_line>, sp, equals, sp, cases, must<line_end>> {};
+
+struct parameter : name {};
+struct parameters : opt<list<seq<parameter, sp>, comma>> {};
+struct definition_name : name {};
+struct definition : seq<sp, definition_name, sp, must<expect_open>, sp, parameters, must<expect_close>, sp, must<expect_equals>, sp, cases,
+                        must<line_end>, star<continuation>> {};
+struct end_of_text : eof {};
+struct text : seq<star<blank_line>, star<definition, star<blank_line>>, sp, opt<comment>, must<end_of_text>> {};
+
+// A call typed in the field beside the editor.
+struct argument_sign : opt<sor<one<'-'>, utf8::one<0x2212>>, sp> {};
+struct argument : sor<truth_true, truth_false, seq<argument_sign, number>> {};
+struct expect_argument : seq<argument> {};
+struct argument_tail : seq<comma, must<expect_argument>, sp> {};
+struct call_name : name {};
+struct call_text : seq<sp, must<call_name>, sp, must<expect_open>, sp,
+                       opt<argument, sp, star<argument_tail>>, must<expect_close>, sp, must<end_of_text>> {};
+
+} // namespace grammar
+
+// What `must` says where its rule is missing.
+template <class Rule>
+constexpr const char *missing = nullptr;
+#define MESSAGE(rule, text) \
+    template <> \
+    constexpr const char *missing<grammar::rule> = text
+MESSAGE(expect_close, "„)“ erwartet");
+MESSAGE(expect_open, "„(“ erwartet");
+MESSAGE(expect_expression, "Ausdruck erwartet");
+MESSAGE(expect_unary, "Ausdruck erwartet");
+MESSAGE(expect_product, "Ausdruck erwartet");
+MESSAGE(expect_sum, "Ausdruck erwartet");
+MESSAGE(expect_negation, "Ausdruck erwartet");
+MESSAGE(expect_conjunction, "Ausdruck erwartet");
+MESSAGE(exponent, "Exponent erwartet");
+MESSAGE(case_value, "Ausdruck erwartet");
+MESSAGE(expect_equals, "„=“ erwartet");
+MESSAGE(line_end, "Zeilenende, „falls“, „sonst“ oder „;“ erwartet");
+MESSAGE(end_of_text, "Definition erwartet, etwa „f(n) = …“");
+MESSAGE(call_name, "Aufruf erwartet, etwa „f(3)“");
+MESSAGE(expect_argument, "ganze Zahl erwartet");
+#undef MESSAGE
+
+struct Messages {
+    template <class Rule>
+    static constexpr const char *message = missing<Rule>;
+};
+
+template <class Rule>
+struct Control : pegtl::must_if<Messages, pegtl::normal, false>::control<Rule> {
+};
+
+// ---- Building the tree -----------------------------------------------------
+
+constexpr unsigned deepestTree = 1000;
+
+// Nodes being built, and the unfinished groups they belong to.
+struct Builder {
+    std::string_view text;
+    std::vector<Expression> operands;
+    std::vector<unsigned> depths; // beside operands
+    std::vector<Operator> operators;
+    struct Group {
+        std::size_t operands;
+        Expression::Kind kind;
+        std::string name;
+        TextPosition position;
+        std::vector<TextPosition> signs; // prefixes, or the powers' "^"
+        std::vector<bool> nots;
+    };
+    std::vector<Group> groups;
+    std::vector<TextPosition> operatorPositions;
+    // The definition being read.
+    Program program;
+    bool hasCondition = false;
+    TextPosition caseStart;
+};
+
+// A rule that began a group of prefixes or powers and then failed (an empty
+// argument list tries an expression first) takes its group back.
+template <class Rule>
+struct DropsGroup : pegtl::must_if<Messages, pegtl::normal, false>::control<Rule> {
+    template <class Input, class State>
+    static void failure(const Input &, State &b)
+    {
+        b.groups.pop_back();
+    }
+};
+template <> struct Control<grammar::unary> : DropsGroup<grammar::unary> {};
+template <> struct Control<grammar::exponent> : DropsGroup<grammar::exponent> {};
+template <> struct Control<grammar::negation> : DropsGroup<grammar::negation> {};
+template <> struct Control<grammar::power> : DropsGroup<grammar::power> {};
+
+TextPosition at(std::string_view text, std::size_t byte, std::size_t line, std::size_t byteColumn)
+{
+    TextPosition p;
+    p.line = int(line);
+    p.byte = byte;
+    const std::size_t lineStart = byte - (byteColumn - 1);
+    int column = 1;
+    for (std::size_t i = lineStart; i < byte && i < text.size(); ++i)
+        column += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    p.column = column;
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        units += (c & 0xC0) != 0x80;
+        units += c >= 0xF0; // outside the basic plane: a surrogate pair
+    }
+    p.utf16 = units;
+    return p;
+}
+
+TextPosition positionOf(std::string_view text, std::size_t byte)
+{
+    std::size_t line = 1, lineStart = 0;
+    for (std::size_t i = 0; i < byte && i < text.size(); ++i)
+        if (text[i] == '\n')
+            ++line, lineStart = i + 1;
+    return at(text, byte, line, byte - lineStart + 1);
+}
+
+template <class Input>
+TextPosition here(const Input &in, const Builder &b)
+{
+    const auto p = in.position();
+    return at(b.text, p.byte, p.line, p.column);
+}
+
+void push(Builder &b, Expression e, unsigned depth)
+{
+    if (depth > deepestTree)
+        throw Problem{"Ausdruck zu tief geschachtelt", e.position.byte};
+    b.operands.push_back(std::move(e));
+    b.depths.push_back(depth);
+}
+
+std::pair<Expression, unsigned> pop(Builder &b)
+{
+    std::pair<Expression, unsigned> top{std::move(b.operands.back()), b.depths.back()};
+    b.operands.pop_back();
+    b.depths.pop_back();
+    return top;
+}
+
+void combine(Builder &b, Operator op, TextPosition position)
+{
+    auto [right, rightDepth] = pop(b);
+    auto [left, leftDepth] = pop(b);
+    Expression e;
+    e.kind = Expression::Kind::Binary;
+    e.op = op;
+    e.position = position;
+    e.operands.push_back(std::move(left));
+    e.operands.push_back(std::move(right));
+    push(b, std::move(e), std::max(leftDepth, rightDepth) + 1);
+}
+
+// The prefixes read before the last operand, innermost last.
+void applyPrefixes(Builder &b)
+{
+    Builder::Group g = std::move(b.groups.back());
+    b.groups.pop_back();
+    for (std::size_t i = g.signs.size(); i-- > 0;) {
+        auto [inner, depth] = pop(b);
+        Expression e;
+        e.kind = g.nots[i] ? Expression::Kind::Not : Expression::Kind::Negate;
+        e.position = g.signs[i];
+        e.operands.push_back(std::move(inner));
+        push(b, std::move(e), depth + 1);
+    }
+}
+
+template <class Rule>
+struct Action : pegtl::nothing<Rule> {
+};
+
+template <Operator op>
+struct PushOperator {
+    template <class Input>
+    static void apply(const Input &in, Builder &b)
+    {
+        b.operators.push_back(op);
+        b.operatorPositions.push_back(here(in, b));
+    }
+};
+template <> struct Action<grammar::op_times> : PushOperator<Operator::Multiply> {};
+template <> struct Action<grammar::op_div> : PushOperator<Operator::Div> {};
+template <> struct Action<grammar::op_mod> : PushOperator<Operator::Mod> {};
+template <> struct Action<grammar::op_plus> : PushOperator<Operator::Add> {};
+template <> struct Action<grammar::op_minus> : PushOperator<Operator::Subtract> {};
+template <> struct Action<grammar::op_le> : PushOperator<Operator::LessEqual> {};
+template <> struct Action<grammar::op_ge> : PushOperator<Operator::GreaterEqual> {};
+template <> struct Action<grammar::op_ne> : PushOperator<Operator::NotEqual> {};
+template <> struct Action<grammar::op_lt> : PushOperator<Operator::Less> {};
+template <> struct Action<grammar::op_gt> : PushOperator<Operator::Greater> {};
+template <> struct Action<grammar::op_eq> : PushOperator<Operator::Equal> {};
+template <> struct Action<grammar::op_und> : PushOperator<Operator::And> {};
+template <> struct Action<grammar::op_oder> : PushOperator<Operator::Or> {};
+
+struct Combine {
+    template <class Input>
+    static void apply(const Input &, Builder &b)
+    {
+        const Operator op = b.operators.back();
+        const TextPosition position = b.operatorPositions.back();
+        b.operators.pop_back();
+        b.operatorPositions.pop_back();
+        combine(b, op, position);
+    }
+};
+template <> struct Action<grammar::product_tail> : Combine {};
+template <> struct Action<grammar::sum_tail> : Combine {};
+template <> struct Action<grammar::comparison_tail> : Combine {};
+template <> struct Action<grammar::and_tail> : Combine {};
+template <> struct Action<grammar::or_tail> : Combine {};
+
+template <>
+struct Action<grammar::number> {
+    template <class Input>
+    static void apply(const Input &in, Builder &b)
+    {
+        if (in.size() > 10000)
+            throw Problem{"Zahl zu lang", in.position().byte};
+        Expression e;
+        e.position = here(in, b);
+        e.number = mpz_class(in.string(), 10); // "09" is decimal, not octal
+        push(b, std::move(e), 1);
+    }
+};
+
+template <bool value>
+struct PushTruth {
+    template <class Input>
+    static void apply(const Input &in, Builder &b)
+    {
+        Expression e;
+        e.kind = Expression::Kind::Truth;
+        e.truth = value;
+        e.position = here(in, b);
+        push(b, std::move(e), 1);
+    }
+};
+template <> struct Action<grammar::truth_true> : PushTruth<true> {};
+template <> struct Action<grammar::truth_false> : PushTruth<false> {};
+
+template <>
+struct Action<grammar::variable> {
+    template <class Input>
+    static void apply(const Input &in, Builder &b)
+    {
+        Expression e;
+        e.kind = Expression::Kind::Parameter;
+        e.name = in.string();
+        e.position = here(in, b);
+        push(b, std::move(e), 1);
+    }
+};
+
+template <>
+struct Action<grammar::call_head> {
+    template <class Input>
+    static void apply(const Input &in, Builder &b)
+    {
+        std::string name = in.string();
+        name = name.substr(0, name.find_first_of(" \t(\xC2"));
+        b.groups.push_back({b.operands.size(), Expression::Kind::Call, name, here(in, b), {}, {}});
+    }
+};
+
+template <>
+struct Action<grammar::builtin_name> {
+    template <class Input>
+    static void apply(const Input &in, Builder &b)
+    {
+        const std::string name = in.string();
+        const auto kind = name == "abs" ? Expression::Kind::Abs
+                          : name == "min" ? Expression::Kind::Min
+                                          : Expression::Kind::Max;
+        b.groups.push_back({b.operands.size(), kind, name, here(in, b), {}, {}});
+    }
+};
+
+struct CloseCall {
+    template <class Input>
+    static void apply(const Input &, Builder &b)
+    {
+        Builder::Group g = std::move(b.groups.back());
+        b.groups.pop_back();
+        Expression e;
+        e.kind = g.kind;
+        e.name = std::move(g.name);
+        e.position = g.position;
+        unsigned depth = 0;
+        for (std::size_t i = g.operands; i < b.operands.size(); ++i) {
+            e.operands.push_back(std::move(b.operands[i]));
+            depth = std::max(depth, b.depths[i]);
+        }
+        b.operands.resize(g.operands);
+        b.depths.resize(g.operands);
+        push(b, std::move(e), depth + 1);
+    }
+};
+template <> struct Action<grammar::call> : CloseCall {};
+template <> struct Action<grammar::builtin> : CloseCall {};
+
+template <>
+struct Action<grammar::prefix_begin> {
+    template <class Input>
+    static void apply(const Input &in, Builder &b)
+    {
+        b.groups.push_back({b.operands.size(), Expression::Kind::Negate, {}, here(in, b), {}, {}});
+    }
+};
+template <bool isNot>
+struct Prefix {
+    template <class Input>
+    static void apply(const Input &in, Builder &b)
+    {
+        b.groups.back().signs.push_back(here(in, b));
+        b.groups.back().nots.push_back(isNot);
+    }
+};
+template <> struct Action<grammar::minus_sign> : Prefix<false> {};
+template <> struct Action<grammar::not_word> : Prefix<true> {};
+struct ApplyPrefixes {
+    template <class Input>
+    static void apply(const Input &, Builder &b)
+    {
+        applyPrefixes(b);
+    }
+};
+template <> struct Action<grammar::unary> : ApplyPrefixes {};
+template <> struct Action<grammar::exponent> : ApplyPrefixes {};
+template <> struct Action<grammar::negation> : ApplyPrefixes {};
+
+template <>
+struct Action<grammar::power_begin> {
+    template <class Input>
+    static void apply(const Input &in, Builder &b)
+    {
+        b.groups.push_back({b.operands.size(), Expression::Kind::Binary, {}, here(in, b), {}, {}});
+    }
+};
+template <>
+struct Action<grammar::power_sign> {
+    template <class Input>
+    static void apply(const Input &in, Builder &b)
+    {
+        b.groups.back().signs.push_back(here(in, b));
+    }
+};
+// "^" groups from the right: 2^3^2 is 2^9.
+template <>
+struct Action<grammar::power> {
+    template <class Input>
+    static void apply(const Input &, Builder &b)
+    {
+        Builder::Group g = std::move(b.groups.back());
+        b.groups.pop_back();
+        for (std::size_t i = g.signs.size(); i-- > 0;)
+            combine(b, Operator::Power, g.signs[i]);
+    }
+};
+
+template <>
+struct Action<grammar::case_begin> {
+    template <class Input>
+    static void apply(const Input &in, Builder &b)
+    {
+        b.hasCondition = false;
+        b.caseStart = here(in, b);
+    }
+};
+template <>
+struct Action<grammar::condition> {
+    template <class Input>
+    static void apply(const Input &, Builder &b)
+    {
+        b.hasCondition = true;
+    }
+};
+template <>
+struct Action<grammar::one_case> {
+    template <class Input>
+    static void apply(const Input &, Builder &b)
+    {
+        Case c;
+        if (b.hasCondition)
+            c.condition = pop(b).first;
+        c.value = pop(b).first;
+        c.position = b.caseStart;
+        Definition &d = b.program.definitions.back();
+        if (!d.cases.empty() && !d.cases.back().condition)
+            throw Problem{"Dieser Fall wird nie erreicht: der Fall davor hat keine Bedingung", c.position.byte};
+        d.cases.push_back(std::move(c));
+    }
+};
+
+template <>
+struct Action<grammar::definition_name> {
+    template <class Input>
+    static void apply(const Input &in, Builder &b)
+    {
+        Definition d;
+        d.name = in.string();
+        d.position = here(in, b);
+        d.firstLine = d.position.line;
+        b.program.definitions.push_back(std::move(d));
+    }
+};
+template <>
+struct Action<grammar::parameter> {
+    template <class Input>
+    static void apply(const Input &in, Builder &b)
+    {
+        auto &parameters = b.program.definitions.back().parameters;
+        const std::string name = in.string();
+        if (std::find(parameters.begin(), parameters.end(), name) != parameters.end())
+            throw Problem{"Parameter „" + name + "“ steht zweimal da", in.position().byte};
+        parameters.push_back(name);
+    }
+};
+template <>
+struct Action<grammar::definition> {
+    template <class Input>
+    static void apply(const Input &in, Builder &b)
+    {
+        // The lines as written, from the name to the last case; a
+        // definition begins at the start of a line.
+        Definition &d = b.program.definitions.back();
+        std::string_view rest(in.begin(), in.size());
+        while (!rest.empty()) {
+            const std::size_t end = rest.find('\n');
+            std::string line(rest.substr(0, end));
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            d.lines.push_back(std::move(line));
+            if (end == std::string_view::npos)
+                break;
+            rest.remove_prefix(end + 1);
+        }
+        while (!d.lines.empty() && d.lines.back().find_first_not_of(" \t") == std::string::npos)
+            d.lines.pop_back();
+    }
+};
+
+// ---- Checks after reading --------------------------------------------------
+
+std::string arguments(std::size_t n)
+{
+    return n == 1 ? "1 Argument" : std::to_string(n) + " Argumente";
+}
+
+void resolve(Expression &e, const Program &program, const Definition &d)
+{
+    using K = Expression::Kind;
+    switch (e.kind) {
+    case K::Parameter: {
+        const auto it = std::find(d.parameters.begin(), d.parameters.end(), e.name);
+        if (it == d.parameters.end()) {
+            if (program.find(e.name))
+                throw Problem{"„" + e.name + "“ ist eine Funktion: Aufruf mit " + e.name + "(…)", e.position.byte};
+            throw Problem{"unbekannter Name „" + e.name + "“", e.position.byte};
+        }
+        e.index = std::size_t(it - d.parameters.begin());
+        break;
+    }
+    case K::Call: {
+        const auto f = program.find(e.name);
+        if (!f)
+            throw Problem{"unbekannte Funktion „" + e.name + "“", e.position.byte};
+        const std::size_t want = program.definitions[*f].parameters.size();
+        if (e.operands.size() != want)
+            throw Problem{"„" + e.name + "“ erwartet " + arguments(want) + ", nicht " + std::to_string(e.operands.size()),
+                          e.position.byte};
+        e.index = *f;
+        break;
+    }
+    case K::Abs:
+        if (e.operands.size() != 1)
+            throw Problem{"„abs“ erwartet 1 Argument", e.position.byte};
+        break;
+    case K::Min:
+    case K::Max:
+        if (e.operands.size() < 2)
+            throw Problem{"„" + e.name + "“ erwartet mindestens 2 Argumente", e.position.byte};
+        break;
+    default:
+        break;
+    }
+    for (Expression &operand : e.operands)
+        resolve(operand, program, d);
+}
+
+void check(Program &program)
+{
+    if (program.definitions.empty())
+        throw Problem{"Keine Definition: schreiben Sie etwa „f(n) = 1 falls n = 0; n · f(n − 1) sonst“", 0};
+    std::map<std::string, const Definition *> seen;
+    for (const Definition &d : program.definitions) {
+        const auto [it, fresh] = seen.emplace(d.name, &d);
+        if (!fresh)
+            throw Problem{"„" + d.name + "“ ist schon in Zeile " + std::to_string(it->second->position.line) + " definiert",
+                          d.position.byte};
+    }
+    for (Definition &d : program.definitions)
+        for (Case &c : d.cases) {
+            resolve(c.value, program, d);
+            if (c.condition)
+                resolve(*c.condition, program, d);
+        }
+}
+
+// Parentheses nested deeper than the parser's stack is meant to go.
+std::optional<std::size_t> tooDeep(std::string_view text)
+{
+    int depth = 0;
+    bool comment = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n')
+            comment = false;
+        else if (c == '#')
+            comment = true;
+        else if (!comment && c == '(' && ++depth > deepestNesting)
+            return i;
+        else if (!comment && c == ')' && depth > 0)
+            --depth;
+    }
+    return std::nullopt;
+}
+
+std::string found(std::string_view text, std::size_t byte)
+{
+    if (byte >= text.size())
+        return ", gefunden: Textende";
+    if (text[byte] == '\n' || text[byte] == '\r')
+        return ", gefunden: Zeilenende";
+    std::size_t end = byte + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        ++end;
+    return ", gefunden: „" + std::string(text.substr(byte, end - byte)) + "“";
+}
+
+bool validUtf8(std::string_view text, std::size_t *bad)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        bool ok = n > 0 && i + n <= text.size();
+        for (std::size_t k = 1; ok && k < n; ++k)
+            ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (!ok || c == 0) {
+            *bad = i;
+            return false;
+        }
+        i += n;
+    }
+    return true;
+}
+
+template <class Rule, class State>
+bool read(std::string_view text, State &state, TextError *error, const char *source)
+{
+    try {
+        std::size_t bad = 0;
+        if (text.size() > largestText)
+            throw Problem{"Text zu lang (höchstens " + std::to_string(largestText / 1024) + " KiB)", 0};
+        if (!validUtf8(text, &bad))
+            throw Problem{"kein gültiger UTF-8-Text", bad};
+        if (const auto deep = tooDeep(text))
+            throw Problem{"Klammern zu tief geschachtelt (höchstens " + std::to_string(deepestNesting) + ")", *deep};
+        pegtl::memory_input<pegtl::tracking_mode::eager, pegtl::eol::lf_crlf> in(text.data(), text.size(), source);
+        pegtl::parse<Rule, Action, Control>(in, state);
+        return true;
+    } catch (const pegtl::parse_error &e) {
+        const auto &p = e.positions().front();
+        const TextPosition where = at(text, p.byte, p.line, p.column);
+        *error = {std::string(e.message()) + found(text, p.byte), where};
+    } catch (const Problem &p) {
+        *error = {p.message, positionOf(text, p.byte)};
+    }
+    error->message = "Zeile " + std::to_string(error->position.line) + ", Spalte "
+                     + std::to_string(error->position.column) + ": " + error->message;
+    return false;
+}
+
+} // namespace
+
+std::optional<std::size_t> Program::find(std::string_view name) const
+{
+    for (std::size_t i = 0; i < definitions.size(); ++i)
+        if (definitions[i].name == name)
+            return i;
+    return std::nullopt;
+}
+
+std::optional<Program> parseProgram(std::string_view text, TextError *error)
+{
+    TextError ignored;
+    error = error ? error : &ignored;
+    Builder b;
+    b.text = text;
+    if (!read<grammar::text>(text, b, error, "Definition"))
+        return std::nullopt;
+    try {
+        check(b.program);
+    } catch (const Problem &p) {
+        *error = {p.message, positionOf(text, p.byte)};
+        error->message = "Zeile " + std::to_string(error->position.line) + ", Spalte "
+                         + std::to_string(error->position.column) + ": " + error->message;
+        return std::nullopt;
+    }
+    return std::move(b.program);
+}
+
+namespace {
+
+struct CallState : Builder {
+    std::string name;
+    TextPosition namePosition;
+    std::vector<std::string> arguments;
+};
+
+template <class Rule>
+struct CallAction : pegtl::nothing<Rule> {
+};
+template <>
+struct CallAction<grammar::call_name> {
+    template <class Input>
+    static void apply(const Input &in, CallState &s)
+    {
+        s.name = in.string();
+        s.namePosition = here(in, s);
+    }
+};
+template <>
+struct CallAction<grammar::argument> {
+    template <class Input>
+    static void apply(const Input &in, CallState &s)
+    {
+        if (in.size() > 10000)
+            throw Problem{"Zahl zu lang", in.position().byte};
+        s.arguments.push_back(in.string());
+    }
+};
+
+} // namespace
+
+std::optional<CallRequest> parseCall(const Program &program, std::string_view text, TextError *error)
+{
+    TextError ignored;
+    error = error ? error : &ignored;
+    CallState s;
+    s.text = text;
+    const auto fail = [&](const std::string &message, const TextPosition &p) {
+        *error = {"Zeile " + std::to_string(p.line) + ", Spalte " + std::to_string(p.column) + ": " + message, p};
+        return std::nullopt;
+    };
+    try {
+        std::size_t bad = 0;
+        if (text.size() > 100000)
+            return fail("Aufruf zu lang", {});
+        if (!validUtf8(text, &bad))
+            return fail("kein gültiger UTF-8-Text", positionOf(text, bad));
+        pegtl::memory_input<pegtl::tracking_mode::eager> in(text.data(), text.size(), "Aufruf");
+        pegtl::parse<grammar::call_text, CallAction, Control>(in, s);
+    } catch (const pegtl::parse_error &e) {
+        const auto &p = e.positions().front();
+        return fail(std::string(e.message()) + found(text, p.byte), at(text, p.byte, p.line, p.column));
+    } catch (const Problem &p) {
+        return fail(p.message, positionOf(text, p.byte));
+    }
+    const auto f = program.find(s.name);
+    if (!f)
+        return fail("unbekannte Funktion „" + s.name + "“", s.namePosition);
+    const std::size_t want = program.definitions[*f].parameters.size();
+    if (s.arguments.size() != want)
+        return fail("„" + s.name + "“ erwartet " + arguments(want) + ", nicht " + std::to_string(s.arguments.size()),
+                    s.namePosition);
+    CallRequest request;
+    request.definition = *f;
+    for (const std::string &a : s.arguments) {
+        const bool truth = a == "wahr" || a == "falsch";
+        request.truths.push_back(truth);
+        if (truth) {
+            request.arguments.emplace_back(a == "wahr" ? 1 : 0);
+            continue;
+        }
+        std::string digits;
+        for (const char c : a)
+            if (c >= '0' && c <= '9')
+                digits += c;
+        mpz_class v(digits, 10);
+        if (a[0] != digits[0])
+            v = -v; // a sign, ASCII or U+2212
+        request.arguments.push_back(v);
+    }
+    return request;
+}
+
+int precedence(Operator op)
+{
+    switch (op) {
+    case Operator::Or:
+        return 1;
+    case Operator::And:
+        return 2;
+    case Operator::Equal:
+    case Operator::NotEqual:
+    case Operator::Less:
+    case Operator::LessEqual:
+    case Operator::Greater:
+    case Operator::GreaterEqual:
+        return 4;
+    case Operator::Add:
+    case Operator::Subtract:
+        return 5;
+    case Operator::Multiply:
+    case Operator::Div:
+    case Operator::Mod:
+        return 6;
+    case Operator::Power:
+        return 8;
+    }
+    return 0;
+}
+
+const char *operatorText(Operator op)
+{
+    static const char *const texts[] = {"+", "−", "·", "div", "mod", "^", "=", "≠", "<", "≤", ">", "≥", "und", "oder"};
+    return texts[std::size_t(op)];
+}
+
+std::string expressionText(const Expression &e)
+{
+    using K = Expression::Kind;
+    const auto operand = [](const Expression &inner, int outer, bool right) {
+        std::string text = expressionText(inner);
+        if (inner.kind == K::Binary || inner.kind == K::Negate || inner.kind == K::Not) {
+            const int p = inner.kind == K::Negate ? 7 : inner.kind == K::Not ? 3 : precedence(inner.op);
+            // Powers group from the right, the others from the left.
+            const bool power = inner.op == Operator::Power;
+            if (p < outer || (p == outer && (right != power)))
+                return "(" + text + ")";
+        }
+        return text;
+    };
+    switch (e.kind) {
+    case K::Number:
+        return e.number.get_str();
+    case K::Truth:
+        return e.truth ? "wahr" : "falsch";
+    case K::Parameter:
+        return e.name;
+    case K::Call:
+    case K::Abs:
+    case K::Min:
+    case K::Max: {
+        std::string text = e.name + "(";
+        for (std::size_t i = 0; i < e.operands.size(); ++i)
+            text += (i ? ", " : "") + expressionText(e.operands[i]);
+        return text + ")";
+    }
+    case K::Negate:
+        return "−" + operand(e.operands[0], 7, true);
+    case K::Not:
+        return "nicht " + operand(e.operands[0], 3, true);
+    case K::Binary:
+        return operand(e.operands[0], precedence(e.op), false) + " " + operatorText(e.op) + " "
+               + operand(e.operands[1], precedence(e.op), true);
+    }
+    return {};
+}

@@ -1,0 +1,117 @@
+// Fuzzes own definitions: the notation, the interpreter and what the window
+// asks of a run, with small limits so each input ends quickly. Properties:
+// - any text parses or fails with a German message whose place lies in it;
+// - a parsed text runs, in each arithmetic, to a value or an outcome with a
+//   message, never a crash, a hang or an exception;
+// - counts add up over the children of every call looked at, in the plain
+//   and the memoised tree;
+// - any bytes read as a lesson come back with a lesson or a message.
+
+#include "interpreter.h"
+#include "lesson.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+void check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
+void look(const InterpretedRun &run)
+{
+    std::vector<Call> todo{run.root()};
+    for (int seen = 0; !todo.empty() && seen < 200; ++seen) {
+        const Call c = todo.back();
+        todo.pop_back();
+        check(!run.text(c).empty());
+        check(!run.definition(c).empty());
+        check(run.branch(c) < run.definition(c).size());
+        run.trueValue(c);
+        run.failure(c);
+        const Count calls = run.calls(c);
+        Count sum = 1;
+        bool finite = !calls.isInfinite();
+        for (int i = 0; i < run.children(c); ++i) {
+            const Call k = run.child(c, i);
+            check(k.depth == c.depth + 1);
+            check(run.pending(c, i).find("□") != std::string::npos || run.pending(c, i).size() >= 400);
+            sum = sum + run.calls(k);
+            todo.push_back(k);
+        }
+        if (finite && calls.isExact())
+            check(sum == calls);
+        if (run.valueText(c))
+            check(finite && run.height(c));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size < 1 || size > 4096)
+        return 0;
+    const std::uint8_t choice = data[0];
+    const std::string_view text(reinterpret_cast<const char *>(data) + 1, size - 1);
+
+    const LessonFile lesson = readLesson(text);
+    check(lesson.error || !lesson.lesson.definitions.empty());
+
+    TextError error;
+    const auto program = parseProgram(text, &error);
+    if (!program) {
+        check(error.message.rfind("Zeile ", 0) == 0);
+        check(error.position.byte <= text.size());
+        return 0;
+    }
+    // The definitions written out again read back to the same.
+    const auto written = [](const Program &p) {
+        std::string out;
+        for (const Definition &d : p.definitions) {
+            out += d.name + "(";
+            for (std::size_t i = 0; i < d.parameters.size(); ++i)
+                out += (i ? ", " : "") + d.parameters[i];
+            out += ")";
+            for (const Case &c : d.cases)
+                out += " = " + expressionText(c.value) + (c.condition ? " falls " + expressionText(*c.condition) : "")
+                       + "\n";
+        }
+        return out;
+    };
+    const std::string again = written(*program);
+    const auto reread = parseProgram(again, &error);
+    check(reread || error.message.find("tief") != std::string::npos || error.message.find("zu lang") != std::string::npos);
+    if (reread)
+        check(written(*reread) == again);
+
+    const Definition &d = program->definitions[choice % program->definitions.size()];
+    CallRequest request;
+    request.definition = choice % program->definitions.size();
+    for (std::size_t i = 0; i < d.parameters.size(); ++i) {
+        request.arguments.emplace_back(long((choice >> (i % 8)) % 9) - 3);
+        request.truths.push_back(false);
+    }
+    Limits limits;
+    limits.distinctCalls = 3000;
+    limits.depth = 400;
+    limits.numberBits = 8192;
+    limits.bytes = std::size_t(64) << 20;
+    for (const Arithmetic a : {Arithmetic::Exact, Arithmetic::Bits32, Arithmetic::Bits64}) {
+        auto interpreter = std::make_shared<Interpreter>(*program, a, limits);
+        const Outcome &o = interpreter->run(request);
+        check((o.kind == Outcome::Returned) == o.message.empty());
+        if (interpreter->distinctCalls() == 0)
+            continue;
+        const InterpretedRun plain(interpreter), memo(interpreter, true);
+        check(bool(plain.valueText(plain.root())) == (o.kind == Outcome::Returned));
+        look(plain);
+        look(memo);
+    }
+    return 0;
+}

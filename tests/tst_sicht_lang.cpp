@@ -1,0 +1,805 @@
+// Own definitions without any window: the notation (what it accepts, and
+// where and how it says what is wrong), the interpreter against the six's
+// engine over whole ranges, the examples against values computed here
+// independently, runs that never end or stop at a limit, what the window
+// will ask of a call (children in order, pending operations, the memoised
+// tree), and lesson files.
+
+#include "examples.h"
+#include "lesson.h"
+
+#include <QTest>
+
+#include <functional>
+#include <numeric>
+
+namespace {
+
+QString q(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+
+struct Computed {
+    std::shared_ptr<Interpreter> interpreter;
+    std::string error; // of the text or the call
+};
+
+Computed compute(const std::string &text, const std::string &call, Arithmetic a = Arithmetic::Exact,
+                 Limits limits = {}, Progress *progress = nullptr)
+{
+    TextError error;
+    const auto program = parseProgram(text, &error);
+    if (!program)
+        return {nullptr, error.message};
+    const auto request = parseCall(*program, call, &error);
+    if (!request)
+        return {nullptr, error.message};
+    auto interpreter = std::make_shared<Interpreter>(*program, a, limits, progress);
+    interpreter->run(*request);
+    return {interpreter, {}};
+}
+
+// The calls in the order they begin, each with its depth and mark; of
+// either engine (the six's Run has the same members).
+template <class Engine>
+std::vector<std::string> preorder(const Engine &engine, std::size_t most = 100'000)
+{
+    std::vector<std::string> out;
+    std::vector<Call> todo{engine.root()};
+    while (!todo.empty() && out.size() < most) {
+        const Call c = todo.back();
+        todo.pop_back();
+        out.push_back(std::to_string(c.depth) + " " + engine.text(c) + (c.remembered ? " (gemerkt)" : ""));
+        for (int i = engine.children(c); i-- > 0;)
+            todo.push_back(engine.child(c, i));
+    }
+    return out;
+}
+
+// Counts and heights add up over the children at every call.
+bool consistent(const Engine &engine)
+{
+    std::vector<Call> todo{engine.root()};
+    while (!todo.empty()) {
+        const Call c = todo.back();
+        todo.pop_back();
+        Count sum = 1;
+        std::uint64_t height = 0;
+        for (int i = 0; i < engine.children(c); ++i) {
+            const Call k = engine.child(c, i);
+            sum = sum + engine.calls(k);
+            height = std::max(height, *engine.height(k) + 1);
+            todo.push_back(k);
+        }
+        if (!(sum == engine.calls(c)) || height != *engine.height(c))
+            return false;
+    }
+    return true;
+}
+
+// Plain recursions, counting their calls, to check the examples against.
+struct Naive {
+    std::uint64_t calls = 0;
+    std::int64_t ack(std::int64_t m, std::int64_t n)
+    {
+        ++calls;
+        if (m == 0)
+            return n + 1;
+        if (n == 0)
+            return ack(m - 1, 1);
+        return ack(m - 1, ack(m, n - 1));
+    }
+    std::int64_t mc(std::int64_t n)
+    {
+        ++calls;
+        return n > 100 ? n - 10 : mc(mc(n + 11));
+    }
+};
+
+std::uint64_t gcdBySubtraction(std::int64_t a, std::int64_t b, std::uint64_t *calls)
+{
+    *calls = 1;
+    while (a != b) {
+        (a > b ? a : b) -= a > b ? b : a;
+        ++*calls;
+    }
+    return std::uint64_t(a);
+}
+
+std::string pow(unsigned long base, unsigned long exponent)
+{
+    mpz_class v;
+    mpz_ui_pow_ui(v.get_mpz_t(), base, exponent);
+    return v.get_str();
+}
+
+const char *textOf(const QString &title)
+{
+    for (const Example &e : examples())
+        if (title == e.title)
+            return e.text;
+    return "";
+}
+
+const char *ackermann = examples()[0].text;
+
+} // namespace
+
+class TestSichtLang : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void valuesOfTexts_data();
+    void valuesOfTexts();
+    void parseErrors_data();
+    void parseErrors();
+    void callField_data();
+    void callField();
+    void sameAsTheSix();
+    void examples_data();
+    void examples();
+    void treeFollowsEvaluationOrder_data();
+    void treeFollowsEvaluationOrder();
+    void memoisedTree();
+    void endsBadly_data();
+    void endsBadly();
+    void stoppedRunsCountWhatTheyBegan();
+    void neverEndingRunsCanBeFollowedForEver();
+    void wrapping_data();
+    void wrapping();
+    void pending_data();
+    void pending();
+    void deepChain();
+    void definitionLines();
+    void lessonRoundTrip();
+    void lessonFailures_data();
+    void lessonFailures();
+};
+
+void TestSichtLang::valuesOfTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("Unicode operators") << "f(a, b) = (a − b) · 2 + a div b − a mod b" << "f(17, 5)" << "25";
+    QTest::newRow("ASCII operators") << "f(a, b) = (a - b) * 2 + a div b - a mod b" << "f(17, 5)" << "25";
+    QTest::newRow("div and mod truncate toward zero") << "f(a, b) = a div b · 100 + a mod b" << "f(-7, 2)" << "-301";
+    QTest::newRow("power groups from the right") << "f(n) = 2 ^ 3 ^ n" << "f(2)" << "512";
+    QTest::newRow("minus before a power negates the power") << "f(n) = −n ^ 2" << "f(3)" << "-9";
+    QTest::newRow("negative base in parentheses") << "f(n) = (−n) ^ 3" << "f(2)" << "-8";
+    QTest::newRow("exponent with a sign") << "f(n) = 2 ^ −n" << "f(0)" << "1";
+    QTest::newRow("ASCII comparisons") << "f(a, b) = a <= b und a <> b und nicht a >= b und a != b und b > a"
+                                       << "f(1, 2)" << "wahr";
+    QTest::newRow("Unicode comparisons") << "f(a, b) = a ≤ b und a ≠ b und nicht a ≥ b und a < b" << "f(1, 2)"
+                                         << "wahr";
+    QTest::newRow("und binds tighter than oder") << "f(a) = wahr oder falsch und falsch" << "f(0)" << "wahr";
+    QTest::newRow("oder decided on the left makes no call") << "f(n) = wahr oder g(n)\ng(n) = g(n)" << "f(1)"
+                                                            << "wahr";
+    QTest::newRow("abs, min, max") << "f(a, b) = abs(a) + min(a, b, 3) · max(a, b)" << "f(-4, 7)" << "-24";
+    QTest::newRow("cases on one line") << "fak(n) = 1 falls n = 0; n · fak(n − 1) sonst" << "fak(10)" << "3628800";
+    QTest::newRow("a case after ; may start with =") << "f(n) = 1 falls n = 0; = 2 sonst" << "f(1)" << "2";
+    QTest::newRow("continuation lines, comments, blank lines")
+        << "# Ackermann\nack(m, n) = n + 1 falls m = 0   # Basisfall\n\n  = ack(m − 1, 1) falls n = 0\n"
+           "# noch einer\n  = ack(m − 1, ack(m, n − 1)) sonst\n"
+        << "ack(2, 3)" << "9";
+    QTest::newRow("last case with a condition") << "f(n) = 1 falls n > 0" << "f(5)" << "1";
+    QTest::newRow("umlauts in names") << "größe(länge, maß) = länge · maß" << "größe(3, 4)" << "12";
+    QTest::newRow("names starting with a keyword") << "nicht_(b) = nicht b\nfallsweise(x) = x" << "nicht_(falsch)"
+                                                   << "wahr";
+    QTest::newRow("mutual recursion in any order")
+        << "ungerade(n) = falsch falls n = 0; gerade(n − 1) sonst\ngerade(n) = wahr falls n = 0; ungerade(n − 1) sonst"
+        << "gerade(10)" << "wahr";
+    QTest::newRow("a call without arguments after a sign") << "f(a) = −g() · 2\ng() = 1" << "f(0)" << "-2";
+    QTest::newRow("leading zeros are decimal") << "f(n) = 09 + n" << "f(010)" << "19";
+    QTest::newRow("numbers of any size") << "f(n) = 2 ^ n − 1" << "f(100)" << "1267650600228229401496703205375";
+    QTest::newRow("past 64 bits and back") << "f(a) = (a + a) div 2" << "f(9223372036854775807)"
+                                           << "9223372036854775807";
+    QTest::newRow("Windows line ends") << "f(n) = 1 falls n = 0\r\n  = 2 sonst\r\n" << "f(1)" << "2";
+    QTest::newRow("tabs and no-break spaces") << "f(n)\t=\u00A0n · 2" << "f(4)" << "8";
+}
+
+void TestSichtLang::valuesOfTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, call);
+    QFETCH(QString, value);
+    const Computed c = compute(text.toStdString(), call.toStdString());
+    QVERIFY2(c.interpreter, c.error.c_str());
+    QCOMPARE(c.interpreter->outcome().message, std::string());
+    const InterpretedRun run(c.interpreter);
+    QCOMPARE(q(run.valueText(run.root()).value_or("keiner")), value);
+}
+
+void TestSichtLang::parseErrors_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::newRow("missing parenthesis") << "f(n) = (n + 1" << "„)“ erwartet, gefunden: Textende" << 1 << 14;
+    QTest::newRow("nothing after +") << "f(n) = n +\n" << "Ausdruck erwartet, gefunden: Zeilenende" << 1 << 11;
+    QTest::newRow("on a continuation line") << "f(n) = 1 falls n = 0\n  = f(n − 1) +\n" << "Ausdruck erwartet" << 2
+                                            << 15;
+    QTest::newRow("unknown function") << "f(n) = g(n)" << "unbekannte Funktion „g“" << 1 << 8;
+    QTest::newRow("unknown name") << "f(n) = m" << "unbekannter Name „m“" << 1 << 8;
+    QTest::newRow("function used as a name") << "f(n) = f" << "„f“ ist eine Funktion" << 1 << 8;
+    QTest::newRow("too many arguments") << "f(n) = 1 falls n = 0\n     = f(n, 1) sonst"
+                                        << "„f“ erwartet 1 Argument, nicht 2" << 2 << 8;
+    QTest::newRow("too few arguments") << "f(a, b) = f(a)" << "„f“ erwartet 2 Argumente, nicht 1" << 1 << 11;
+    QTest::newRow("abs with two arguments") << "f(n) = abs(n, n)" << "„abs“ erwartet 1 Argument" << 1 << 8;
+    QTest::newRow("abs without arguments, inside another") << "f(a) = abs(abs())" << "„abs“ erwartet 1 Argument" << 1
+                                                           << 12;
+    QTest::newRow("defined twice") << "f(n) = 1\nf(m) = 2" << "„f“ ist schon in Zeile 1 definiert" << 2 << 1;
+    QTest::newRow("parameter twice") << "f(n, n) = 1" << "Parameter „n“ steht zweimal da" << 1 << 6;
+    QTest::newRow("case after sonst") << "f(n) = 1 sonst; 2" << "nie erreicht" << 1 << 17;
+    QTest::newRow("case after a case without condition") << "f(n) = 1\n  = 2 falls n = 0" << "nie erreicht" << 2 << 5;
+    QTest::newRow("keyword as a name") << "falls(n) = 1" << "Definition erwartet" << 1 << 1;
+    QTest::newRow("no equals sign") << "f(n) 1" << "„=“ erwartet" << 1 << 6;
+    QTest::newRow("letters after a number") << "f(n) = 2n" << "Zeilenende, „falls“, „sonst“ oder „;“ erwartet" << 1
+                                            << 9;
+    QTest::newRow("two comparisons in a row") << "f(n) = 1 < n < 3" << "Zeilenende" << 1 << 14;
+    QTest::newRow("falls without condition") << "f(n) = 1 falls" << "Ausdruck erwartet" << 1 << 15;
+    QTest::newRow("columns count characters") << "f(n) = n · · 2" << "Ausdruck erwartet, gefunden: „·“" << 1 << 12;
+    QTest::newRow("nesting too deep") << "f(n) = " + QString(70, '(') + "n" + QString(70, ')') << "zu tief geschachtelt"
+                                      << 1 << 72;
+    QTest::newRow("empty text") << "  # nur ein Kommentar\n" << "Keine Definition" << 1 << 1;
+    QTest::newRow("stray line") << "f(n) = 1\n) 2" << "Definition erwartet" << 2 << 1;
+}
+
+void TestSichtLang::parseErrors()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    TextError error;
+    const std::string utf8 = text.toStdString();
+    QVERIFY(!parseProgram(utf8, &error));
+    QVERIFY2(q(error.message).contains(message), error.message.c_str());
+    QCOMPARE(error.position.line, line);
+    QCOMPARE(error.position.column, column);
+    QVERIFY(q(error.message).startsWith(QString("Zeile %1, Spalte %2: ").arg(line).arg(column)));
+    // The offsets point at the same place, in bytes and as an editor counts.
+    const QStringList lines = text.split('\n');
+    const qsizetype utf16 = lines.mid(0, line - 1).join('\n').size() + (line > 1 ? 1 : 0) + column - 1;
+    QCOMPARE(qsizetype(error.position.utf16), utf16);
+    QCOMPARE(error.position.byte, std::size_t(text.left(utf16).toUtf8().size()));
+}
+
+void TestSichtLang::callField_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("message"); // empty: accepted
+    QTest::newRow("plain") << "ack(2, 3)" << "";
+    QTest::newRow("signs and blanks") << "  ack( −2 ,-3 ) " << "";
+    QTest::newRow("unknown function") << "akk(2, 3)" << "Zeile 1, Spalte 1: unbekannte Funktion „akk“";
+    QTest::newRow("wrong number") << "ack(2)" << "Zeile 1, Spalte 1: „ack“ erwartet 2 Argumente, nicht 1";
+    QTest::newRow("not a number") << "ack(2, x)" << "Zeile 1, Spalte 8: ganze Zahl erwartet, gefunden: „x“";
+    QTest::newRow("an expression is not a call's argument") << "ack(2, 1 + 1)" << "Spalte 10: „)“ erwartet";
+    QTest::newRow("empty") << "" << "Aufruf erwartet";
+}
+
+void TestSichtLang::callField()
+{
+    QFETCH(QString, call);
+    QFETCH(QString, message);
+    const auto program = parseProgram(ackermann, nullptr);
+    QVERIFY(program);
+    TextError error;
+    const auto request = parseCall(*program, call.toStdString(), &error);
+    if (message.isEmpty()) {
+        QVERIFY2(request, error.message.c_str());
+        QCOMPARE(request->arguments.size(), std::size_t(2));
+        return;
+    }
+    QVERIFY(!request);
+    QVERIFY2(q(error.message).contains(message), error.message.c_str());
+}
+
+// The strongest oracle there is: the six's own engine, over whole ranges.
+void TestSichtLang::sameAsTheSix()
+{
+    std::vector<Input> inputs;
+    for (std::int32_t n = -3; n <= 70; ++n)
+        inputs.push_back({Function::NFR, n, 0});
+    for (std::int32_t n = -3; n <= 300; ++n) {
+        inputs.push_back({Function::Summe, n, 0});
+        inputs.push_back({Function::Quadratsumme, n, 0});
+    }
+    for (std::int32_t n = 1; n <= 100; ++n)
+        inputs.push_back({Function::Fib, n, 0});
+    for (std::int32_t x = -5; x <= 5; ++x)
+        for (std::int32_t n = -2; n <= 40; ++n)
+            inputs.push_back({Function::Potenz, x, n});
+    for (std::int32_t m = -12; m <= 40; ++m)
+        for (std::int32_t n = m < 0 ? 0 : -6; n <= 30; ++n) // both negative runs for ever in the six
+            inputs.push_back({Function::ggT, m, n});
+    inputs.push_back({Function::ggT, 2147483647, 2147483646});
+    inputs.push_back({Function::Potenz, -2147483647 - 1, 3});
+
+    for (const Input &in : inputs) {
+        const Example &e = definitionOf(in.function);
+        const Run six(in);
+        const Computed c = compute(e.text, callText(in), e.arithmetic);
+        QVERIFY2(c.interpreter, c.error.c_str());
+        const InterpretedRun run(c.interpreter);
+        const Outcome &o = c.interpreter->outcome();
+        const Call root = six.root();
+        const std::string what = callText(in) + ": " + o.message;
+        if (!six.neverEnds().empty()) {
+            QVERIFY2(o.kind == Outcome::NeverEnds, what.c_str());
+            QVERIFY(run.calls(run.root()).isInfinite());
+            continue;
+        }
+        if (!six.value(root)) { // a zero divisor
+            QVERIFY2(o.kind == Outcome::Failed && q(o.message).contains("Division durch null"), what.c_str());
+            QCOMPARE(run.calls(run.root()), six.calls(root));
+            continue;
+        }
+        QVERIFY2(o.kind == Outcome::Returned, what.c_str());
+        QCOMPARE(run.valueText(run.root()), std::optional<std::string>(std::to_string(*six.value(root))));
+        QCOMPARE(run.calls(run.root()), six.calls(root));
+        QCOMPARE(run.height(run.root()), six.height(root));
+        // The first wrapping call is where the six's values stop fitting.
+        const auto threshold = in.function == Function::ggT ? std::nullopt : firstWrappingArgument(in.function, in.a);
+        const std::int32_t size = in.function == Function::Potenz ? in.b : in.a;
+        const auto wrap = c.interpreter->firstWrap();
+        QVERIFY2(bool(wrap) == (threshold && size >= *threshold), what.c_str());
+        if (wrap) {
+            Input first = in;
+            (in.function == Function::Potenz ? first.b : first.a) = *threshold;
+            QCOMPARE(run.text({std::int64_t(wrap->call), 0, false}), callText(first));
+            QCOMPARE(wrap->trueValue, six.trueValue(six.descend(root, 0, std::uint64_t(size - *threshold))));
+        }
+        // Small trees call by call, in the same order.
+        if (*six.calls(root).small() <= 300) {
+            QCOMPARE(preorder(run), preorder(six));
+            // ggT's line for a zero divisor is no case of its own here.
+            for (Call k = root; six.children(k) > 0 && in.function != Function::ggT; k = six.child(k, 0))
+                QCOMPARE(run.branch(run.descend(run.root(), 0, k.depth)), six.branch(k));
+        }
+    }
+}
+
+void TestSichtLang::examples_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("calls");
+    for (std::int64_t m = 0; m <= 3; ++m)
+        for (std::int64_t n = 0; n <= 4; ++n) {
+            Naive naive;
+            const std::int64_t v = naive.ack(m, n);
+            QTest::addRow("ack(%d, %d)", int(m), int(n))
+                << "Ackermann-Funktion" << QString("ack(%1, %2)").arg(m).arg(n) << QString::number(v)
+                << QString::number(naive.calls);
+        }
+    // ack(3, n) = 2^(n + 3) − 3.
+    QTest::newRow("ack(3, 10)") << "Ackermann-Funktion" << "ack(3, 10)" << "8189" << "44698325";
+    for (const std::int64_t n : {-5, 0, 87, 99, 100, 101, 150}) {
+        Naive naive;
+        const std::int64_t v = naive.mc(n);
+        QVERIFY(v == (n > 100 ? n - 10 : 91));
+        QTest::addRow("m(%d)", int(n)) << "McCarthys 91-Funktion" << QString("m(%1)").arg(n) << QString::number(v)
+                                       << QString::number(naive.calls);
+    }
+    for (const auto &[n, k] : std::vector<std::pair<unsigned, unsigned>>{{0, 0}, {6, 3}, {10, 1}, {20, 10}, {60, 30}}) {
+        mpz_class b;
+        mpz_bin_uiui(b.get_mpz_t(), n, k);
+        QTest::addRow("binom(%u, %u)", n, k) << "Binomialkoeffizient" << QString("binom(%1, %2)").arg(n).arg(k)
+                                             << q(b.get_str()) << q(mpz_class(2 * b - 1).get_str());
+    }
+    for (const unsigned long n : {0ul, 1ul, 4ul, 20ul, 200ul}) {
+        QTest::addRow("hanoi(%lu)", n) << "Türme von Hanoi: Anzahl der Züge" << QString("hanoi(%1)").arg(n)
+                                       << q(mpz_class(mpz_class(pow(2, n)) - 1).get_str())
+                                       << q(mpz_class(mpz_class(pow(2, n + 1)) - 1).get_str());
+    }
+    for (const int n : {0, 1, 7, 10})
+        QTest::addRow("gerade(%d)", n) << "Gerade und ungerade (wechselseitig)" << QString("gerade(%1)").arg(n)
+                                       << (n % 2 ? "falsch" : "wahr") << QString::number(n + 1);
+    for (const auto &[a, b] : std::vector<std::pair<int, int>>{{12, 18}, {7, 7}, {1, 100}, {1071, 462}}) {
+        std::uint64_t calls = 0;
+        const std::uint64_t g = gcdBySubtraction(a, b, &calls);
+        QCOMPARE(g, std::uint64_t(std::gcd(a, b)));
+        QTest::addRow("ggT(%d, %d)", a, b) << "ggT durch Subtraktion" << QString("ggT(%1, %2)").arg(a).arg(b)
+                                           << QString::number(g) << QString::number(calls);
+    }
+    for (const std::uint64_t start : {1ull, 6ull, 27ull, 837799ull}) {
+        std::uint64_t steps = 0;
+        for (std::uint64_t n = start; n != 1; n = n % 2 ? 3 * n + 1 : n / 2)
+            ++steps;
+        QTest::addRow("collatz(%llu)", (unsigned long long)start)
+            << "Collatz-Schritte bis 1" << QString("collatz(%1)").arg(start) << QString::number(steps)
+            << QString::number(steps + 1);
+    }
+    for (const auto &[x, n] : std::vector<std::pair<unsigned long, unsigned long>>{{3, 0}, {3, 13}, {2, 100}, {7, 1000}}) {
+        std::uint64_t calls = 1;
+        for (unsigned long k = n; k > 0; k = k % 2 ? k - 1 : k / 2)
+            ++calls;
+        QTest::addRow("potenz(%lu, %lu)", x, n) << "Schnelle Potenz" << QString("potenz(%1, %2)").arg(x).arg(n)
+                                                << q(pow(x, n)) << QString::number(calls);
+    }
+    for (const std::uint64_t n : {0ull, 9ull, 10ull, 98765ull, 18446744073709551615ull}) {
+        std::uint64_t sum = 0, digits = 0;
+        for (std::uint64_t k = n; digits == 0 || k > 0; k /= 10)
+            sum += k % 10, ++digits;
+        QTest::addRow("quersumme(%llu)", (unsigned long long)n) << "Quersumme" << QString("quersumme(%1)").arg(n)
+                                                                << QString::number(sum) << QString::number(digits);
+    }
+    for (const unsigned long n : {1ul, 2ul, 10ul, 32ul, 100ul}) {
+        mpz_class f;
+        mpz_fib_ui(f.get_mpz_t(), n);
+        QTest::addRow("fib(%lu)", n) << "Fibonacci-Zahlen" << QString("fib(%1)").arg(n) << q(f.get_str())
+                                     << q(mpz_class(2 * f - 1).get_str());
+    }
+    QTest::newRow("fib(100)'s count as promised") << "Fibonacci-Zahlen" << "fib(100)"
+                                                  << "354224848179261915075" << "708449696358523830149";
+    for (const unsigned long long n : {0ull, 1000ull, 100000ull})
+        QTest::addRow("s(%llu)", n) << "Eine lange Kette: 1 + 2 + … + n" << QString("s(%1)").arg(n)
+                                    << QString::number(n * (n + 1) / 2) << QString::number(n + 1);
+}
+
+void TestSichtLang::examples()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, call);
+    QFETCH(QString, value);
+    QFETCH(QString, calls);
+    const auto e = std::find_if(::examples().begin(), ::examples().end(),
+                                [&](const Example &x) { return title == x.title; });
+    QVERIFY(e != ::examples().end());
+    const Computed c = compute(e->text, call.toStdString(), e->arithmetic);
+    QVERIFY2(c.interpreter, c.error.c_str());
+    QCOMPARE(c.interpreter->outcome().message, std::string());
+    const InterpretedRun run(c.interpreter);
+    QCOMPARE(q(run.exactValue(run.root())), value);
+    QCOMPARE(run.calls(run.root()), Count::exactly(mpz_class(calls.toStdString())));
+}
+
+void TestSichtLang::treeFollowsEvaluationOrder_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("call");
+    for (const char *call : {"ack(2, 2)", "ack(1, 0)"})
+        QTest::newRow(call) << "Ackermann-Funktion" << call;
+    QTest::newRow("m(95)") << "McCarthys 91-Funktion" << "m(95)";
+}
+
+// Inner calls before the call that uses them, as children of the caller:
+// the tree is the order in which a plain recursion makes its calls.
+void TestSichtLang::treeFollowsEvaluationOrder()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, call);
+    std::vector<std::string> expected;
+    std::function<std::int64_t(std::int64_t, std::int64_t, std::uint64_t)> ack = [&](std::int64_t m, std::int64_t n,
+                                                                                       std::uint64_t depth) {
+        expected.push_back(std::to_string(depth) + " ack(" + std::to_string(m) + ", " + std::to_string(n) + ")");
+        if (m == 0)
+            return n + 1;
+        if (n == 0)
+            return ack(m - 1, 1, depth + 1);
+        return ack(m - 1, ack(m, n - 1, depth + 1), depth + 1);
+    };
+    std::function<std::int64_t(std::int64_t, std::uint64_t)> mc = [&](std::int64_t n, std::uint64_t depth) {
+        expected.push_back(std::to_string(depth) + " m(" + std::to_string(n) + ")");
+        return n > 100 ? n - 10 : mc(mc(n + 11, depth + 1), depth + 1);
+    };
+    const auto e = std::find_if(::examples().begin(), ::examples().end(),
+                                [&](const Example &x) { return title == x.title; });
+    const Computed c = compute(e->text, call.toStdString());
+    QVERIFY2(c.interpreter, c.error.c_str());
+    const InterpretedRun run(c.interpreter);
+    const auto request = parseCall(c.interpreter->program(), call.toStdString(), nullptr);
+    if (title.startsWith("Ack"))
+        ack(request->arguments[0].get_si(), request->arguments[1].get_si(), 0);
+    else
+        mc(request->arguments[0].get_si(), 0);
+    QCOMPARE(preorder(run), expected);
+    QVERIFY(consistent(run));
+}
+
+// Beside the plain tree, the same definitions with a table: each distinct
+// call is expanded where it is first made, later ones are remembered leaves.
+void TestSichtLang::memoisedTree()
+{
+    const Example &fib = definitionOf(Function::Fib);
+    for (std::int32_t n = 1; n <= 12; ++n) {
+        const Computed c = compute(fib.text, "Fib(" + std::to_string(n) + ")", fib.arithmetic);
+        const InterpretedRun memo(c.interpreter, true);
+        const Run six({Function::Fib, n, 0}, true);
+        QCOMPARE(preorder(memo), preorder(six));
+        QCOMPARE(memo.calls(memo.root()), six.calls(six.root()));
+        QVERIFY(consistent(memo));
+    }
+    const Computed c = compute(ackermann, "ack(2, 3)");
+    const InterpretedRun memo(c.interpreter, true);
+    QVERIFY(consistent(memo));
+    // Every distinct call is expanded exactly once.
+    std::vector<std::string> expanded;
+    for (const std::string &line : preorder(memo))
+        if (!QString::fromStdString(line).endsWith("(gemerkt)"))
+            expanded.push_back(line.substr(line.find(' ') + 1));
+    std::sort(expanded.begin(), expanded.end());
+    QVERIFY(std::adjacent_find(expanded.begin(), expanded.end()) == expanded.end());
+    QCOMPARE(expanded.size(), std::size_t(c.interpreter->distinctCalls()));
+}
+
+void TestSichtLang::endsBadly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("line"); // of the place marked; 0 for none
+    QTest::addColumn<int>("column");
+    QTest::newRow("a call that calls itself") << "f(n) = f(n)" << "f(1)" << int(Outcome::NeverEnds)
+                                              << "Endet nie: f(1) → f(1)" << 0 << 0;
+    QTest::newRow("ggT by subtraction at zero") << textOf("ggT durch Subtraktion") << "ggT(0, 5)" << int(Outcome::NeverEnds)
+                                                << "Endet nie: ggT(0, 5) → ggT(0, 5)" << 0 << 0;
+    QTest::newRow("a cycle through two functions") << "a(n) = b(n + 1)\nb(n) = a(n − 1)" << "a(1)"
+                                                   << int(Outcome::NeverEnds) << "a(1) → b(2) → a(1)" << 0 << 0;
+    QTest::newRow("a long cycle named by its ends")
+        << "f(n) = f(n + 1) falls n < 10; f(0) sonst" << "f(0)" << int(Outcome::NeverEnds)
+        << "f(0) → f(1) → f(2) → … (7 Aufrufe) → f(10) → f(0)" << 0 << 0;
+    QTest::newRow("no base case") << "f(n) = f(n + 1)" << "f(0)" << int(Outcome::Stopped)
+                                  << "Tiefe 1.000 erreicht, ohne dass ein Basisfall kam: abgebrochen bei f(999)" << 0
+                                  << 0;
+    QTest::newRow("too many distinct calls")
+        << "f(a, b) = 1 falls a = b; f(a, (a + b) div 2) + f((a + b) div 2 + 1, b) sonst" << "f(1, 100000)"
+        << int(Outcome::Stopped) << "Mehr als 5.000 verschiedene Aufrufe" << 0 << 0;
+    QTest::newRow("no case applies") << "f(n) = 1 falls n = 0\n  = f(n − 1) falls n > 0" << "f(-1)"
+                                     << int(Outcome::Failed) << "Zeile 1, Spalte 1: Kein Fall trifft zu in f(-1)" << 1
+                                     << 1;
+    QTest::newRow("division by zero") << "f(n) = 10 div n" << "f(0)" << int(Outcome::Failed)
+                                      << "Zeile 1, Spalte 11: Division durch null in f(0)" << 1 << 11;
+    QTest::newRow("mod zero") << "f(n) = 10 mod n" << "f(0)" << int(Outcome::Failed) << "Division durch null" << 1
+                              << 11;
+    QTest::newRow("negative exponent") << "f(n) = 2 ^ n" << "f(-1)" << int(Outcome::Failed) << "negativer Exponent"
+                                       << 1 << 10;
+    QTest::newRow("number too large") << "f(n) = 2 ^ n" << "f(100000000)" << int(Outcome::Stopped) << "Zahl zu groß"
+                                      << 1 << 10;
+    QTest::newRow("squaring past the limit") << "f(n) = f(n · n)" << "f(3)" << int(Outcome::Stopped)
+                                             << "Zahl zu groß" << 1 << 12;
+    QTest::newRow("condition not a truth value") << "f(n) = 1 falls n" << "f(2)" << int(Outcome::Failed)
+                                                 << "Die Bedingung ergibt 2, keinen Wahrheitswert" << 1 << 16;
+    QTest::newRow("arithmetic on a truth value") << "f(n) = wahr + n" << "f(2)" << int(Outcome::Failed)
+                                                 << "„+“ verlangt Zahlen, nicht „wahr“" << 1 << 13;
+    QTest::newRow("a truth value compared with a number") << "f(n) = wahr = n" << "f(2)" << int(Outcome::Failed)
+                                                          << "vergleicht eine Zahl mit einem Wahrheitswert" << 1 << 13;
+    QTest::newRow("argument too wide for 32 bits") << "f(n) = n" << "f(2147483648)" << int(Outcome::Failed)
+                                                   << "passt nicht in 32 Bit" << 0 << 0;
+    QTest::newRow("number too wide for 32 bits") << "f(n) = n + 4294967296" << "f(1)" << int(Outcome::Failed)
+                                                 << "Die Zahl 4294967296 passt nicht in 32 Bit" << 1 << 12;
+    QTest::newRow("cancelled") << "s(n) = 0 falls n = 0; n + s(n − 1) sonst" << "s(5000)" << int(Outcome::Stopped)
+                               << "Abgebrochen bei s(" << 0 << 0;
+}
+
+void TestSichtLang::endsBadly()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, call);
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    Limits limits;
+    limits.depth = 1000;
+    limits.distinctCalls = 5000;
+    limits.numberBits = 100'000;
+    Progress progress;
+    progress.cancel = QTest::currentDataTag() == QString("cancelled");
+    const Arithmetic a = message.contains("32 Bit") ? Arithmetic::Bits32 : Arithmetic::Exact;
+    const Computed c = compute(text.toStdString(), call.toStdString(), a, limits, &progress);
+    QVERIFY2(c.interpreter, c.error.c_str());
+    const Outcome &o = c.interpreter->outcome();
+    QVERIFY2(q(o.message).contains(message), o.message.c_str());
+    QCOMPARE(int(o.kind), kind);
+    QCOMPARE(o.position ? o.position->line : 0, line);
+    QCOMPARE(o.position ? o.position->column : 0, column);
+    const InterpretedRun run(c.interpreter);
+    QCOMPARE(run.neverEnds().empty(), kind != Outcome::NeverEnds);
+    if (c.interpreter->distinctCalls() > 0) // none where the first call could not begin
+        QVERIFY(!run.valueText(run.root()));
+}
+
+// A run that stops shows the calls it began: the finished ones whole, the
+// ones on the stack with what they had done, the last one failing.
+void TestSichtLang::stoppedRunsCountWhatTheyBegan()
+{
+    const Computed c = compute("g(n) = h(n + 1) + h(n − 1) + h(n)\nh(n) = 1 div n", "g(1)");
+    const InterpretedRun run(c.interpreter);
+    QCOMPARE(c.interpreter->outcome().kind, Outcome::Failed);
+    const Call root = run.root();
+    QCOMPARE(run.children(root), 2); // h(2), then h(0) failed; h(1) never began
+    QCOMPARE(run.calls(root), Count(3));
+    QCOMPARE(run.height(root), std::optional<std::uint64_t>(1));
+    QCOMPARE(run.text(run.child(root, 1)), std::string("h(0)"));
+    QVERIFY(!run.fails(root));
+    QVERIFY(!run.fails(run.child(root, 0)));
+    QVERIFY(run.fails(run.child(root, 1)));
+    QCOMPARE(run.valueText(run.child(root, 0)), std::optional<std::string>("0"));
+    QVERIFY(q(run.failure(run.child(root, 1))).contains("Division durch null in h(0)"));
+    QVERIFY(run.failure(root).empty());
+}
+
+// As ggT(2, −4) is today: the repeating calls can be stepped on for ever.
+void TestSichtLang::neverEndingRunsCanBeFollowedForEver()
+{
+    const Computed c = compute(definitionOf(Function::ggT).text, "ggT(2, -4)", Arithmetic::Bits32);
+    const InterpretedRun run(c.interpreter);
+    QCOMPARE(c.interpreter->cycle().size(), std::size_t(3));
+    const Call far = run.descend(run.root(), 0, 4'000'000'001ull);
+    QCOMPARE(far.depth, 4'000'000'001ull);
+    QCOMPARE(run.text(far), std::string("ggT(-4, 2)"));
+    QCOMPARE(run.children(far), 1);
+    QVERIFY(run.calls(far).isInfinite());
+    QVERIFY(!run.height(far));
+    QCOMPARE(run.pending(far, 0), std::string("ggT(-4, 2) = □"));
+    QCOMPARE(run.caseTaken(far), std::size_t(0));          // m < n
+    QCOMPARE(run.caseTaken(run.child(far, 0)), std::size_t(2)); // the remainder's case
+    QCOMPARE(run.text(run.child(far, 0)), std::string("ggT(2, -4)"));
+}
+
+void TestSichtLang::wrapping_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("trueValue"); // empty: no wrap
+    QTest::newRow("smallest int div -1") << "f(a, b) = a div b" << "f(-2147483648, -1)" << 32 << "-2147483648"
+                                         << "2147483648";
+    QTest::newRow("smallest int mod -1") << "f(a, b) = a mod b" << "f(-2147483648, -1)" << 32 << "0" << "";
+    QTest::newRow("abs of the smallest int") << "f(a) = abs(a)" << "f(-2147483648)" << 32 << "-2147483648"
+                                             << "2147483648";
+    QTest::newRow("minus the smallest long") << "f(a) = −a" << "f(-9223372036854775808)" << 64
+                                             << "-9223372036854775808" << "9223372036854775808";
+    QTest::newRow("64-bit product") << "f(a) = a · a" << "f(4294967296)" << 64 << "0" << "18446744073709551616";
+    QTest::newRow("32-bit sum") << "f(a) = a + 1" << "f(2147483647)" << 32 << "-2147483648" << "2147483648";
+    QTest::newRow("power within 64 factors") << "f(x, n) = x ^ n" << "f(3, 21)" << 32 << "1870418611"
+                                             << "10460353203";
+    QTest::newRow("power past 64 factors") << "f(x, n) = x ^ n" << "f(3, 100)" << 32 << "-818408495"
+                                           << "≈ 5,1538 · 10^47, 48 Stellen";
+    QTest::newRow("power far past any width") << "f(x, n) = x ^ n" << "f(-3, 100001)" << 32 << "-1705529731"
+                                              << "≈ -4,0049 · 10^47712, 47.713 Stellen";
+    QTest::newRow("power of -1 never wraps") << "f(x, n) = x ^ n" << "f(-1, 2147483647)" << 32 << "-1" << "";
+    QTest::newRow("no wrap without need") << "f(a) = a · 2 div 2" << "f(1073741823)" << 32 << "1073741823" << "";
+}
+
+void TestSichtLang::wrapping()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, call);
+    QFETCH(int, bits);
+    QFETCH(QString, value);
+    QFETCH(QString, trueValue);
+    const Computed c = compute(text.toStdString(), call.toStdString(),
+                               bits == 32 ? Arithmetic::Bits32 : Arithmetic::Bits64);
+    QVERIFY2(c.interpreter, c.error.c_str());
+    const InterpretedRun run(c.interpreter);
+    QCOMPARE(q(run.valueText(run.root()).value_or(c.interpreter->outcome().message)), value);
+    const auto wrap = c.interpreter->firstWrap();
+    QCOMPARE(q(wrap ? wrap->trueValue : ""), trueValue);
+    QCOMPARE(run.wraps(run.root()), !trueValue.isEmpty());
+    if (wrap && !trueValue.startsWith("≈"))
+        QCOMPARE(q(run.trueValue(run.root())), trueValue);
+}
+
+void TestSichtLang::pending_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("down"); // first children taken from the first call
+    QTest::addColumn<int>("child");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("inner call of ack") << ackermann << "ack(2, 3)" << 0 << 0 << "ack(2, 3) = ack(1, □)";
+    QTest::newRow("outer call of ack") << ackermann << "ack(2, 3)" << 0 << 1 << "ack(2, 3) = □";
+    QTest::newRow("fib's first call, the second still as written")
+        << textOf("Fibonacci-Zahlen") << "fib(5)" << 0 << 0 << "fib(5) = □ + fib(3)";
+    QTest::newRow("fib's second call, the first as its value") << textOf("Fibonacci-Zahlen") << "fib(5)" << 1 << 1
+                                                               << "fib(4) = 2 + □";
+    QTest::newRow("square formed before the call") << definitionOf(Function::Quadratsumme).text << "Quadratsumme(3)"
+                                                   << 0 << 0 << "Quadratsumme(3) = 9 + □";
+    QTest::newRow("negative values in parentheses") << definitionOf(Function::Potenz).text << "Potenz(-2, 2)" << 0
+                                                    << 0 << "Potenz(-2, 2) = □ · (-2)";
+    QTest::newRow("nested call of McCarthy") << textOf("McCarthys 91-Funktion") << "m(99)" << 0 << 0 << "m(99) = m(□)";
+    QTest::newRow("a call in a condition")
+        << "f(n) = 0 falls n = 0 oder g(n); 1 sonst\ng(n) = n > 5" << "f(3)" << 0 << 0 << "f(3) = … falls falsch oder □";
+    QTest::newRow("a call in the case after a failed condition")
+        << "f(n) = 0 falls g(n); 2 · g(n + 1) sonst\ng(n) = n > 5" << "f(3)" << 0 << 1 << "f(3) = 2 · □";
+    QTest::newRow("precedence kept") << "f(n) = 0 falls n = 0; (f(n − 1) + 1) · 2 sonst" << "f(2)" << 0 << 0
+                                     << "f(2) = (□ + 1) · 2";
+}
+
+void TestSichtLang::pending()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, call);
+    QFETCH(int, down);
+    QFETCH(int, child);
+    QFETCH(QString, expected);
+    const Computed c = compute(text.toStdString(), call.toStdString());
+    QVERIFY2(c.interpreter, c.error.c_str());
+    const InterpretedRun run(c.interpreter);
+    const Call at = run.descend(run.root(), 0, std::uint64_t(down));
+    QCOMPARE(q(run.pending(at, child)), expected);
+}
+
+// A chain far deeper than the C++ stack holds; the way down as one step.
+void TestSichtLang::deepChain()
+{
+    const Computed c = compute("s(n) = 0 falls n = 0; n + s(n − 1) sonst", "s(300000)");
+    const InterpretedRun run(c.interpreter);
+    QCOMPARE(*run.valueText(run.root()), std::string("45000150000"));
+    QCOMPARE(run.height(run.root()), std::optional<std::uint64_t>(300000));
+    const Call bottom = run.descend(run.root(), 0, 300000);
+    QCOMPARE(run.text(bottom), std::string("s(0)"));
+    QVERIFY(run.isBaseCase(bottom));
+    QCOMPARE(run.pending(run.descend(run.root(), 0, 299999), 0), std::string("s(1) = 1 + □"));
+}
+
+void TestSichtLang::definitionLines()
+{
+    const Computed c = compute(std::string("# Kommentar davor\n\n") + ackermann, "ack(1, 0)");
+    const InterpretedRun run(c.interpreter);
+    const std::vector<DefinitionLine> lines = run.definition(run.root());
+    QCOMPARE(lines.size(), std::size_t(3));
+    QCOMPARE(q(lines[0].text).trimmed(), QString("ack(m, n) = n + 1                       falls m = 0"));
+    QCOMPARE(lines[0].kind, DefinitionLine::Base);
+    QCOMPARE(lines[2].kind, DefinitionLine::Recursive);
+    QCOMPARE(run.branch(run.root()), std::size_t(1)); // n = 0
+    QCOMPARE(run.branch(run.child(run.root(), 0)), std::size_t(0));
+}
+
+void TestSichtLang::lessonRoundTrip()
+{
+    for (const Example &e : ::examples()) {
+        Lesson lesson{e.text, {e.call, "  " + std::string(e.call) + " "}, e.arithmetic};
+        lesson.calls[1] = e.call; // as read back: trimmed
+        const std::string bytes = writeLesson(lesson);
+        const LessonFile back = readLesson(bytes);
+        QVERIFY2(!back.error, back.error->message.c_str());
+        QCOMPARE(back.lesson, lesson);
+        QCOMPARE(writeLesson(back.lesson), bytes);
+    }
+    const LessonFile plain = readLesson("\xEF\xBB\xBF" "f(n) = n\r\n\r\nzeige f(2)\r\n");
+    QVERIFY(!plain.error);
+    QCOMPARE(plain.lesson, (Lesson{"f(n) = n\n", {"f(2)"}, std::nullopt}));
+    QCOMPARE(writeLesson(plain.lesson), std::string("f(n) = n\n\nzeige f(2)\n"));
+}
+
+void TestSichtLang::lessonFailures_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown"); // the definitions still shown
+    QTest::newRow("too large") << QByteArray(int(largestLesson) + 1, 'x') << "zu groß" << "";
+    QTest::newRow("not text") << QByteArray("f(n) = \xff\x00 n\n", 12) << "keine UTF-8-Textdatei"
+                              << "f(n) = \uFFFD\uFFFD n\n";
+    QTest::newRow("does not parse") << QByteArray("f(n) = (n\nzeige f(1)\n") << "Zeile 1, Spalte 10: „)“ erwartet"
+                                    << "f(n) = (n\n";
+    QTest::newRow("unknown arithmetic") << QByteArray("f(n) = n\nrechne mit 16 Bit\n")
+                                        << "Zeile 2: „rechne mit 32 Bit“" << "f(n) = n\n";
+    QTest::newRow("arithmetic twice") << QByteArray("f(n) = n\nrechne exakt\nrechne mit 32 Bit\n")
+                                      << "Zeile 3: Die Rechenart steht schon" << "f(n) = n\n";
+    QTest::newRow("a prepared call that does not fit") << QByteArray("f(n) = n\nzeige f(1, 2)\n")
+                                                       << "„zeige f(1, 2)“: „f“ erwartet 1 Argument" << "f(n) = n\n";
+}
+
+void TestSichtLang::lessonFailures()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    const LessonFile file = readLesson(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    QVERIFY(file.error);
+    QVERIFY2(q(file.error->message).contains(message), file.error->message.c_str());
+    QCOMPARE(q(file.lesson.definitions), shown);
+}
+
+QTEST_APPLESS_MAIN(TestSichtLang)
+#include "tst_sicht_lang.moc"
