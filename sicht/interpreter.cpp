@@ -1039,6 +1039,9 @@ std::string InterpretedRun::trueValue(const Call &c) const
     std::uint16_t branch = 0;
     if (e.body(v, branch) != Step::Value)
         return {};
+    // Grouped, as the first wrap's true value is.
+    if (const auto *n = std::get_if<std::int64_t>(&v))
+        return groupedValue(*n);
     return ::text(v);
 }
 

@@ -193,7 +193,7 @@ void TestSichtLang::valuesOfTexts_data()
         << "gerade(10)" << "wahr";
     QTest::newRow("a call without arguments after a sign") << "f(a) = −g() · 2\ng() = 1" << "f(0)" << "-2";
     QTest::newRow("leading zeros are decimal") << "f(n) = 09 + n" << "f(010)" << "19";
-    QTest::newRow("numbers of any size") << "f(n) = 2 ^ n − 1" << "f(100)" << "1267650600228229401496703205375";
+    QTest::newRow("numbers of any size") << "f(n) = 2 ^ n − 1" << "f(100)" << "1.267.650.600.228.229.401.496.703.205.375";
     QTest::newRow("past 64 bits and back") << "f(a) = (a + a) div 2" << "f(9223372036854775807)"
                                            << "9223372036854775807";
     QTest::newRow("Windows line ends") << "f(n) = 1 falls n = 0\r\n  = 2 sonst\r\n" << "f(1)" << "2";
@@ -652,20 +652,20 @@ void TestSichtLang::wrapping_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("trueValue"); // empty: no wrap
     QTest::newRow("smallest int div -1") << "f(a, b) = a div b" << "f(-2147483648, -1)" << 32 << "-2147483648"
-                                         << "2147483648";
+                                         << "2.147.483.648";
     QTest::newRow("smallest int mod -1") << "f(a, b) = a mod b" << "f(-2147483648, -1)" << 32 << "0" << "";
     QTest::newRow("abs of the smallest int") << "f(a) = abs(a)" << "f(-2147483648)" << 32 << "-2147483648"
-                                             << "2147483648";
+                                             << "2.147.483.648";
     QTest::newRow("minus the smallest long") << "f(a) = −a" << "f(-9223372036854775808)" << 64
-                                             << "-9223372036854775808" << "9223372036854775808";
-    QTest::newRow("64-bit product") << "f(a) = a · a" << "f(4294967296)" << 64 << "0" << "18446744073709551616";
-    QTest::newRow("32-bit sum") << "f(a) = a + 1" << "f(2147483647)" << 32 << "-2147483648" << "2147483648";
+                                             << "-9223372036854775808" << "9.223.372.036.854.775.808";
+    QTest::newRow("64-bit product") << "f(a) = a · a" << "f(4294967296)" << 64 << "0" << "18.446.744.073.709.551.616";
+    QTest::newRow("32-bit sum") << "f(a) = a + 1" << "f(2147483647)" << 32 << "-2147483648" << "2.147.483.648";
     QTest::newRow("power within 64 factors") << "f(x, n) = x ^ n" << "f(3, 21)" << 32 << "1870418611"
-                                             << "10460353203";
+                                             << "10.460.353.203";
     QTest::newRow("power past 64 factors") << "f(x, n) = x ^ n" << "f(3, 100)" << 32 << "-818408495"
                                            << "≈ 5,1538 · 10^47, 48 Stellen";
     QTest::newRow("power far past any width") << "f(x, n) = x ^ n" << "f(-3, 100001)" << 32 << "-1705529731"
-                                              << "≈ -4,0049 · 10^47712, 47.713 Stellen";
+                                              << "≈ -4,0049 · 10^47.712, 47.713 Stellen";
     QTest::newRow("power of -1 never wraps") << "f(x, n) = x ^ n" << "f(-1, 2147483647)" << 32 << "-1" << "";
     QTest::newRow("no wrap without need") << "f(a) = a · 2 div 2" << "f(1073741823)" << 32 << "1073741823" << "";
 }
