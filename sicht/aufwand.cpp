@@ -14,8 +14,10 @@
 #include <QPainter>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -161,6 +163,11 @@ void AufwandWindow::showTable()
     }
     table->verticalHeader()->hide();
     table->resizeColumnsToContents();
+    // A column as wide as 24 digits at most: longer numbers are cut in their
+    // middle, so both ends stay in sight; the CSV has every digit.
+    const int widest = table->fontMetrics().horizontalAdvance(QStringLiteral("000.000.000.000.000.000.000.000  "));
+    for (int c = 0; c < table->columnCount(); ++c)
+        table->setColumnWidth(c, std::min(table->columnWidth(c), widest));
     table->setUpdatesEnabled(true);
 }
 
@@ -176,10 +183,11 @@ void AufwandWindow::showChart()
 
     // A count past a double's range has no place on a log axis: then all are
     // drawn by their logarithm on a linear one.
-    long double most = 0;
+    long double least = std::numeric_limits<long double>::max(), most = 0;
     std::optional<std::int64_t> firstHuge;
     for (const auto &counts : m_counts)
         for (std::size_t i = 0; i < counts.size(); ++i) {
+            least = std::min(least, counts[i].log10());
             most = std::max(most, counts[i].log10());
             if (counts[i].log10() >= doubleDigits && (!firstHuge || m_from + std::int64_t(i) < *firstHuge))
                 firstHuge = m_from + std::int64_t(i);
@@ -201,7 +209,7 @@ void AufwandWindow::showChart()
         auto *linear = new QValueAxis;
         linear->setTitleText(QStringLiteral("Zehnerlogarithmus der Aufrufe"));
         linear->setLabelFormat(QStringLiteral("%d"));
-        linear->setRange(0, std::max(1.0, std::ceil(double(most))));
+        linear->setRange(std::floor(double(least)), std::ceil(double(most)));
         linear->applyNiceNumbers();
         y = linear;
     } else {

@@ -94,7 +94,8 @@ CallCosts callCosts(Function f)
     case Function::ggT:
         costs.note = "ggT hat keine Rekursion in einer Größe n: die Zahl der Aufrufe hängt von m und n zugleich ab. "
                      "Am meisten Aufrufe für ihre Größe brauchen benachbarte Fibonacci-Zahlen (Satz von Lamé); "
-                     "gezählt wird ggT(F(n + 1), F(n)), bis F(n + 1) nicht mehr in 32 Bit passt.";
+                     "gezählt wird ggT(F(n + 1), F(n)), bis F(n + 1) nicht mehr in 32 Bit passt. "
+                     "Weil F(n) exponentiell wächst, wachsen die Aufrufe nur mit der Zahl der Stellen von m und n.";
         costs.series.push_back(gcdOfFibonacci());
         break;
     }
