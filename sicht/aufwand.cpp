@@ -46,7 +46,7 @@ QString csvField(const QString &text)
 {
     if (!text.contains(u';') && !text.contains(u'"'))
         return text;
-    return u'"' + QString(text).replace(u"\""_qs, u"\"\""_qs) + u'"';
+    return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
 }
 
 // The largest count a double holds, and so the log axis.
@@ -228,7 +228,9 @@ void AufwandWindow::showChart()
         QList<QPointF> points;
         for (std::size_t i = 0; i < m_counts[s].size(); ++i) {
             const Count &c = m_counts[s][i];
-            const double value = byLog ? double(c.log10()) : c.isExact() ? c.exact().get_d() : double(std::pow(10.0L, c.log10()));
+            const double value = byLog         ? double(c.log10())
+                                 : c.isExact() ? c.exact().get_d()
+                                               : double(std::pow(10.0L, c.log10()));
             points.append(QPointF(double(m_from + std::int64_t(i)), value));
         }
         series->replace(points);

@@ -146,6 +146,18 @@ void TestSichtAufwand::csv()
     // Beyond the 45 that fit, the range stops.
     gcd.window.setRange(1, 100);
     QCOMPARE(gcd.window.csv().last(), "45;44");
+
+    // Another source of counts, its name quoted where it holds a separator.
+    CallCountSeries own{"f \"neu\"; eigen", {"A(n) = A(n − 1) + 2n − 1"}, "A(n) = n²", 0, 10, {}};
+    own.calls = [](std::int64_t from, std::int64_t to) {
+        std::vector<Count> out;
+        for (std::int64_t n = from; n <= to; ++n)
+            out.emplace_back(std::uint64_t(n * n));
+        return out;
+    };
+    AufwandWindow window;
+    window.setCosts({"f(n)", {}, {own}, 2, 3});
+    QCOMPARE(window.csv(), QStringList({"n;\"f \"\"neu\"\"; eigen\"", "2;4", "3;9"}));
 }
 
 void TestSichtAufwand::savedFilesReadBack()
