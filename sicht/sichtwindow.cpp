@@ -3,6 +3,7 @@
 #include "ui_sichtwindow.h"
 
 #include "application.h"
+#include "aufwand.h"
 #include "export.h"
 #include "inttext.h"
 #include "outline.h"
@@ -176,6 +177,7 @@ SichtWindow::SichtWindow(QWidget *parent)
     onEvent(ui->bSpringen, &QPushButton::clicked, this, &SichtWindow::jumpClick);
     onEvent(ui->eWeg, &QLineEdit::returnPressed, this, &SichtWindow::jumpClick);
     onEvent(ui->bSpeichern, &QPushButton::clicked, this, &SichtWindow::saveClick);
+    onEvent(ui->bAufwand, &QPushButton::clicked, this, &SichtWindow::costClick);
     onEvent(ui->eVorhersage, &QLineEdit::returnPressed, this, &SichtWindow::guessEntered);
     onEvent(ui->cbGedaechtnis, &QCheckBox::toggled, this, &SichtWindow::refresh);
     onEvent(ui->cbVorhersage, &QCheckBox::toggled, this, &SichtWindow::refresh);
@@ -513,6 +515,16 @@ void SichtWindow::saveClick()
         box.setTextFormat(Qt::PlainText);
         box.exec();
     }
+}
+
+void SichtWindow::costClick()
+{
+    if (!m_cost)
+        m_cost = new AufwandWindow(this);
+    m_cost->setCosts(callCosts(functions()[std::size_t(ui->cbBeispiel->currentIndex())].function));
+    m_cost->show();
+    m_cost->raise();
+    m_cost->activateWindow();
 }
 
 void SichtWindow::stepped()

@@ -20,6 +20,7 @@ namespace Ui {
 class SichtWindow;
 }
 class Outline;
+class AufwandWindow;
 
 class SichtWindow : public QWidget
 {
@@ -53,6 +54,7 @@ private:
     void wrapClick();
     void jumpClick();
     void saveClick();
+    void costClick();
     void guessEntered();
     void outlineActivated();
     void goToCall(const Path &path);
@@ -89,4 +91,5 @@ private:
     qint64 m_stepsPlayed = 0;
     bool m_asking = false; // a guess is awaited before the next step
     bool m_sidewaysPending = false; // the outline is yet to scroll to a deep row
+    AufwandWindow *m_cost = nullptr; // opened once, then shown again
 };

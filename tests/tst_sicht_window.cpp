@@ -3,6 +3,7 @@
 // outline kept right row by row, the largest inputs at once, the memoised
 // run in step, guesses judged before values show, and the view saved.
 
+#include "aufwand.h"
 #include "calltree.h"
 #include "german.h"
 #include "outline.h"
@@ -122,6 +123,7 @@ private slots:
     void memoisedInStep();
     void predictFirst();
     void saves();
+    void costWindowOpens();
     void fitsSmallScreens();
     void screenReaderHearsTheTexts();
     void stepKeysWhereverTheFocusIs_data();
@@ -451,6 +453,25 @@ void TestSichtWindow::saves()
     QVERIFY(lines.startsWith("Fib(5) …\n  Fib(4) …\n    Fib(3) …\n      Fib(2) = 1\n      Fib(1) = 1\n"
                              "    Fib(2) (noch nicht aufgerufen)\n"));
     QVERIFY(v.window.saveTo(dir.filePath("baum.doc")).contains(".png, .svg, .pdf oder .txt"));
+}
+
+void TestSichtWindow::costWindowOpens()
+{
+    // By its access key, for the example chosen, without a run shown; opened
+    // again it shows the example chosen then.
+    Viewer v;
+    QVERIFY(v.open());
+    QTest::keyClick(&v.window, Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(v.window.findChild<AufwandWindow *>()); // after the button's animation
+    auto *cost = v.window.findChild<AufwandWindow *>();
+    QVERIFY(QTest::qWaitForWindowExposed(cost));
+    QCOMPARE(cost->windowTitle(), QStringLiteral("Aufwand von Fib(n)"));
+    QCOMPARE(cost->csv().value(5), QStringLiteral("5;9;7;4"));
+    v.find<QComboBox>("cbBeispiel")->setCurrentIndex(int(Function::Potenz));
+    QTest::mouseClick(v.find<QPushButton>("bAufwand"), Qt::LeftButton);
+    QCOMPARE(v.window.findChildren<AufwandWindow *>().size(), 1);
+    QCOMPARE(cost->windowTitle(), QStringLiteral("Aufwand von Potenz(x, n)"));
+    QCOMPARE(cost->csv().value(1), QStringLiteral("0;1"));
 }
 
 void TestSichtWindow::fitsSmallScreens()
