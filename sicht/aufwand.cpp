@@ -6,11 +6,8 @@
 #include "export.h"
 
 #include <QChart>
-#include <QFileDialog>
-#include <QGuiApplication>
 #include <QLineSeries>
 #include <QLogValueAxis>
-#include <QMessageBox>
 #include <QPainter>
 #include <QValueAxis>
 
@@ -283,37 +280,16 @@ QString AufwandWindow::saveTableTo(const QString &fileName) const
 
 void AufwandWindow::chartClick()
 {
-    QString filter = QStringLiteral("PNG-Bild (*.png)");
-    const QString fileName = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Diagramm speichern"), QStringLiteral("aufwand.png"),
-        QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"), &filter);
-    if (fileName.isEmpty())
-        return;
-    QString name = fileName;
-    if (!formatOf(name)) // the suffix of the filter chosen
-        name += filter.mid(filter.indexOf("*.") + 1).chopped(1);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString failure = saveChartTo(name);
-    QGuiApplication::restoreOverrideCursor();
-    complain(failure);
+    const QString name = askSaveName(this, QStringLiteral("Diagramm speichern"), QStringLiteral("aufwand.png"),
+                                     QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"));
+    if (!name.isEmpty())
+        saveShowingFailure(this, [this, &name] { return saveChartTo(name); });
 }
 
 void AufwandWindow::tableClick()
 {
-    QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Tabelle speichern"),
-                                                QStringLiteral("aufwand.csv"), QStringLiteral("CSV-Tabelle (*.csv)"));
-    if (name.isEmpty())
-        return;
-    if (!name.endsWith(u".csv", Qt::CaseInsensitive))
-        name += u".csv";
-    complain(saveTableTo(name));
-}
-
-void AufwandWindow::complain(const QString &failure)
-{
-    if (failure.isEmpty())
-        return;
-    QMessageBox box(QMessageBox::Warning, windowTitle(), failure, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    const QString name = askSaveName(this, QStringLiteral("Tabelle speichern"), QStringLiteral("aufwand.csv"),
+                                     QStringLiteral("CSV-Tabelle (*.csv)"));
+    if (!name.isEmpty())
+        saveShowingFailure(this, [this, &name] { return saveTableTo(name); });
 }

@@ -39,7 +39,6 @@ private:
     void showChart();
     void chartClick();
     void tableClick();
-    void complain(const QString &failure);
 
     std::unique_ptr<Ui::AufwandWindow> ui;
     CallCosts m_costs;

@@ -3,7 +3,11 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -195,4 +199,32 @@ QString exportText(const QStringList &lines, const QString &fileName)
     for (const QString &line : lines)
         text += line + u'\n';
     return save(text.toUtf8(), fileName);
+}
+
+QString askSaveName(QWidget *parent, const QString &title, const QString &suggested, const QString &filters)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*(\\.\\w+)"));
+    QString chosen = filters.section(QStringLiteral(";;"), 0, 0);
+    QString name = QFileDialog::getSaveFileName(parent, title, suggested, filters, &chosen);
+    if (name.isEmpty())
+        return {};
+    for (auto it = pattern.globalMatch(filters); it.hasNext();) {
+        if (name.endsWith(it.next().captured(1), Qt::CaseInsensitive))
+            return name;
+    }
+    if (const auto suffix = pattern.match(chosen); suffix.hasMatch())
+        name += suffix.captured(1);
+    return name;
+}
+
+void saveShowingFailure(QWidget *parent, const std::function<QString()> &save)
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString failure = save();
+    QGuiApplication::restoreOverrideCursor();
+    if (failure.isEmpty())
+        return;
+    QMessageBox box(QMessageBox::Warning, parent->window()->windowTitle(), failure, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }

@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <functional>
+
+class QWidget;
 #include <optional>
 
 class QPainter;
@@ -35,3 +37,11 @@ QString exportPicture(const Painting &paint, QSizeF size, ExportFormat format, c
 
 // UTF-8, each line ended by "\n". Same messages as exportPicture.
 QString exportText(const QStringList &lines, const QString &fileName);
+
+// Asks where to save, offering `filters` ("PNG-Bild (*.png);;…", the first
+// one chosen at first). A name without a suffix that one of the filters
+// offers takes that of the filter chosen. Empty where the user cancels.
+QString askSaveName(QWidget *parent, const QString &title, const QString &suggested, const QString &filters);
+
+// Runs a save with the wait cursor on; its failure, if any, in a box.
+void saveShowingFailure(QWidget *parent, const std::function<QString()> &save);

@@ -13,11 +13,9 @@
 #include "stockicon.h"
 
 #include <QAccessible>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QGuiApplication>
 #include <QScrollBar>
-#include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
 #include <QShortcutEvent>
@@ -497,24 +495,11 @@ QString SichtWindow::saveTo(const QString &fileName) const
 void SichtWindow::saveClick()
 {
     stop();
-    QString filter = QStringLiteral("PNG-Bild (*.png)");
-    const QString fileName = QFileDialog::getSaveFileName(
+    const QString name = askSaveName(
         this, QStringLiteral("Ansicht speichern"), QStringLiteral("aufrufe.png"),
-        QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument, A4 (*.pdf);;Sichtbare Aufrufe als Text (*.txt)"),
-        &filter);
-    if (fileName.isEmpty())
-        return;
-    QString name = fileName;
-    if (!formatOf(name)) // the suffix of the filter chosen
-        name += filter.mid(filter.indexOf("*.") + 1).chopped(1);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString failure = saveTo(name);
-    QGuiApplication::restoreOverrideCursor();
-    if (!failure.isEmpty()) {
-        QMessageBox box(QMessageBox::Warning, windowTitle(), failure, QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    }
+        QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument, A4 (*.pdf);;Sichtbare Aufrufe als Text (*.txt)"));
+    if (!name.isEmpty())
+        saveShowingFailure(this, [this, &name] { return saveTo(name); });
 }
 
 void SichtWindow::costClick()
