@@ -6,6 +6,7 @@
 #include "export.h"
 #include "inttext.h"
 #include "outline.h"
+#include "palette.h"
 #include "predict.h"
 #include "quote.h"
 #include "recursions.h"
@@ -18,6 +19,7 @@
 #include <QScrollBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QShortcutEvent>
 
@@ -51,6 +53,12 @@ QString callsPhrase(const Count &count, const QString &noun = {})
         return qs(count.text()) + after;
     return CallTree::shortCount(count) + after + " (eine Zahl mit "
            + qs(grouped(std::uint64_t(std::floor(count.log10())) + 1)) + " Stellen)";
+}
+
+// A colour for a style sheet or rich text.
+QString colour(QRgb rgb)
+{
+    return QColor(rgb).name();
 }
 
 // What the mathematical value of a call is called, for a sentence.
@@ -98,6 +106,9 @@ struct Example {
 };
 constexpr Example examples[] = {{"5", ""}, {"10", ""}, {"5", ""}, {"5", ""}, {"2", "10"}, {"12", "18"}};
 
+// Where the large view is remembered.
+const QString largeSetting = QStringLiteral("grossansicht");
+
 // Beyond this depth the outline is not unfolded down to the current call:
 // a screenful of nesting says more than a hundred thousand levels.
 constexpr std::uint64_t outlineDepth = 300;
@@ -134,6 +145,10 @@ SichtWindow::SichtWindow(QWidget *parent)
     , m_outline(new Outline(this))
 {
     ui->setupUi(this);
+    QPalette own = palette();
+    colours::applyTo(own);
+    setPalette(own);
+    m_longTitles = {ui->gbStapel->title(), ui->gbGliederung->title()};
     for (const FunctionInfo &f : functions())
         ui->cbBeispiel->addItem(QString::fromUtf8(f.title));
     ui->cbBeispiel->setCurrentIndex(int(Function::Fib));
@@ -176,6 +191,7 @@ SichtWindow::SichtWindow(QWidget *parent)
     onEvent(ui->bSpringen, &QPushButton::clicked, this, &SichtWindow::jumpClick);
     onEvent(ui->eWeg, &QLineEdit::returnPressed, this, &SichtWindow::jumpClick);
     onEvent(ui->bSpeichern, &QPushButton::clicked, this, &SichtWindow::saveClick);
+    onEvent(ui->bGross, &QPushButton::toggled, this, &SichtWindow::largeChanged);
     onEvent(ui->eVorhersage, &QLineEdit::returnPressed, this, &SichtWindow::guessEntered);
     onEvent(ui->cbGedaechtnis, &QCheckBox::toggled, this, &SichtWindow::refresh);
     onEvent(ui->cbVorhersage, &QCheckBox::toggled, this, &SichtWindow::refresh);
@@ -195,11 +211,13 @@ SichtWindow::SichtWindow(QWidget *parent)
     key(QKeySequence(Qt::CTRL | Qt::Key_Home), &SichtWindow::startClick);
     key(QKeySequence(Qt::CTRL | Qt::Key_End), &SichtWindow::endClick);
     key(QKeySequence(Qt::Key_F5), &SichtWindow::playClick);
+    key(QKeySequence(Qt::Key_F9), &SichtWindow::largeKey);
     // Fields would take the step keys for their cursor: they step instead.
     for (QLineEdit *field : findChildren<QLineEdit *>())
         field->installEventFilter(this);
     tempoChanged();
     refresh();
+    ui->bGross->setChecked(QSettings().value(largeSetting, false).toBool());
 }
 
 SichtWindow::~SichtWindow() = default;
@@ -216,6 +234,50 @@ bool SichtWindow::eventFilter(QObject *watched, QEvent *event)
         return false;
     event->ignore();
     return true;
+}
+
+void SichtWindow::largeKey()
+{
+    ui->bGross->toggle();
+}
+
+void SichtWindow::largeChanged()
+{
+    const bool large = ui->bGross->isChecked();
+    QSettings().setValue(largeSetting, large);
+    // In points, so the text is as large on a projector of any resolution.
+    QFont font = QApplication::font();
+    font.setPointSize(24);
+    setFont(large ? font : QFont());
+    // Rows too long for the large text fold onto a second line.
+    const auto move = [](QWidget *widget, QBoxLayout *from, QBoxLayout *to, int stretch = 0) {
+        from->removeWidget(widget);
+        to->addWidget(widget, stretch);
+    };
+    for (QWidget *widget : {static_cast<QWidget *>(ui->cbGedaechtnis), static_cast<QWidget *>(ui->cbVorhersage),
+                            static_cast<QWidget *>(ui->bSpeichern)})
+        large ? move(widget, ui->lyWeg, ui->lyWeg2) : move(widget, ui->lyWeg2, ui->lyWeg);
+    for (QWidget *widget : {static_cast<QWidget *>(ui->lbTempo), static_cast<QWidget *>(ui->sTempo),
+                            static_cast<QWidget *>(ui->lTempo), static_cast<QWidget *>(ui->lSchritt)}) {
+        const int stretch = widget == ui->lSchritt ? 1 : 0;
+        large ? move(widget, ui->lySchritte, ui->lySchritte2, stretch)
+              : move(widget, ui->lySchritte2, ui->lySchritte, stretch);
+    }
+    // Long group titles would widen the panels past the screen: short
+    // ones, the long ones as tooltips.
+    ui->gbStapel->setTitle(large ? QStringLiteral("Aufrufstapel") : m_longTitles[0]);
+    ui->gbStapel->setToolTip(large ? m_longTitles[0] : QString());
+    ui->gbGliederung->setTitle(large ? QStringLiteral("Gliederung") : m_longTitles[1]);
+    ui->gbGliederung->setToolTip(large ? m_longTitles[1] : QString());
+    // Counters under their captions where they do not fit beside them.
+    ui->lyZaehler->setRowWrapPolicy(large ? QFormLayout::WrapLongRows : QFormLayout::DontWrapRows);
+    const int w = width();
+    if (ui->wGedaechtnis->isVisible())
+        ui->splitter->setSizes(large ? QList<int>{w / 3, w / 3, w / 3} : QList<int>{w * 2 / 5, w * 2 / 5, w / 5});
+    else
+        ui->splitter->setSizes(large ? QList<int>{w / 2, 0, w / 2} : QList<int>{w * 3 / 5, 0, w * 2 / 5});
+    if (m_walk)
+        followInOutline();
 }
 
 void SichtWindow::exampleChanged()
@@ -337,8 +399,8 @@ void SichtWindow::guessEntered()
     const std::string call = m_run->text(next->call);
     const Verdict verdict = judge(ui->eVorhersage->text().toStdString(), call, m_run->value(next->call).value_or(0));
     showText(ui->lUrteil, QStringLiteral("Urteil"), qs(verdict.text));
-    ui->lUrteil->setStyleSheet(verdict.kind == Verdict::Right ? QStringLiteral("color: #006000; font-weight: bold")
-                                                              : QStringLiteral("color: #a00000; font-weight: bold"));
+    ui->lUrteil->setStyleSheet("color: " + colour(verdict.kind == Verdict::Right ? colours::right : colours::wrong)
+                               + "; font-weight: bold");
     if (verdict.kind == Verdict::NotANumber)
         return;
     m_asking = false;
@@ -623,8 +685,9 @@ void SichtWindow::showBanner()
     // Shown first: a hidden text is not announced.
     ui->lBanner->setVisible(!parts.isEmpty());
     showText(ui->lBanner, QStringLiteral("Hinweis"), parts.join(QStringLiteral("\n")));
-    ui->lBanner->setStyleSheet(alarm ? QStringLiteral("QLabel { background: #f9d0d0; color: #600; padding: 6px; }")
-                                     : QStringLiteral("QLabel { background: #fff4c2; color: #332; padding: 6px; }"));
+    ui->lBanner->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; padding: 6px; }")
+                                   .arg(colour(alarm ? colours::alarmGround : colours::bannerGround),
+                                        colour(alarm ? colours::alarmBannerInk : colours::bannerInk)));
     ui->bUeberlauf->setVisible(w && m_run->wrapThreshold() && m_run->root().n >= *m_run->wrapThreshold());
 }
 
@@ -646,10 +709,10 @@ void SichtWindow::showDefinition()
         const QString kind = lines[k].kind == DefinitionLine::Base        ? QStringLiteral("Basisfall")
                              : lines[k].kind == DefinitionLine::Recursive ? QStringLiteral("rekursiver Fall")
                                                                           : QStringLiteral("Abbruch");
-        html += QStringLiteral("<p style='margin:2px; padding:3px; %1'>%2 <span style='color:#666'>(%3)</span>%4</p>")
-                    .arg(on ? QStringLiteral("background:#fff0a8; font-weight:bold") : QString(),
+        html += QStringLiteral("<p style='margin:2px; padding:3px; %1'>%2 <span style='color:%5'>(%3)</span>%4</p>")
+                    .arg(on ? "background:" + colour(colours::current) + "; font-weight:bold" : QString(),
                          qs(lines[k].text).toHtmlEscaped(), kind,
-                         on ? QStringLiteral(" ← ") + head.toHtmlEscaped() : QString());
+                         on ? QStringLiteral(" ← ") + head.toHtmlEscaped() : QString(), colour(colours::hint));
     }
     ui->lDefinition->setText(html);
     // The rich text reads badly aloud: the case taken in words.
@@ -686,7 +749,7 @@ void SichtWindow::showStack()
     QFont bold = top->font();
     bold.setBold(true);
     top->setFont(bold);
-    top->setBackground(QColor(0xFF, 0xF0, 0xA8));
+    top->setBackground(QColor(colours::current));
     ui->lwStapel->scrollToBottom();
 }
 
@@ -732,7 +795,7 @@ void SichtWindow::showCounters()
         }
     }
     showText(ui->lAktuell, QStringLiteral("Aktueller Schritt"), now);
-    ui->lAktuell->setStyleSheet(alarm ? QStringLiteral("color: #a00000; font-weight: bold") : QString());
+    ui->lAktuell->setStyleSheet(alarm ? "color: " + colour(colours::wrong) + "; font-weight: bold" : QString());
 }
 
 void SichtWindow::showMemo()

@@ -53,6 +53,8 @@ private:
     void wrapClick();
     void jumpClick();
     void saveClick();
+    void largeKey();
+    void largeChanged();
     void guessEntered();
     void outlineActivated();
     void goToCall(const Path &path);
@@ -89,4 +91,5 @@ private:
     qint64 m_stepsPlayed = 0;
     bool m_asking = false; // a guess is awaited before the next step
     bool m_sidewaysPending = false; // the outline is yet to scroll to a deep row
+    QStringList m_longTitles; // the stack's and the outline's, shortened in the large view
 };
