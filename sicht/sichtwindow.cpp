@@ -55,10 +55,27 @@ QString callsPhrase(const Count &count, const QString &noun = {})
            + qs(grouped(std::uint64_t(std::floor(count.log10())) + 1)) + " Stellen)";
 }
 
-// A colour for a style sheet or rich text.
+// A colour for rich text.
 QString colour(QRgb rgb)
 {
     return QColor(rgb).name();
+}
+
+// A label's own ink, ground and weight, or the window's: in its palette and
+// font, since a style sheet would hold its font at the size it had then.
+void mark(QLabel *label, std::optional<QRgb> ink, std::optional<QRgb> ground = std::nullopt, bool bold = false)
+{
+    QPalette own;
+    if (ink)
+        own.setColor(QPalette::WindowText, *ink);
+    if (ground)
+        own.setColor(QPalette::Window, *ground);
+    label->setPalette(own);
+    label->setAutoFillBackground(ground.has_value());
+    QFont weight;
+    if (bold)
+        weight.setBold(true);
+    label->setFont(weight);
 }
 
 // What the mathematical value of a call is called, for a sentence.
@@ -249,6 +266,9 @@ void SichtWindow::largeChanged()
     QFont font = QApplication::font();
     font.setPointSize(24);
     setFont(large ? font : QFont());
+    // Texts that grow wrap rather than widen the window.
+    ui->lbVorhersage->setWordWrap(large);
+    ui->lTiefe->setWordWrap(large);
     // Rows too long for the large text fold onto a second line.
     const auto move = [](QWidget *widget, QBoxLayout *from, QBoxLayout *to, int stretch = 0) {
         from->removeWidget(widget);
@@ -271,13 +291,20 @@ void SichtWindow::largeChanged()
     ui->gbGliederung->setToolTip(large ? m_longTitles[1] : QString());
     // Counters under their captions where they do not fit beside them.
     ui->lyZaehler->setRowWrapPolicy(large ? QFormLayout::WrapLongRows : QFormLayout::DontWrapRows);
+    placePanes();
+    if (m_walk)
+        followInOutline();
+}
+
+void SichtWindow::placePanes()
+{
+    // Large text needs a wider side panel.
     const int w = width();
+    const bool large = ui->bGross->isChecked();
     if (ui->wGedaechtnis->isVisible())
         ui->splitter->setSizes(large ? QList<int>{w / 3, w / 3, w / 3} : QList<int>{w * 2 / 5, w * 2 / 5, w / 5});
     else
         ui->splitter->setSizes(large ? QList<int>{w / 2, 0, w / 2} : QList<int>{w * 3 / 5, 0, w * 2 / 5});
-    if (m_walk)
-        followInOutline();
 }
 
 void SichtWindow::exampleChanged()
@@ -399,8 +426,7 @@ void SichtWindow::guessEntered()
     const std::string call = m_run->text(next->call);
     const Verdict verdict = judge(ui->eVorhersage->text().toStdString(), call, m_run->value(next->call).value_or(0));
     showText(ui->lUrteil, QStringLiteral("Urteil"), qs(verdict.text));
-    ui->lUrteil->setStyleSheet("color: " + colour(verdict.kind == Verdict::Right ? colours::right : colours::wrong)
-                               + "; font-weight: bold");
+    mark(ui->lUrteil, verdict.kind == Verdict::Right ? colours::right : colours::wrong, std::nullopt, true);
     if (verdict.kind == Verdict::NotANumber)
         return;
     m_asking = false;
@@ -619,7 +645,7 @@ void SichtWindow::refresh()
     if (memo != ui->wGedaechtnis->isVisible()) {
         ui->wGedaechtnis->setVisible(memo);
         if (memo) {
-            ui->splitter->setSizes({width() * 2 / 5, width() * 2 / 5, width() / 5});
+            placePanes();
             ui->treeGedaechtnis->setWalk(m_memoWalk.get());
             ui->treeGedaechtnis->stepped();
         }
@@ -685,9 +711,8 @@ void SichtWindow::showBanner()
     // Shown first: a hidden text is not announced.
     ui->lBanner->setVisible(!parts.isEmpty());
     showText(ui->lBanner, QStringLiteral("Hinweis"), parts.join(QStringLiteral("\n")));
-    ui->lBanner->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; padding: 6px; }")
-                                   .arg(colour(alarm ? colours::alarmGround : colours::bannerGround),
-                                        colour(alarm ? colours::alarmBannerInk : colours::bannerInk)));
+    mark(ui->lBanner, alarm ? colours::alarmBannerInk : colours::bannerInk,
+         alarm ? colours::alarmGround : colours::bannerGround);
     ui->bUeberlauf->setVisible(w && m_run->wrapThreshold() && m_run->root().n >= *m_run->wrapThreshold());
 }
 
@@ -795,7 +820,10 @@ void SichtWindow::showCounters()
         }
     }
     showText(ui->lAktuell, QStringLiteral("Aktueller Schritt"), now);
-    ui->lAktuell->setStyleSheet(alarm ? "color: " + colour(colours::wrong) + "; font-weight: bold" : QString());
+    if (alarm)
+        mark(ui->lAktuell, colours::wrong, std::nullopt, true);
+    else
+        mark(ui->lAktuell, std::nullopt);
 }
 
 void SichtWindow::showMemo()

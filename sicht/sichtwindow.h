@@ -55,6 +55,7 @@ private:
     void saveClick();
     void largeKey();
     void largeChanged();
+    void placePanes();
     void guessEntered();
     void outlineActivated();
     void goToCall(const Path &path);
