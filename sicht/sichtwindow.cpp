@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QGuiApplication>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -174,13 +175,14 @@ SichtWindow::SichtWindow(QWidget *parent)
     ui->splitter->setStretchFactor(1, 2);
     ui->splitter->setStretchFactor(2, 2);
     ui->wGedaechtnis->hide();
+    ui->wGedaechtnis->installEventFilter(this);
     ui->wVorhersage->hide();
     // A small screen gets a window that fits it.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QSize room = screen->availableGeometry().size() - QSize(40, 60);
         resize(std::min(width(), room.width()), std::min(height(), room.height()));
     }
-    ui->splitter->setSizes({width() * 3 / 5, 0, width() * 2 / 5});
+    placePanes();
     // The player's keys show the style's own media icons: glyphs such as
     // "⏮" are missing from the fonts a school desktop may have.
     m_playIcon = stockIcon(QStyle::SP_MediaPlay, style());
@@ -218,6 +220,7 @@ SichtWindow::SichtWindow(QWidget *parent)
         invokeHandler([&] { goToCall(path); });
     });
     onEvent(&m_player, &QTimer::timeout, this, &SichtWindow::tick);
+    onEvent(ui->saRechts->verticalScrollBar(), &QScrollBar::rangeChanged, this, &SichtWindow::fitSidePanels);
     // The column widens after a deep row comes: then it can be brought in sight.
     onEvent(ui->tvGliederung->horizontalScrollBar(), &QScrollBar::rangeChanged, this, &SichtWindow::outlineRowInSight);
     const auto key = [this](QKeySequence keys, void (SichtWindow::*handler)()) {
@@ -241,6 +244,8 @@ SichtWindow::~SichtWindow() = default;
 
 bool SichtWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui->wGedaechtnis && event->type() == QEvent::Resize)
+        fitMemoText();
     // A field asks to keep a key before the shortcuts see it. Only "Weg"
     // keeps Strg+Links and Strg+Rechts, for moving by word through a way;
     // Alt+Z and Alt+V step there.
@@ -296,8 +301,18 @@ void SichtWindow::largeChanged()
         followInOutline();
 }
 
+void SichtWindow::fitSidePanels()
+{
+    // The side panels scroll down, never sideways: as wide as they need,
+    // and their scroll bar where it shows.
+    const QScrollBar *bar = ui->saRechts->verticalScrollBar();
+    ui->saRechts->setMinimumWidth(ui->wRechts->minimumSizeHint().width()
+                                  + (bar->maximum() > 0 ? bar->sizeHint().width() : 0));
+}
+
 void SichtWindow::placePanes()
 {
+    fitSidePanels();
     // Large text needs a wider side panel.
     const int w = width();
     const bool large = ui->bGross->isChecked();
@@ -853,6 +868,16 @@ void SichtWindow::showMemo()
     text += known == 0 ? QStringLiteral("noch leer")
                        : (known > tableRows ? QStringLiteral("… ") : QString()) + table.join(QStringLiteral(", "));
     showText(ui->lGedaechtnis, QStringLiteral("Mit Gedächtnis"), text);
+    fitMemoText();
+}
+
+void SichtWindow::fitMemoText()
+{
+    // The memo's text as high as it needs, up to half its pane: past that
+    // it scrolls, and the tree below keeps its room.
+    QScrollArea *area = ui->saGedaechtnis;
+    const int needed = ui->lGedaechtnis->heightForWidth(area->viewport()->width());
+    area->setFixedHeight(std::max(0, std::min(needed, ui->wGedaechtnis->height() / 2)));
 }
 
 void SichtWindow::outlineRowInSight()

@@ -56,6 +56,8 @@ private:
     void largeKey();
     void largeChanged();
     void placePanes();
+    void fitSidePanels();
+    void fitMemoText();
     void guessEntered();
     void outlineActivated();
     void goToCall(const Path &path);

@@ -146,6 +146,8 @@ QStringList crowded(const QWidget *top)
         if (least.isValid() && w->sizePolicy().horizontalPolicy() != QSizePolicy::Ignored
             && (w->width() < least.width() || w->height() < least.height()))
             faults << name(w) + " squeezed";
+        if (w->hasHeightForWidth() && w->height() < w->heightForWidth(w->width()))
+            faults << name(w) + " cut short";
         for (const QObject *o : up->children()) {
             const auto *sibling = qobject_cast<const QWidget *>(o);
             if (sibling && sibling != w && sibling->isVisibleTo(top) && !sibling->isWindow()
