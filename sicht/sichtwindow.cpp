@@ -176,6 +176,7 @@ SichtWindow::SichtWindow(QWidget *parent)
     ui->splitter->setStretchFactor(2, 2);
     ui->wGedaechtnis->hide();
     ui->wGedaechtnis->installEventFilter(this);
+    ui->saBanner->installEventFilter(this);
     ui->wVorhersage->hide();
     // A small screen gets a window that fits it.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -246,6 +247,8 @@ bool SichtWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->wGedaechtnis && event->type() == QEvent::Resize)
         fitMemoText();
+    if (watched == ui->saBanner && event->type() == QEvent::Resize)
+        fitText(ui->saBanner, ui->lBanner, height() / 5);
     // A field asks to keep a key before the shortcuts see it. Only "Weg"
     // keeps Strg+Links and Strg+Rechts, for moving by word through a way;
     // Alt+Z and Alt+V step there.
@@ -274,6 +277,7 @@ void SichtWindow::largeChanged()
     // Texts that grow wrap rather than widen the window.
     ui->lbVorhersage->setWordWrap(large);
     ui->lTiefe->setWordWrap(large);
+    ui->lSchritt->setWordWrap(large);
     // Rows too long for the large text fold onto a second line.
     const auto move = [](QWidget *widget, QBoxLayout *from, QBoxLayout *to, int stretch = 0) {
         from->removeWidget(widget);
@@ -288,6 +292,8 @@ void SichtWindow::largeChanged()
         large ? move(widget, ui->lySchritte, ui->lySchritte2, stretch)
               : move(widget, ui->lySchritte2, ui->lySchritte, stretch);
     }
+    // The key itself makes room for the numbers in the top row.
+    large ? move(ui->bGross, ui->lyEingabe, ui->lySchritte2) : move(ui->bGross, ui->lySchritte2, ui->lyEingabe);
     // Long group titles would widen the panels past the screen: short
     // ones, the long ones as tooltips.
     ui->gbStapel->setTitle(large ? QStringLiteral("Aufrufstapel") : m_longTitles[0]);
@@ -725,9 +731,11 @@ void SichtWindow::showBanner()
     }
     // Shown first: a hidden text is not announced.
     ui->lBanner->setVisible(!parts.isEmpty());
+    ui->saBanner->setVisible(!parts.isEmpty());
     showText(ui->lBanner, QStringLiteral("Hinweis"), parts.join(QStringLiteral("\n")));
     mark(ui->lBanner, alarm ? colours::alarmBannerInk : colours::bannerInk,
          alarm ? colours::alarmGround : colours::bannerGround);
+    fitText(ui->saBanner, ui->lBanner, height() / 5);
     ui->bUeberlauf->setVisible(w && m_run->wrapThreshold() && m_run->root().n >= *m_run->wrapThreshold());
 }
 
@@ -873,11 +881,18 @@ void SichtWindow::showMemo()
 
 void SichtWindow::fitMemoText()
 {
-    // The memo's text as high as it needs, up to half its pane: past that
-    // it scrolls, and the tree below keeps its room.
-    QScrollArea *area = ui->saGedaechtnis;
-    const int needed = ui->lGedaechtnis->heightForWidth(area->viewport()->width());
-    area->setFixedHeight(std::max(0, std::min(needed, ui->wGedaechtnis->height() / 2)));
+    // Half the pane at most, and never the tree's least room.
+    const QWidget *pane = ui->wGedaechtnis;
+    const int room = pane->height() - ui->treeGedaechtnis->minimumHeight() - pane->layout()->spacing();
+    fitText(ui->saGedaechtnis, ui->lGedaechtnis, std::min(pane->height() / 2, room));
+}
+
+void SichtWindow::fitText(QScrollArea *area, QLabel *label, int most)
+{
+    // A long text as high as it needs, up to a part of the window: past
+    // that it scrolls, and the trees keep their room.
+    const int needed = label->heightForWidth(area->viewport()->width());
+    area->setFixedHeight(std::max(0, std::min(needed, most)));
 }
 
 void SichtWindow::outlineRowInSight()

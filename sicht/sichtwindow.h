@@ -20,6 +20,8 @@ namespace Ui {
 class SichtWindow;
 }
 class Outline;
+class QLabel;
+class QScrollArea;
 
 class SichtWindow : public QWidget
 {
@@ -57,6 +59,7 @@ private:
     void largeChanged();
     void placePanes();
     void fitSidePanels();
+    void fitText(QScrollArea *area, QLabel *label, int most);
     void fitMemoText();
     void guessEntered();
     void outlineActivated();

@@ -877,6 +877,7 @@ void TestSichtWindow::largeViewFitsAProjector_data()
     QTest::newRow("the memo beside and a guess asked") << int(Function::Fib) << "5" << "" << true << true;
     QTest::newRow("two numbers, a long definition") << int(Function::Potenz) << "2" << "10" << false << false;
     QTest::newRow("a banner and an alarm") << int(Function::ggT) << "12" << "0" << false << false;
+    QTest::newRow("counts known only by their size") << int(Function::Fib) << "-3" << "" << true << false;
 }
 
 // At 1024 × 768, less a title bar, the large view shows every text at 24
