@@ -1,6 +1,7 @@
 #include "calltree.h"
 
 #include "inttext.h"
+#include "palette.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -27,9 +28,10 @@ constexpr std::uint64_t topLevels = 4, bottomLevels = 10;
 // Laid out at most; past it, more is folded.
 constexpr std::size_t maxShown = 12'000;
 
-const QColor open(0xFF, 0xFF, 0xFF), done(0xE3, 0xF2, 0xE3), base(0xDB, 0xEA, 0xFE), hot(0xFF, 0xF0, 0xA8),
-    wrappedFill(0xFD, 0xDD, 0xDD), remembered(0xEC, 0xE0, 0xFA), failed(0xF8, 0xB4, 0xB4), path(0xC0, 0x70, 0x00), line(0x99, 0x99, 0x99),
-    faint(0xB0, 0xB0, 0xB0), ink(0x10, 0x10, 0x10), alarmInk(0xB0, 0x00, 0x00), fold(0xEE, 0xEE, 0xEE);
+const QColor open(colours::openFill), done(colours::doneFill), base(colours::baseFill), hot(colours::current),
+    wrappedFill(colours::wrappedFill), remembered(colours::rememberedFill), failed(colours::failedFill),
+    path(colours::way), line(colours::line), faint(colours::faint), ink(colours::ink), alarmInk(colours::alarm),
+    fold(colours::foldFill);
 
 QString qs(const std::string &s)
 {
@@ -76,7 +78,7 @@ void CallTree::setWalk(const Walk *walk)
     m_walk = walk;
     m_unfolded.clear();
     m_items.clear();
-    m_scale = 1;
+    m_scale = m_unit;
     m_moved = false;
     if (walk) {
         // Wide enough for the first calls' texts and values, and for any
@@ -107,8 +109,8 @@ void CallTree::setWalk(const Walk *walk)
     // A small run is shown whole where it fits readable; any other opens
     // as far as fits at full size.
     const auto calls = walk ? walk->run().calls(walk->run().root()).small() : std::nullopt;
-    for (const double scale : {readableScale, 1.0}) {
-        if (scale < 1 && !(calls && *calls <= smallRun))
+    for (const double scale : {readable(), m_unit}) {
+        if (scale < m_unit && !(calls && *calls <= smallRun))
             continue;
         m_scale = scale;
         m_unfolded.clear();
@@ -136,8 +138,8 @@ bool CallTree::keepWhole()
         rows = std::max(rows, item.row);
     }
     const double w = (right - left + 1) * (m_boxWidth + columnGap), h = (rows + 1) * rowHeight;
-    const double scale = std::min({1.0, (width() - 16) / w, (height() - 16) / h});
-    if (scale < readableScale)
+    const double scale = std::min({m_unit, (width() - 16) / w, (height() - 16) / h});
+    if (scale < readable())
         return false;
     m_scale = scale;
     m_offset = QPointF(width() / 2.0 - (left + right) / 2 * (m_boxWidth + columnGap) * m_scale, 16);
@@ -381,7 +383,7 @@ void CallTree::keepInView(const QRectF &box)
 void CallTree::zoomAt(double factor, QPointF at)
 {
     m_moved = true;
-    const double next = std::clamp(m_scale * factor, minScale, maxScale);
+    const double next = std::clamp(m_scale * factor, minScale, maxScale * m_unit);
     m_offset = at + (m_offset - at) * (next / m_scale);
     m_scale = next;
     // Closer in, the box at the pointer opens; further out, as much as fits.
@@ -405,7 +407,7 @@ void CallTree::fit()
         return;
     // Only as much as fits with its labels readable opens.
     m_moved = false;
-    m_scale = std::min(m_scale, readableScale);
+    m_scale = std::min(m_scale, readable());
     unfoldToFit();
     double left = 1e300, right = -1e300;
     int rows = 0;
@@ -415,10 +417,29 @@ void CallTree::fit()
         rows = std::max(rows, item.row);
     }
     const double w = (right - left + 1) * (m_boxWidth + columnGap), h = (rows + 1) * rowHeight;
-    m_scale = std::clamp(std::min((width() - 16) / w, (height() - 16) / h), readableScale, 1.5);
+    m_scale = std::clamp(std::min((width() - 16) / w, (height() - 16) / h), readable(), 1.5 * m_unit);
     m_offset = QPointF(width() / 2.0 - (left + right) / 2 * (m_boxWidth + columnGap) * m_scale,
                        (height() - h * m_scale) / 2 + 8);
     update();
+}
+
+double CallTree::readable() const
+{
+    // Large text is for the back row: it is not drawn smaller than asked.
+    return m_unit > 1 ? m_unit : readableScale;
+}
+
+void CallTree::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::FontChange)
+        return;
+    // The boxes' labels are laid out for 12 pixels; a larger font scales
+    // the whole tree with it.
+    m_unit = std::max(1.0, QFontInfo(font()).pixelSize() / 12.0);
+    setWalk(m_walk);
+    if (m_walk)
+        stepped();
 }
 
 void CallTree::resizeEvent(QResizeEvent *)
@@ -655,7 +676,7 @@ void CallTree::paintView(QPainter &p, QSizeF size) const
                 while (pixels > 7 && QFontMetricsF(small).boundingRect(QRectF(), 0, count).width() > room)
                     small.setPixelSize(--pixels);
                 p.setFont(small);
-                p.setPen(begun ? ink : QColor(0x60, 0x60, 0x60));
+                p.setPen(begun ? ink : faint);
                 p.drawText(QRectF(box.left() - columnGap * m_scale / 2, top + foldHeight * m_scale,
                                   box.width() + columnGap * m_scale, foldTextHeight * m_scale),
                            Qt::AlignCenter, count);
@@ -663,7 +684,17 @@ void CallTree::paintView(QPainter &p, QSizeF size) const
             }
         }
         const bool hotBox = int(i) == current;
-        p.setPen(QPen(hotBox ? path : begun ? QColor(0x55, 0x55, 0x55) : faint, hotBox ? 3 : 1,
+        // The stroke carries the box's kind too: a pale fill fades on a projector.
+        QColor stroke = !begun ? faint
+                        : !returned ? QColor(colours::openStroke)
+                        : item.call.remembered ? QColor(colours::rememberedStroke)
+                        : run.isBaseCase(item.call) ? QColor(colours::baseStroke)
+                                                    : QColor(colours::doneStroke);
+        if (wrapped)
+            stroke = alarmInk;
+        if (failedHere)
+            stroke = QColor(colours::failedStroke);
+        p.setPen(QPen(hotBox ? path : stroke, hotBox ? 3 : begun && returned ? 1.5 : 1,
                       begun ? Qt::SolidLine : Qt::DashLine));
         p.setBrush(fill);
         p.drawRoundedRect(box, 6 * m_scale, 6 * m_scale);

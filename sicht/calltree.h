@@ -72,6 +72,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     bool event(QEvent *event) override;
@@ -85,6 +86,8 @@ private:
     // Unfolds the folded box nearest the point, as the view zooms in on it.
     void unfoldAt(QPointF at);
     bool fitsView() const;
+    // The least scale at which labels count as readable.
+    double readable() const;
     void keepAnchor(const Path &anchor, QPointF at);
     // Forgets unfolded calls far out of view once too many are shown.
     void prune();
@@ -101,6 +104,7 @@ private:
     std::vector<Shown> m_items;
     double m_boxWidth = 120;
     double m_scale = 1.0;
+    double m_unit = 1.0; // the font's size over the 12 pixels boxes are laid out for
     QPointF m_offset; // where column 0, row 0 lies on screen
     QPoint m_dragFrom;
     bool m_dragged = false;

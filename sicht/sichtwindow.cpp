@@ -7,6 +7,7 @@
 #include "export.h"
 #include "inttext.h"
 #include "outline.h"
+#include "palette.h"
 #include "predict.h"
 #include "quote.h"
 #include "recursions.h"
@@ -15,8 +16,10 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QGuiApplication>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QShortcutEvent>
 
@@ -50,6 +53,29 @@ QString callsPhrase(const Count &count, const QString &noun = {})
         return qs(count.text()) + after;
     return CallTree::shortCount(count) + after + " (eine Zahl mit "
            + qs(grouped(std::uint64_t(std::floor(count.log10())) + 1)) + " Stellen)";
+}
+
+// A colour for rich text.
+QString colour(QRgb rgb)
+{
+    return QColor(rgb).name();
+}
+
+// A label's own ink, ground and weight, or the window's: in its palette and
+// font, since a style sheet would hold its font at the size it had then.
+void mark(QLabel *label, std::optional<QRgb> ink, std::optional<QRgb> ground = std::nullopt, bool bold = false)
+{
+    QPalette own;
+    if (ink)
+        own.setColor(QPalette::WindowText, *ink);
+    if (ground)
+        own.setColor(QPalette::Window, *ground);
+    label->setPalette(own);
+    label->setAutoFillBackground(ground.has_value());
+    QFont weight;
+    if (bold)
+        weight.setBold(true);
+    label->setFont(weight);
 }
 
 // What the mathematical value of a call is called, for a sentence.
@@ -97,6 +123,9 @@ struct Example {
 };
 constexpr Example examples[] = {{"5", ""}, {"10", ""}, {"5", ""}, {"5", ""}, {"2", "10"}, {"12", "18"}};
 
+// Where the large view is remembered.
+const QString largeSetting = QStringLiteral("grossansicht");
+
 // Beyond this depth the outline is not unfolded down to the current call:
 // a screenful of nesting says more than a hundred thousand levels.
 constexpr std::uint64_t outlineDepth = 300;
@@ -133,6 +162,10 @@ SichtWindow::SichtWindow(QWidget *parent)
     , m_outline(new Outline(this))
 {
     ui->setupUi(this);
+    QPalette own = palette();
+    colours::applyTo(own);
+    setPalette(own);
+    m_longTitles = {ui->gbStapel->title(), ui->gbGliederung->title()};
     for (const FunctionInfo &f : functions())
         ui->cbBeispiel->addItem(QString::fromUtf8(f.title));
     ui->cbBeispiel->setCurrentIndex(int(Function::Fib));
@@ -141,13 +174,15 @@ SichtWindow::SichtWindow(QWidget *parent)
     ui->splitter->setStretchFactor(1, 2);
     ui->splitter->setStretchFactor(2, 2);
     ui->wGedaechtnis->hide();
+    ui->wGedaechtnis->installEventFilter(this);
+    ui->saBanner->installEventFilter(this);
     ui->wVorhersage->hide();
     // A small screen gets a window that fits it.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QSize room = screen->availableGeometry().size() - QSize(40, 60);
         resize(std::min(width(), room.width()), std::min(height(), room.height()));
     }
-    ui->splitter->setSizes({width() * 3 / 5, 0, width() * 2 / 5});
+    placePanes();
     // The player's keys show the style's own media icons: glyphs such as
     // "⏮" are missing from the fonts a school desktop may have.
     m_playIcon = stockIcon(QStyle::SP_MediaPlay, style());
@@ -176,6 +211,7 @@ SichtWindow::SichtWindow(QWidget *parent)
     onEvent(ui->eWeg, &QLineEdit::returnPressed, this, &SichtWindow::jumpClick);
     onEvent(ui->bSpeichern, &QPushButton::clicked, this, &SichtWindow::saveClick);
     onEvent(ui->bAufwand, &QPushButton::clicked, this, &SichtWindow::costClick);
+    onEvent(ui->bGross, &QPushButton::toggled, this, &SichtWindow::largeChanged);
     onEvent(ui->eVorhersage, &QLineEdit::returnPressed, this, &SichtWindow::guessEntered);
     onEvent(ui->cbGedaechtnis, &QCheckBox::toggled, this, &SichtWindow::refresh);
     onEvent(ui->cbVorhersage, &QCheckBox::toggled, this, &SichtWindow::refresh);
@@ -185,6 +221,7 @@ SichtWindow::SichtWindow(QWidget *parent)
         invokeHandler([&] { goToCall(path); });
     });
     onEvent(&m_player, &QTimer::timeout, this, &SichtWindow::tick);
+    onEvent(ui->saRechts->verticalScrollBar(), &QScrollBar::rangeChanged, this, &SichtWindow::fitSidePanels);
     // The column widens after a deep row comes: then it can be brought in sight.
     onEvent(ui->tvGliederung->horizontalScrollBar(), &QScrollBar::rangeChanged, this, &SichtWindow::outlineRowInSight);
     const auto key = [this](QKeySequence keys, void (SichtWindow::*handler)()) {
@@ -195,17 +232,23 @@ SichtWindow::SichtWindow(QWidget *parent)
     key(QKeySequence(Qt::CTRL | Qt::Key_Home), &SichtWindow::startClick);
     key(QKeySequence(Qt::CTRL | Qt::Key_End), &SichtWindow::endClick);
     key(QKeySequence(Qt::Key_F5), &SichtWindow::playClick);
+    key(QKeySequence(Qt::Key_F9), &SichtWindow::largeKey);
     // Fields would take the step keys for their cursor: they step instead.
     for (QLineEdit *field : findChildren<QLineEdit *>())
         field->installEventFilter(this);
     tempoChanged();
     refresh();
+    ui->bGross->setChecked(QSettings().value(largeSetting, false).toBool());
 }
 
 SichtWindow::~SichtWindow() = default;
 
 bool SichtWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui->wGedaechtnis && event->type() == QEvent::Resize)
+        fitMemoText();
+    if (watched == ui->saBanner && event->type() == QEvent::Resize)
+        fitText(ui->saBanner, ui->lBanner, height() / 5);
     // A field asks to keep a key before the shortcuts see it. Only "Weg"
     // keeps Strg+Links and Strg+Rechts, for moving by word through a way;
     // Alt+Z and Alt+V step there.
@@ -216,6 +259,77 @@ bool SichtWindow::eventFilter(QObject *watched, QEvent *event)
         return false;
     event->ignore();
     return true;
+}
+
+void SichtWindow::largeKey()
+{
+    ui->bGross->toggle();
+}
+
+void SichtWindow::largeChanged()
+{
+    const bool large = ui->bGross->isChecked();
+    QSettings().setValue(largeSetting, large);
+    // In points, so the text is as large on a projector of any resolution.
+    QFont font = QApplication::font();
+    font.setPointSize(24);
+    setFont(large ? font : QFont());
+    // Texts that grow wrap rather than widen the window.
+    ui->lbVorhersage->setWordWrap(large);
+    ui->lTiefe->setWordWrap(large);
+    ui->lSchritt->setWordWrap(large);
+    // Rows too long for the large text fold onto a second line.
+    const auto move = [](QWidget *widget, QBoxLayout *from, QBoxLayout *to, int stretch = 0) {
+        from->removeWidget(widget);
+        to->addWidget(widget, stretch);
+    };
+    for (QWidget *widget : {static_cast<QWidget *>(ui->cbGedaechtnis), static_cast<QWidget *>(ui->cbVorhersage),
+                            static_cast<QWidget *>(ui->bSpeichern)})
+        large ? move(widget, ui->lyWeg, ui->lyWeg2) : move(widget, ui->lyWeg2, ui->lyWeg);
+    for (QWidget *widget : {static_cast<QWidget *>(ui->lbTempo), static_cast<QWidget *>(ui->sTempo),
+                            static_cast<QWidget *>(ui->lTempo), static_cast<QWidget *>(ui->lSchritt)}) {
+        const int stretch = widget == ui->lSchritt ? 1 : 0;
+        large ? move(widget, ui->lySchritte, ui->lySchritte2, stretch)
+              : move(widget, ui->lySchritte2, ui->lySchritte, stretch);
+    }
+    // The cost window's key stays beside the way, for which the second row
+    // has no room, and comes back last in its row.
+    if (!large)
+        move(ui->bAufwand, ui->lyWeg, ui->lyWeg);
+    // The key itself makes room for the numbers in the top row.
+    large ? move(ui->bGross, ui->lyEingabe, ui->lySchritte2) : move(ui->bGross, ui->lySchritte2, ui->lyEingabe);
+    // Long group titles would widen the panels past the screen: short
+    // ones, the long ones as tooltips.
+    ui->gbStapel->setTitle(large ? QStringLiteral("Aufrufstapel") : m_longTitles[0]);
+    ui->gbStapel->setToolTip(large ? m_longTitles[0] : QString());
+    ui->gbGliederung->setTitle(large ? QStringLiteral("Gliederung") : m_longTitles[1]);
+    ui->gbGliederung->setToolTip(large ? m_longTitles[1] : QString());
+    // Counters under their captions where they do not fit beside them.
+    ui->lyZaehler->setRowWrapPolicy(large ? QFormLayout::WrapLongRows : QFormLayout::DontWrapRows);
+    placePanes();
+    if (m_walk)
+        followInOutline();
+}
+
+void SichtWindow::fitSidePanels()
+{
+    // The side panels scroll down, never sideways: as wide as they need,
+    // and their scroll bar where it shows.
+    const QScrollBar *bar = ui->saRechts->verticalScrollBar();
+    ui->saRechts->setMinimumWidth(ui->wRechts->minimumSizeHint().width()
+                                  + (bar->maximum() > 0 ? bar->sizeHint().width() : 0));
+}
+
+void SichtWindow::placePanes()
+{
+    fitSidePanels();
+    // Large text needs a wider side panel.
+    const int w = width();
+    const bool large = ui->bGross->isChecked();
+    if (ui->wGedaechtnis->isVisible())
+        ui->splitter->setSizes(large ? QList<int>{w / 3, w / 3, w / 3} : QList<int>{w * 2 / 5, w * 2 / 5, w / 5});
+    else
+        ui->splitter->setSizes(large ? QList<int>{w / 2, 0, w / 2} : QList<int>{w * 3 / 5, 0, w * 2 / 5});
 }
 
 void SichtWindow::exampleChanged()
@@ -337,8 +451,7 @@ void SichtWindow::guessEntered()
     const std::string call = m_run->text(next->call);
     const Verdict verdict = judge(ui->eVorhersage->text().toStdString(), call, m_run->value(next->call).value_or(0));
     showText(ui->lUrteil, QStringLiteral("Urteil"), qs(verdict.text));
-    ui->lUrteil->setStyleSheet(verdict.kind == Verdict::Right ? QStringLiteral("color: #006000; font-weight: bold")
-                                                              : QStringLiteral("color: #a00000; font-weight: bold"));
+    mark(ui->lUrteil, verdict.kind == Verdict::Right ? colours::right : colours::wrong, std::nullopt, true);
     if (verdict.kind == Verdict::NotANumber)
         return;
     m_asking = false;
@@ -554,7 +667,7 @@ void SichtWindow::refresh()
     if (memo != ui->wGedaechtnis->isVisible()) {
         ui->wGedaechtnis->setVisible(memo);
         if (memo) {
-            ui->splitter->setSizes({width() * 2 / 5, width() * 2 / 5, width() / 5});
+            placePanes();
             ui->treeGedaechtnis->setWalk(m_memoWalk.get());
             ui->treeGedaechtnis->stepped();
         }
@@ -619,9 +732,11 @@ void SichtWindow::showBanner()
     }
     // Shown first: a hidden text is not announced.
     ui->lBanner->setVisible(!parts.isEmpty());
+    ui->saBanner->setVisible(!parts.isEmpty());
     showText(ui->lBanner, QStringLiteral("Hinweis"), parts.join(QStringLiteral("\n")));
-    ui->lBanner->setStyleSheet(alarm ? QStringLiteral("QLabel { background: #f9d0d0; color: #600; padding: 6px; }")
-                                     : QStringLiteral("QLabel { background: #fff4c2; color: #332; padding: 6px; }"));
+    mark(ui->lBanner, alarm ? colours::alarmBannerInk : colours::bannerInk,
+         alarm ? colours::alarmGround : colours::bannerGround);
+    fitText(ui->saBanner, ui->lBanner, height() / 5);
     ui->bUeberlauf->setVisible(w && m_run->wrapThreshold() && m_run->root().n >= *m_run->wrapThreshold());
 }
 
@@ -643,10 +758,10 @@ void SichtWindow::showDefinition()
         const QString kind = lines[k].kind == DefinitionLine::Base        ? QStringLiteral("Basisfall")
                              : lines[k].kind == DefinitionLine::Recursive ? QStringLiteral("rekursiver Fall")
                                                                           : QStringLiteral("Abbruch");
-        html += QStringLiteral("<p style='margin:2px; padding:3px; %1'>%2 <span style='color:#666'>(%3)</span>%4</p>")
-                    .arg(on ? QStringLiteral("background:#fff0a8; font-weight:bold") : QString(),
+        html += QStringLiteral("<p style='margin:2px; padding:3px; %1'>%2 <span style='color:%5'>(%3)</span>%4</p>")
+                    .arg(on ? "background:" + colour(colours::current) + "; font-weight:bold" : QString(),
                          qs(lines[k].text).toHtmlEscaped(), kind,
-                         on ? QStringLiteral(" ← ") + head.toHtmlEscaped() : QString());
+                         on ? QStringLiteral(" ← ") + head.toHtmlEscaped() : QString(), colour(colours::hint));
     }
     ui->lDefinition->setText(html);
     // The rich text reads badly aloud: the case taken in words.
@@ -683,7 +798,7 @@ void SichtWindow::showStack()
     QFont bold = top->font();
     bold.setBold(true);
     top->setFont(bold);
-    top->setBackground(QColor(0xFF, 0xF0, 0xA8));
+    top->setBackground(QColor(colours::current));
     ui->lwStapel->scrollToBottom();
 }
 
@@ -729,7 +844,10 @@ void SichtWindow::showCounters()
         }
     }
     showText(ui->lAktuell, QStringLiteral("Aktueller Schritt"), now);
-    ui->lAktuell->setStyleSheet(alarm ? QStringLiteral("color: #a00000; font-weight: bold") : QString());
+    if (alarm)
+        mark(ui->lAktuell, colours::wrong, std::nullopt, true);
+    else
+        mark(ui->lAktuell, std::nullopt);
 }
 
 void SichtWindow::showMemo()
@@ -759,6 +877,23 @@ void SichtWindow::showMemo()
     text += known == 0 ? QStringLiteral("noch leer")
                        : (known > tableRows ? QStringLiteral("… ") : QString()) + table.join(QStringLiteral(", "));
     showText(ui->lGedaechtnis, QStringLiteral("Mit Gedächtnis"), text);
+    fitMemoText();
+}
+
+void SichtWindow::fitMemoText()
+{
+    // Half the pane at most, and never the tree's least room.
+    const QWidget *pane = ui->wGedaechtnis;
+    const int room = pane->height() - ui->treeGedaechtnis->minimumHeight() - pane->layout()->spacing();
+    fitText(ui->saGedaechtnis, ui->lGedaechtnis, std::min(pane->height() / 2, room));
+}
+
+void SichtWindow::fitText(QScrollArea *area, QLabel *label, int most)
+{
+    // A long text as high as it needs, up to a part of the window: past
+    // that it scrolls, and the trees keep their room.
+    const int needed = label->heightForWidth(area->viewport()->width());
+    area->setFixedHeight(std::max(0, std::min(needed, most)));
 }
 
 void SichtWindow::outlineRowInSight()

@@ -21,6 +21,8 @@ class SichtWindow;
 }
 class Outline;
 class AufwandWindow;
+class QLabel;
+class QScrollArea;
 
 class SichtWindow : public QWidget
 {
@@ -55,6 +57,12 @@ private:
     void jumpClick();
     void saveClick();
     void costClick();
+    void largeKey();
+    void largeChanged();
+    void placePanes();
+    void fitSidePanels();
+    void fitText(QScrollArea *area, QLabel *label, int most);
+    void fitMemoText();
     void guessEntered();
     void outlineActivated();
     void goToCall(const Path &path);
@@ -92,4 +100,5 @@ private:
     bool m_asking = false; // a guess is awaited before the next step
     bool m_sidewaysPending = false; // the outline is yet to scroll to a deep row
     AufwandWindow *m_cost = nullptr; // opened once, then shown again
+    QStringList m_longTitles; // the stack's and the outline's, shortened in the large view
 };

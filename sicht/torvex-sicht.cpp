@@ -15,6 +15,9 @@ int main(int argc, char *argv[])
     Application app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/torvex-sicht.png")));
     loadQtGerman(app);
+    // Where the settings are kept, the large view among them.
+    app.setOrganizationName(QStringLiteral("Torvex"));
+    app.setApplicationName(QStringLiteral("torvex-sicht"));
     // This program has one window: closing it ends the program.
     app.setQuitOnLastWindowClosed(true);
     SichtWindow window;

@@ -9,6 +9,8 @@ program=$1
 . "$(dirname "$0")/xsession.sh"
 start_x
 export E2E_SHOT=/tmp/torvex-sicht-e2e-fail.png
+# Settings of its own: the user's large view or none, it starts as shipped.
+export XDG_CONFIG_HOME="$work/config"
 
 "$program" &
 pids+=($!)

@@ -1,12 +1,14 @@
 // The call viewer's window, headless: a whole run stepped by keyboard, what
 // the banner says for wrong, never-ending, failing and wrapping inputs, the
 // outline kept right row by row, the largest inputs at once, the memoised
-// run in step, guesses judged before values show, and the view saved.
+// run in step, guesses judged before values show, the view saved, and the
+// large view for a projector with colours that read on it.
 
 #include "aufwand.h"
 #include "calltree.h"
 #include "german.h"
 #include "outline.h"
+#include "palette.h"
 #include "sichtwindow.h"
 #include "support.h"
 
@@ -24,7 +26,14 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QXmlStreamReader>
+
+#include <cmath>
 #include <QScreen>
+#include <QGroupBox>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSplitter>
+#include <QStandardPaths>
 #include <QSlider>
 #include <QToolTip>
 
@@ -99,6 +108,57 @@ QStringList expectedRows(const Walk &w)
     return out;
 }
 
+// WCAG's contrast of two colours, from their relative luminance.
+double contrast(QRgb a, QRgb b)
+{
+    const auto luminance = [](QRgb c) {
+        const auto linear = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+    };
+    const double x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// What a widget and those in it show: any visible one outside its parent,
+// overlapping a visible sibling or squeezed below its least size, and any
+// text under 24 points.
+QStringList crowded(const QWidget *top)
+{
+    QStringList faults;
+    const auto name = [](const QWidget *w) {
+        return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    };
+    for (const QWidget *w : top->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(top) || w->isWindow())
+            continue;
+        if (QFontInfo(w->font()).pointSizeF() < 24)
+            faults << name(w) + " in " + QString::number(QFontInfo(w->font()).pointSizeF()) + " pt";
+        const QWidget *up = w->parentWidget();
+        // What a scroll area holds may lie beyond it: it scrolls there.
+        if (qobject_cast<const QAbstractScrollArea *>(up ? up->parentWidget() : nullptr)
+            && up == static_cast<const QAbstractScrollArea *>(up->parentWidget())->viewport())
+            continue;
+        if (!up->rect().contains(w->geometry()))
+            faults << name(w) + " outside " + name(up);
+        const QSize least = w->minimumSizeHint();
+        if (least.isValid() && w->sizePolicy().horizontalPolicy() != QSizePolicy::Ignored
+            && (w->width() < least.width() || w->height() < least.height()))
+            faults << name(w) + " squeezed";
+        if (w->hasHeightForWidth() && w->height() < w->heightForWidth(w->width()))
+            faults << name(w) + " cut short";
+        for (const QObject *o : up->children()) {
+            const auto *sibling = qobject_cast<const QWidget *>(o);
+            if (sibling && sibling != w && sibling->isVisibleTo(top) && !sibling->isWindow()
+                && sibling->geometry().intersects(w->geometry()))
+                faults << name(w) + " over " + name(sibling);
+        }
+    }
+    return faults;
+}
+
 const CallTree::Shown *shownAt(const CallTree &tree, const Path &path)
 {
     for (const CallTree::Shown &item : tree.shown())
@@ -114,6 +174,8 @@ class TestSichtWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void init();
     void fib5ByKeyboard();
     void banner_data();
     void banner();
@@ -138,7 +200,25 @@ private slots:
     void longWayWrittenBack();
     void everyAccessKeyPress();
     void playsOnAndTheOutlineFollows();
+    void largeViewFitsAProjector_data();
+    void largeViewFitsAProjector();
+    void largeViewBackAndRemembered();
+    void coloursReadOnAProjector_data();
+    void coloursReadOnAProjector();
 };
+
+void TestSichtWindow::initTestCase()
+{
+    // Settings go to a test place, never the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("Torvex-Test"));
+    QCoreApplication::setApplicationName(QStringLiteral("tst_sicht_window"));
+}
+
+void TestSichtWindow::init()
+{
+    QSettings().clear();
+}
 
 void TestSichtWindow::fib5ByKeyboard()
 {
@@ -805,6 +885,131 @@ void TestSichtWindow::playsOnAndTheOutlineFollows()
     QCOMPARE(v.find<QPushButton>("bAbspielen")->text(), QStringLiteral("&Abspielen"));
     Walk next = w;
     QVERIFY(next.forward() && next.phase() == Walk::Phase::Returned);
+}
+
+void TestSichtWindow::largeViewFitsAProjector_data()
+{
+    QTest::addColumn<int>("function");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("memo");
+    QTest::addColumn<bool>("predict");
+    QTest::newRow("Fib(5) under way") << int(Function::Fib) << "5" << "" << false << false;
+    QTest::newRow("the memo beside and a guess asked") << int(Function::Fib) << "5" << "" << true << true;
+    QTest::newRow("two numbers, a long definition") << int(Function::Potenz) << "2" << "10" << false << false;
+    QTest::newRow("a banner and an alarm") << int(Function::ggT) << "12" << "0" << false << false;
+    QTest::newRow("counts known only by their size") << int(Function::Fib) << "-3" << "" << true << false;
+}
+
+// At 1024 × 768, less a title bar, the large view shows every text at 24
+// points or more, the tree's labels too, with nothing clipped or overlapping.
+void TestSichtWindow::largeViewFitsAProjector()
+{
+    QFETCH(int, function);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, memo);
+    QFETCH(bool, predict);
+    Viewer v;
+    v.window.resize(1024, 740);
+    QVERIFY(v.open());
+    QVERIFY(v.find("bGross")->toolTip().contains("(F9)"));
+    QTest::keyClick(&v.window, Qt::Key_F9);
+    QVERIFY(v.find<QPushButton>("bGross")->isChecked());
+    v.find<QCheckBox>("cbVorhersage")->setChecked(predict);
+    v.show(Function(function), a, b);
+    v.find<QCheckBox>("cbGedaechtnis")->setChecked(memo);
+    v.keys(Qt::Key_End);
+    v.keys(Qt::Key_Home);
+    v.keys(Qt::Key_Right, 4);
+    QApplication::processEvents();
+    QCOMPARE(v.window.size(), QSize(1024, 740));
+    const QStringList faults = crowded(&v.window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+    // The side panels scroll down, never sideways.
+    auto *side = v.find<QScrollArea>("saRechts");
+    QVERIFY(side->widget()->width() <= side->viewport()->width());
+    for (const char *name : {"tree", "treeGedaechtnis"}) {
+        const auto *tree = v.find<CallTree>(name);
+        if (tree->isVisible())
+            QVERIFY2(tree->scale() * 12 >= QFontInfo(tree->font()).pixelSize(), name);
+    }
+}
+
+void TestSichtWindow::largeViewBackAndRemembered()
+{
+    const int normal = QFontInfo(QApplication::font()).pixelSize();
+    {
+        Viewer v;
+        v.window.resize(1024, 740);
+        QVERIFY(v.open());
+        v.show(Function::Fib, "5");
+        v.keys(Qt::Key_Right, 3);
+        const QRect field = v.find("eWeg")->geometry();
+        const QRect memo = v.find("cbGedaechtnis")->geometry();
+        QVERIFY(!v.find<QPushButton>("bGross")->isChecked());
+        QTest::keyClick(&v.window, Qt::Key_F9);
+        QTRY_VERIFY(QFontInfo(v.find("lwStapel")->font()).pointSizeF() >= 24);
+        QVERIFY(v.find<CallTree>("tree")->scale() * 12 >= 32);
+        // Back as it was, without a restart.
+        QTest::mouseClick(v.find<QPushButton>("bGross"), Qt::LeftButton);
+        QApplication::processEvents();
+        for (const char *name : {"lwStapel", "tvGliederung", "lDefinition", "eAufrufe", "tree", "bVor", "lSchritt"})
+            QVERIFY2(QFontInfo(v.find(name)->font()).pixelSize() == normal, name);
+        QCOMPARE(v.find("eWeg")->geometry(), field);
+        QCOMPARE(v.find("cbGedaechtnis")->geometry(), memo);
+        QCOMPARE(v.find<QGroupBox>("gbStapel")->title(), "Aufrufstapel (oben der erste Aufruf, unten der aktuelle)");
+        QTest::keyClick(&v.window, Qt::Key_F9);
+    }
+    // The next start comes up large, and normal once switched back.
+    {
+        Viewer v;
+        QVERIFY(v.find<QPushButton>("bGross")->isChecked());
+        QVERIFY(QFontInfo(v.find("lDefinition")->font()).pointSizeF() >= 24);
+        v.find<QPushButton>("bGross")->click();
+    }
+    Viewer v;
+    QVERIFY(!v.find<QPushButton>("bGross")->isChecked());
+    QCOMPARE(QFontInfo(v.find("lDefinition")->font()).pixelSize(), normal);
+}
+
+void TestSichtWindow::coloursReadOnAProjector_data()
+{
+    QTest::addColumn<QRgb>("fore");
+    QTest::addColumn<QRgb>("ground");
+    for (const colours::Pair &pair : colours::pairs)
+        QTest::newRow(pair.what) << pair.fore << pair.ground;
+    // The window as it is shown, with the roles the style draws in.
+    const SichtWindow window;
+    const QPalette p = window.palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        const char *which = group == QPalette::Active ? " (aktiv)" : " (inaktiv)";
+        const auto row = [&](const char *what, QPalette::ColorRole fore, QPalette::ColorRole ground) {
+            QTest::newRow(qPrintable(what + QString::fromLatin1(which)))
+                << p.color(group, fore).rgb() << p.color(group, ground).rgb();
+        };
+        row("Fenster: Text", QPalette::WindowText, QPalette::Window);
+        row("Felder: Text", QPalette::Text, QPalette::Base);
+        row("Felder: Platzhalter", QPalette::PlaceholderText, QPalette::Base);
+        row("Knöpfe: Text", QPalette::ButtonText, QPalette::Button);
+        row("Auswahl", QPalette::HighlightedText, QPalette::Highlight);
+        row("Fokusrahmen", QPalette::Highlight, QPalette::Base);
+        row("Tooltip", QPalette::ToolTipText, QPalette::ToolTipBase);
+    }
+}
+
+// Every ink on every ground it is drawn on, 4.5 : 1 or more.
+void TestSichtWindow::coloursReadOnAProjector()
+{
+    QFETCH(QRgb, fore);
+    QFETCH(QRgb, ground);
+    // The measure itself, at its known points.
+    QCOMPARE(qRound(contrast(qRgb(0, 0, 0), qRgb(255, 255, 255)) * 100), 2100);
+    QCOMPARE(qRound(contrast(qRgb(0x76, 0x76, 0x76), qRgb(255, 255, 255)) * 100), 454);
+    const double ratio = contrast(fore, ground);
+    QVERIFY2(ratio >= 4.5, qPrintable(QString("%1 on %2: %3 : 1")
+                                          .arg(QColor(fore).name(), QColor(ground).name())
+                                          .arg(ratio, 0, 'f', 2)));
 }
 
 TORVEX_TEST_MAIN(TestSichtWindow)
