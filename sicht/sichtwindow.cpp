@@ -440,13 +440,11 @@ void SichtWindow::tempoChanged()
 
 void SichtWindow::wrapClick()
 {
-    if (!m_run || !m_run->wrapThreshold() || m_run->root().n < *m_run->wrapThreshold())
+    const auto path = m_walk ? m_walk->run().firstWrapping() : std::nullopt;
+    if (!path)
         return stop();
-    // The first wrapping call lies on the way down by first calls; its
-    // return shows both values.
-    Path path;
-    path.push(0, std::uint64_t(m_run->root().n - *m_run->wrapThreshold()));
-    moveWalk([&](Walk &w) { w.moveToReturn(path); });
+    // Its return shows both values.
+    moveWalk([&](Walk &w) { w.moveToReturn(*path); });
 }
 
 void SichtWindow::jumpClick()
@@ -617,7 +615,7 @@ void SichtWindow::showBanner()
         }
         if (w->failedHere()) {
             parts << qs(run.text(w->place().call)) + " teilt durch 0 und bricht ab. Torvex meldet dazu: „"
-                         + qs(run.failure()) + "“.";
+                         + qs(run.failure(w->place().call)) + "“.";
             alarm = true;
         }
         if (const QString math = qs(run.mathematicalValue(run.root())); !math.isEmpty()) {
@@ -625,8 +623,8 @@ void SichtWindow::showBanner()
                          + number(*run.value(run.root())) + " zurück, " + mathematicalName(run) + " ist aber " + math
                          + ".";
         }
-        if (const auto threshold = run.wrapThreshold(); threshold && run.root().n >= *threshold) {
-            const Call at = run.descend(run.root(), 0, std::uint64_t(run.root().n - *threshold));
+        if (const auto way = run.firstWrapping()) {
+            const Call at = callAt(run, *way);
             parts << "Überlauf: " + qs(run.text(at)) + " ist der erste Aufruf, dessen Wert nicht in "
                          + QString::number(info(in.function).bits) + " Bit passt. Er liefert "
                          + number(*run.value(at)) + ", der wahre Wert ist " + qs(run.trueValue(at)) + ".";
@@ -637,22 +635,26 @@ void SichtWindow::showBanner()
     showText(ui->lBanner, QStringLiteral("Hinweis"), parts.join(QStringLiteral("\n")));
     ui->lBanner->setStyleSheet(alarm ? QStringLiteral("QLabel { background: #f9d0d0; color: #600; padding: 6px; }")
                                      : QStringLiteral("QLabel { background: #fff4c2; color: #332; padding: 6px; }"));
-    ui->bUeberlauf->setVisible(w && m_run->wrapThreshold() && m_run->root().n >= *m_run->wrapThreshold());
+    ui->bUeberlauf->setVisible(w && w->run().firstWrapping());
 }
 
 void SichtWindow::showDefinition()
 {
-    const Function f = m_run ? m_run->input().function
-                             : functions()[std::size_t(ui->cbBeispiel->currentIndex())].function;
     std::optional<std::size_t> taken;
     QString head;
-    if (m_walk && !m_walk->atStart()) {
-        taken = m_run->branch(m_walk->place().call);
-        head = qs(m_run->text(m_walk->place().call));
-    }
-    // Fixed texts and numbers only: nothing typed reaches this rich text.
+    std::vector<DefinitionLine> lines;
+    if (m_walk) {
+        const Engine &run = m_walk->run();
+        const Call at = m_walk->atStart() ? run.root() : m_walk->place().call;
+        lines = run.definition(at);
+        if (!m_walk->atStart()) {
+            taken = run.branch(at);
+            head = qs(run.text(at));
+        }
+    } else
+        lines = definition(functions()[std::size_t(ui->cbBeispiel->currentIndex())].function);
+    // Escaped, as typed definitions reach this rich text.
     QString html;
-    const auto &lines = definition(f);
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const bool on = taken && *taken == k;
         const QString kind = lines[k].kind == DefinitionLine::Base        ? QStringLiteral("Basisfall")
@@ -725,7 +727,7 @@ void SichtWindow::showCounters()
         const Call &c = w->place().call;
         const QString call = qs(m_run->text(c));
         if (w->failedHere()) {
-            now = call + " teilt durch 0 und bricht ab. Torvex meldet dazu: „" + qs(m_run->failure()) + "“.";
+            now = call + " teilt durch 0 und bricht ab. Torvex meldet dazu: „" + qs(m_run->failure(c)) + "“.";
             alarm = true;
         } else if (w->phase() == Walk::Phase::Entered)
             now = "Aufruf " + call + " beginnt, Tiefe " + qs(grouped(c.depth + 1)) + ".";

@@ -68,23 +68,7 @@ bool operator<(const Path &a, const Path &b)
     return a.m_depth < b.m_depth; // a caller comes before its calls
 }
 
-namespace {
-
-std::string number(std::int64_t v)
-{
-    if (v >= 0)
-        return groupedValue(v);
-    return "(" + groupedValue(v) + ")";
-}
-
-std::string slot(const std::optional<std::int64_t> &v)
-{
-    return v ? groupedValue(*v) : "□";
-}
-
-} // namespace
-
-Place placeOf(const Run &run, const Path &path)
+Place placeOf(const Engine &run, const Path &path)
 {
     Place place{path, run.root(), 0};
     for (const Path::Leg &leg : path.legs()) {
@@ -95,7 +79,7 @@ Place placeOf(const Run &run, const Path &path)
     return place;
 }
 
-Call callAt(const Run &run, const Path &path)
+Call callAt(const Engine &run, const Path &path)
 {
     Call c = run.root();
     for (const Path::Leg &leg : path.legs())
@@ -103,21 +87,14 @@ Call callAt(const Run &run, const Path &path)
     return c;
 }
 
-Walk::Walk(const Run &run)
+Walk::Walk(const Engine &run)
     : m_run(run)
+    , m_failing(run.failing())
 {
     const Count calls = run.calls(run.root());
-    // A failing run only ever begins calls; the others return each.
-    m_total = run.fails(lastCall()) ? calls : calls * 2;
+    // Every call returns, but the failing one and its callers.
+    m_total = m_failing ? (calls * 2).minus(m_failing->depth() + 1) : calls * 2;
     m_place = placeOf(run, {});
-}
-
-Call Walk::lastCall() const
-{
-    if (m_run.input().function != Function::ggT || m_run.calls(m_run.root()).isInfinite())
-        return m_run.root();
-    const Call root = m_run.root();
-    return m_run.descend(root, 0, *m_run.height(root));
 }
 
 void Walk::set(Phase phase, Path path)
@@ -147,7 +124,7 @@ bool Walk::forward()
         if (path.depth() == 0)
             return false;
         const std::uint8_t child = path.pop();
-        const Call up = m_run.parent(c, child);
+        const Call up = callAt(m_run, path);
         if (child + 1 < m_run.children(up)) {
             path.push(std::uint8_t(child + 1));
             set(Phase::Entered, path);
@@ -195,12 +172,9 @@ bool Walk::toEnd()
 {
     if (m_total.isInfinite())
         return false;
-    const Call root = m_run.root();
-    if (m_run.fails(lastCall())) {
-        Path path;
-        path.push(0, *m_run.height(root));
-        set(Phase::Entered, path);
-    } else
+    if (m_failing)
+        set(Phase::Entered, *m_failing);
+    else
         set(Phase::Returned, {});
     return true;
 }
@@ -213,7 +187,7 @@ void Walk::moveTo(const Path &path)
 bool Walk::moveToReturn(const Path &path)
 {
     const Place place = placeOf(m_run, path);
-    if (!m_run.value(place.call) || m_run.calls(place.call).isInfinite())
+    if (!m_run.valueText(place.call) || m_run.calls(place.call).isInfinite())
         return false;
     m_phase = Phase::Returned;
     m_place = place;
@@ -377,10 +351,10 @@ std::string Walk::label(const Path &path, const Call &call) const
 {
     std::string text = m_run.text(call);
     if (hasReturned(path)) {
-        if (const auto v = m_run.value(call))
-            text += " = " + groupedValue(*v);
+        if (const auto v = m_run.valueText(call))
+            text += " = " + *v;
     } else if (failedHere() && path == m_place.path)
-        text += ": Abbruch mit „" + m_run.failure() + "“";
+        text += ": Abbruch mit „" + m_run.failure(call) + "“";
     return text;
 }
 
@@ -401,36 +375,16 @@ std::vector<Frame> Walk::frames(std::uint64_t top, std::uint64_t *leftOut) const
         if (depth == path.depth()) {
             std::string text = m_run.text(c);
             if (failedHere())
-                text += ": Abbruch mit „" + m_run.failure() + "“";
+                text += ": Abbruch mit „" + m_run.failure(c) + "“";
             return text;
         }
-        const int child = path.at(depth);
-        const bool filled = m_phase == Phase::Returned && depth + 1 == path.depth();
-        const std::optional<std::int64_t> value = filled ? m_run.value(m_place.call) : std::nullopt;
-        const Input in = m_run.arguments(c);
-        std::string op;
-        switch (in.function) {
-        case Function::NFR:
-        case Function::Summe:
-            op = slot(value) + (in.function == Function::NFR ? " · " : " + ") + number(in.a);
-            break;
-        case Function::Quadratsumme:
-            op = number(wrapMul<std::int64_t>(in.a, in.a)) + " + " + slot(value);
-            break;
-        case Function::Fib:
-            if (child == 0)
-                op = slot(value) + " + Fib(" + std::to_string(wrapAdd(in.a, -2)) + ")";
-            else
-                op = groupedValue(*m_run.value(m_run.child(c, 0))) + " + " + slot(value);
-            break;
-        case Function::Potenz:
-            op = slot(value) + " · " + number(in.a);
-            break;
-        case Function::ggT:
-            op = slot(value);
-            break;
-        }
-        return m_run.text(c) + " = " + op;
+        std::string text = m_run.pending(c, path.at(depth));
+        // The caller of a call just returned shows its value in the slot.
+        if (m_phase == Phase::Returned && depth + 1 == path.depth())
+            if (const auto value = m_run.valueText(m_place.call); value)
+                if (const auto at = text.rfind("□"); at != std::string::npos)
+                    text.replace(at, std::string_view("□").size(), *value);
+        return text;
     };
 
     // Down the legs to the frames shown.
@@ -645,14 +599,14 @@ std::optional<Path> parsePath(const Run &run, const std::string &text, std::stri
 namespace {
 
 // A long run of first calls is what "…" stands for.
-bool shortened(const Run &run, const Path::Leg &leg)
+bool shortened(const Engine &run, const Path::Leg &leg)
 {
-    return leg.child == 0 && leg.times > 2 && run.input().function != Function::ggT;
+    return leg.child == 0 && leg.times > 2 && run.firstCallsFollow();
 }
 
 } // namespace
 
-std::string pathText(const Run &run, const Path &path)
+std::string pathText(const Engine &run, const Path &path)
 {
     std::string text = run.text(run.root());
     Call c = run.root();
@@ -670,7 +624,7 @@ std::string pathText(const Run &run, const Path &path)
     return text;
 }
 
-std::string pathShown(const Run &run, const Path &path)
+std::string pathShown(const Engine &run, const Path &path)
 {
     constexpr std::uint64_t ends = 3;
     std::uint64_t listed = 1;
