@@ -102,6 +102,8 @@ public:
     std::optional<Path> failing() const override;
     std::optional<Path> firstWrapping() const override;
     // ggT's calls follow no rule the reader sees at a glance.
+    // Bare numbers too ("40 → 39"), "…" down to any call below.
+    std::optional<Path> parseWay(const std::string &text, std::string *error) const override;
     bool firstCallsFollow() const override { return m_input.function != Function::ggT; }
 
 private:

@@ -119,6 +119,9 @@ public:
     // Where the definition gives something other than the mathematical
     // value, that value as text; empty where both agree or nothing is known.
     virtual std::string mathematicalValue(const Call &) const { return {}; }
+    // A way typed as calls with "→" between, "…" going down by first calls
+    // to the next one named; the error says what is wrong, in German.
+    virtual std::optional<Path> parseWay(const std::string &text, std::string *error) const;
     // A long run of first calls can be written "…": each call in it follows
     // from the one before by a rule the reader sees.
     virtual bool firstCallsFollow() const { return true; }

@@ -4,6 +4,7 @@
 
 #include "application.h"
 #include "aufwand.h"
+#include "calls.h" // the six: the examples offered, and their runs made here
 #include "export.h"
 #include "inttext.h"
 #include "outline.h"
@@ -55,9 +56,8 @@ QString callsPhrase(const Count &count, const QString &noun = {})
 }
 
 // What the mathematical value of a call is called, for a sentence.
-QString mathematicalName(const Run &run)
+QString mathematicalName(const Input &in)
 {
-    const Input in = run.input();
     switch (in.function) {
     case Function::ggT:
         return QStringLiteral("der größte gemeinsame Teiler");
@@ -252,6 +252,7 @@ void SichtWindow::showClick()
     m_memoWalk.reset();
     m_run.reset();
     m_memoRun.reset();
+    m_input.reset();
     m_error.clear();
     m_inputNote.clear();
     m_asking = false;
@@ -274,6 +275,7 @@ void SichtWindow::showClick()
                                      "unteren 32 Bit: "
                                    + qs(*account) + ". Gezeigt wird also " + qs(callText(input)) + ".";
         }
+        m_input = std::make_unique<Input>(input);
         m_run = std::make_unique<Run>(input);
         m_walk = std::make_unique<Walk>(*m_run);
         if (f == Function::Fib) {
@@ -337,7 +339,8 @@ void SichtWindow::guessEntered()
     if (!next)
         return;
     const std::string call = m_run->text(next->call);
-    const Verdict verdict = judge(ui->eVorhersage->text().toStdString(), call, m_run->value(next->call).value_or(0));
+    const Verdict verdict = judge(ui->eVorhersage->text().toStdString(), call,
+                                  m_run->valueText(next->call).value_or("0"));
     showText(ui->lUrteil, QStringLiteral("Urteil"), qs(verdict.text));
     ui->lUrteil->setStyleSheet(verdict.kind == Verdict::Right ? QStringLiteral("color: #006000; font-weight: bold")
                                                               : QStringLiteral("color: #a00000; font-weight: bold"));
@@ -452,7 +455,7 @@ void SichtWindow::jumpClick()
     if (!m_run)
         return;
     std::string why;
-    const auto path = parsePath(*m_run, ui->eWeg->text().toStdString(), &why);
+    const auto path = m_run->parseWay(ui->eWeg->text().toStdString(), &why);
     m_error = qs(why);
     if (!path) {
         stop();
@@ -591,8 +594,8 @@ void SichtWindow::showBanner()
     parts << m_inputNote;
     const Walk *w = m_walk.get();
     if (w) {
-        const Run &run = *m_run;
-        const Input in = run.input();
+        const Engine &run = *m_run;
+        const Input in = *m_input;
         if (in.function == Function::Fib && in.a < 1) {
             // What a student must learn first, the 32-bit curiosity last.
             QString text = "Fib(" + QString::number(in.a)
@@ -620,14 +623,14 @@ void SichtWindow::showBanner()
         }
         if (const QString math = qs(run.mathematicalValue(run.root())); !math.isEmpty()) {
             parts << "Achtung: Nach dieser Definition gibt " + qs(run.text(run.root())) + " den Wert "
-                         + number(*run.value(run.root())) + " zurück, " + mathematicalName(run) + " ist aber " + math
+                         + qs(*run.valueText(run.root())) + " zurück, " + mathematicalName(in) + " ist aber " + math
                          + ".";
         }
         if (const auto way = run.firstWrapping()) {
             const Call at = callAt(run, *way);
             parts << "Überlauf: " + qs(run.text(at)) + " ist der erste Aufruf, dessen Wert nicht in "
                          + QString::number(info(in.function).bits) + " Bit passt. Er liefert "
-                         + number(*run.value(at)) + ", der wahre Wert ist " + qs(run.trueValue(at)) + ".";
+                         + qs(*run.valueText(at)) + ", der wahre Wert ist " + qs(run.trueValue(at)) + ".";
         }
     }
     // Shown first: a hidden text is not announced.
@@ -712,15 +715,15 @@ void SichtWindow::showCounters()
     QString total;
     if (w) {
         total = qs(w->totalCalls().text());
-        if (m_run->input().function == Function::Fib && m_run->input().a >= 1)
-            total += " = 2·F(" + QString::number(m_run->input().a) + ") − 1";
+        if (m_input->function == Function::Fib && m_input->a >= 1)
+            total += " = 2·F(" + QString::number(m_input->a) + ") − 1";
     }
     ui->eInsgesamt->setText(total);
     ui->eInsgesamt->setCursorPosition(0);
     showText(ui->lTiefe, QStringLiteral("Tiefe"),
              w ? "jetzt " + qs(grouped(w->depth())) + ", am tiefsten bisher " + qs(grouped(w->deepestSoFar()))
                : QString());
-    ui->eErgebnis->setText(w && w->hasReturned({}) ? number(*m_run->value(m_run->root())) : QString());
+    ui->eErgebnis->setText(w && w->hasReturned({}) ? qs(*m_run->valueText(m_run->root())) : QString());
     QString now;
     bool alarm = false;
     if (w && !w->atStart()) {
@@ -732,7 +735,7 @@ void SichtWindow::showCounters()
         } else if (w->phase() == Walk::Phase::Entered)
             now = "Aufruf " + call + " beginnt, Tiefe " + qs(grouped(c.depth + 1)) + ".";
         else {
-            now = call + " gibt " + number(*m_run->value(c)) + " zurück";
+            now = call + " gibt " + qs(*m_run->valueText(c)) + " zurück";
             now += m_run->isBaseCase(c) ? QStringLiteral(" (Basisfall).") : QStringLiteral(".");
             if (m_run->wraps(c)) {
                 const QString truth = qs(m_run->trueValue(c));
@@ -754,7 +757,7 @@ void SichtWindow::showMemo()
     if (!m_memoWalk || !ui->wGedaechtnis->isVisible())
         return;
     const Walk &w = *m_memoWalk;
-    const Run &run = *m_memoRun;
+    const Engine &run = *m_memoRun;
     const std::int64_t n = run.root().n;
     // The table holds F(1) … F(known): every memoised call below the one
     // running has returned.
@@ -769,7 +772,7 @@ void SichtWindow::showMemo()
         known = n - down;
     QStringList table;
     for (std::int64_t k = std::max<std::int64_t>(1, known - tableRows + 1); k <= known; ++k)
-        table << "F(" + QString::number(k) + ") = " + number(*run.value({k, 0, false}));
+        table << "F(" + QString::number(k) + ") = " + qs(*run.valueText({k, 0, false}));
     QString text = "Mit Gedächtnis: Schritt " + callsPhrase(w.position()) + " von " + callsPhrase(w.steps()) + ", "
                    + callsPhrase(w.totalCalls(), QStringLiteral("Aufrufe")) + "; ohne Gedächtnis "
                    + callsPhrase(m_walk->totalCalls(), QStringLiteral("Aufrufe")) + ".\nTabelle: ";

@@ -1,5 +1,7 @@
 #include "walk.h"
 
+#include "calls.h"
+
 #include "exact.h"
 #include "quote.h"
 #include "wrapping.h"
@@ -471,6 +473,29 @@ std::optional<Input> parseCall(const Run &run, const std::string &token)
     return in;
 }
 
+// The calls of a typed way, split at each arrow.
+std::vector<std::string> wayTokens(const std::string &text)
+{
+    // Each arrow searched for once from where the last token ended: a way
+    // of a hundred thousand calls is read in one pass.
+    std::vector<std::string> tokens;
+    const std::string_view all = text;
+    std::size_t from = 0, nextArrow = all.find("→"), nextAscii = all.find("->");
+    for (;;) {
+        if (nextArrow != std::string_view::npos && nextArrow < from)
+            nextArrow = all.find("→", from);
+        if (nextAscii != std::string_view::npos && nextAscii < from)
+            nextAscii = all.find("->", from);
+        const bool ascii = nextAscii < nextArrow;
+        const std::size_t cut = ascii ? nextAscii : nextArrow;
+        tokens.push_back(trimmed(std::string(all.substr(from, cut == std::string_view::npos ? all.npos : cut - from))));
+        if (cut == std::string_view::npos)
+            break;
+        from = cut + (ascii ? 2 : std::string_view("→").size());
+    }
+    return tokens;
+}
+
 bool same(const Input &a, const Input &b)
 {
     return a.a == b.a && (info(a.function).arity == 1 || a.b == b.b);
@@ -515,6 +540,11 @@ std::optional<Path> firstCallsDown(const Run &run, const Call &c, const Input &t
 
 } // namespace
 
+std::optional<Path> Run::parseWay(const std::string &text, std::string *error) const
+{
+    return parsePath(*this, text, error);
+}
+
 std::optional<Path> parsePath(const Run &run, const std::string &text, std::string *error)
 {
     const auto fail = [&](const std::string &why) -> std::optional<Path> {
@@ -522,23 +552,7 @@ std::optional<Path> parsePath(const Run &run, const std::string &text, std::stri
             *error = why;
         return std::nullopt;
     };
-    // Each arrow searched for once from where the last token ended: a way
-    // of a hundred thousand calls is read in one pass.
-    std::vector<std::string> tokens;
-    const std::string_view all = text;
-    std::size_t from = 0, nextArrow = all.find("→"), nextAscii = all.find("->");
-    for (;;) {
-        if (nextArrow != std::string_view::npos && nextArrow < from)
-            nextArrow = all.find("→", from);
-        if (nextAscii != std::string_view::npos && nextAscii < from)
-            nextAscii = all.find("->", from);
-        const bool ascii = nextAscii < nextArrow;
-        const std::size_t cut = ascii ? nextAscii : nextArrow;
-        tokens.push_back(trimmed(std::string(all.substr(from, cut == std::string_view::npos ? all.npos : cut - from))));
-        if (cut == std::string_view::npos)
-            break;
-        from = cut + (ascii ? 2 : std::string_view("→").size());
-    }
+    const std::vector<std::string> tokens = wayTokens(text);
     const Call root = run.root();
     const std::string example = run.text(root) + " → …";
     if (tokens.size() == 1 && tokens[0].empty())
@@ -642,4 +656,72 @@ std::string pathShown(const Engine &run, const Path &path)
     for (std::uint64_t d = last + 1 - ends; d <= last; ++d)
         text += " → " + run.text(callAt(run, path.first(d)));
     return text;
+}
+
+namespace {
+
+// A call's text without blanks, for comparing what was typed.
+std::string squeezed(const std::string &s)
+{
+    std::string out;
+    for (const char ch : s)
+        if (!std::isspace((unsigned char)ch))
+            out += ch;
+    return out;
+}
+
+} // namespace
+
+std::optional<Path> Engine::parseWay(const std::string &text, std::string *error) const
+{
+    const auto fail = [&](const std::string &why) -> std::optional<Path> {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
+    const std::vector<std::string> tokens = wayTokens(text);
+    const Call top = root();
+    if (tokens.size() == 1 && tokens[0].empty())
+        return fail("Gib einen Weg ein, Aufrufe mit → dazwischen, etwa „" + this->text(top) + " → …“.");
+    if (squeezed(tokens[0]) != squeezed(this->text(top)))
+        return fail("Der Weg beginnt beim ersten Aufruf, " + this->text(top) + ".");
+    Path path;
+    Call at = top;
+    bool skipping = false;
+    for (std::size_t i = 1; i < tokens.size(); ++i) {
+        const std::string want = squeezed(tokens[i]);
+        if (tokens[i] == "…" || tokens[i] == "...") {
+            skipping = true;
+            continue;
+        }
+        int found = -1;
+        std::string callees;
+        // Down by first calls after "…", as far as the run goes; a run
+        // that never ends is searched a million calls deep.
+        for (std::uint64_t level = 0;; ++level) {
+            const int n = children(at);
+            for (int k = 0; k < n && found < 0; ++k)
+                if (squeezed(this->text(child(at, k))) == want)
+                    found = k;
+            if (found >= 0 || !skipping || n == 0 || level == 1'000'000)
+                break;
+            at = child(at, 0);
+            path.push(0);
+        }
+        if (found < 0) {
+            if (skipping)
+                return fail("Dort kommt „" + quoteTyped(tokens[i]) + "“ nicht vor.");
+            if (children(at) == 0)
+                return fail(this->text(at) + " ruft nichts mehr auf.");
+            for (int k = 0; k < children(at); ++k)
+                callees += (k ? " und " : "") + this->text(child(at, k));
+            return fail(this->text(at) + " ruft „" + quoteTyped(tokens[i]) + "“ nicht auf, nur " + callees + ".");
+        }
+        skipping = false;
+        path.push(std::uint8_t(found));
+        at = child(at, found);
+    }
+    if (skipping)
+        return fail("Nach „…“ fehlt der Aufruf, zu dem der Weg gehen soll.");
+    return path;
 }

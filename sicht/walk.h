@@ -7,7 +7,7 @@
 // billion frames deep takes a few bytes. No Qt in here; the window only
 // draws what this says.
 
-#include "calls.h"
+#include "engine.h"
 
 #include <optional>
 #include <string>
@@ -94,6 +94,8 @@ private:
     Place m_place;
     Count m_total;
 };
+
+class Run;
 
 // A path typed as the calls on the way down: "Fib(40) → Fib(39) → Fib(37)".
 // "…" between two calls goes down by first calls until the next one. The

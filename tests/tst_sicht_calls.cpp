@@ -3,6 +3,7 @@
 // give what the recursion gives, what a step shows, ways down typed as text,
 // and the runs too large or too long to enumerate.
 
+#include "calls.h"
 #include "inttext.h"
 #include "recursions.h"
 #include "walk.h"

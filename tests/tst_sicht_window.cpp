@@ -745,7 +745,7 @@ void TestSichtWindow::longWayWrittenBack()
     const Path reached = v.window.walk()->place().path;
     QVERIFY(reached.depth() > 2900);
     std::string why;
-    const auto again = parsePath(dynamic_cast<const Run &>(v.window.walk()->run()), way->text().toStdString(), &why);
+    const auto again = v.window.walk()->run().parseWay(way->text().toStdString(), &why);
     QVERIFY2(again && *again == reached, why.c_str());
 
     // The tooltip of the call reached shows its way as the stack does.
