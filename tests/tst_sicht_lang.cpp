@@ -156,6 +156,8 @@ private slots:
     void walkedLikeTheSix();
     void walkStopsAtTheFailingCall();
     void firstWrappingCallByItsWay();
+    void typedWays_data();
+    void typedWays();
     void definitionLines();
     void lessonRoundTrip();
     void lessonFailures_data();
@@ -844,6 +846,40 @@ void TestSichtLang::firstWrappingCallByItsWay()
     QCOMPARE(q(fib.text(callAt(fib, *fib.firstWrapping()))), "Fib(47)");
     QVERIFY(!Run({Function::Fib, 46, 0}).firstWrapping());
     QVERIFY(!InterpretedRun(compute(ackermann, "ack(1, 2)").interpreter).firstWrapping());
+}
+
+// A way typed for own definitions is read by the calls' texts.
+void TestSichtLang::typedWays_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("reached"); // or the error's start
+    QTest::newRow("call by call") << "ack(1, 2) → ack(1, 1) → ack(0, 2)" << "ack(0, 2)";
+    QTest::newRow("blanks and ASCII arrows") << " ack(1,2)->ack(1,1) -> ack(1,0)" << "ack(1, 0)";
+    QTest::newRow("the second call") << "ack(1, 2) → ack(0, 3)" << "ack(0, 3)";
+    QTest::newRow("down by first calls") << "ack(1, 2) → … → ack(0, 1)" << "ack(0, 1)";
+    QTest::newRow("the first call alone") << "ack(1, 2)" << "ack(1, 2)";
+    QTest::newRow("another first call") << "ack(2, 2) → ack(2, 1)" << "Der Weg beginnt beim ersten Aufruf, ack(1, 2).";
+    QTest::newRow("not called") << "ack(1, 2) → ack(0, 9)" << "ack(1, 2) ruft „ack(0, 9)“ nicht auf, nur ack(1, 1) und ack(0, 3).";
+    QTest::newRow("below a base case") << "ack(1, 2) → ack(0, 3) → ack(0, 4)" << "ack(0, 3) ruft nichts mehr auf.";
+    QTest::newRow("nowhere below") << "ack(1, 2) → … → ack(5, 5)" << "Dort kommt „ack(5, 5)“ nicht vor.";
+    QTest::newRow("nothing after the dots") << "ack(1, 2) → …" << "Nach „…“ fehlt der Aufruf";
+    QTest::newRow("empty") << "" << "Gib einen Weg ein";
+}
+
+void TestSichtLang::typedWays()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, reached);
+    const Computed c = compute(ackermann, "ack(1, 2)");
+    const InterpretedRun run(c.interpreter);
+    std::string why;
+    const auto path = run.parseWay(way.toStdString(), &why);
+    if (!path) {
+        QVERIFY2(q(why).startsWith(reached), why.c_str());
+        return;
+    }
+    QCOMPARE(q(run.text(callAt(run, *path))), reached);
+    QCOMPARE(q(pathText(run, *path)).remove(' '), way.remove(' ').replace("->", "→"));
 }
 
 // A chain far deeper than the C++ stack holds; the way down as one step.
