@@ -60,6 +60,9 @@ private:
     std::uint64_t m_depth = 0;
 };
 
+// The calls of a typed way, split at each arrow ("→" or "->"), trimmed.
+std::vector<std::string> wayTokens(const std::string &text);
+
 class Engine
 {
 public:
