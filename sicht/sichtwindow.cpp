@@ -595,10 +595,11 @@ void SichtWindow::showBanner()
     const Walk *w = m_walk.get();
     if (w) {
         const Engine &run = *m_run;
-        const Input in = *m_input;
-        if (in.function == Function::Fib && in.a < 1) {
+        // The six's own lessons, where the run is one of theirs.
+        const Input *six = m_input.get();
+        if (six && six->function == Function::Fib && six->a < 1) {
             // What a student must learn first, the 32-bit curiosity last.
-            QString text = "Fib(" + QString::number(in.a)
+            QString text = "Fib(" + QString::number(six->a)
                            + ") erreicht keinen Basisfall: Die Fibonacci-Zahlen sind erst ab n = 1 definiert, und "
                              "jeder Aufruf ruft Fib(n − 1) mit noch kleinerem n auf.";
             if (const auto depth = fibStackDepth())
@@ -606,7 +607,7 @@ void SichtWindow::showBanner()
                         "den Torvex einer Rekursion gibt, fasst hier etwa "
                         + number(*depth) + " geschachtelte Aufrufe.";
             text += " Nur in diesem Modell geht es weiter: In 32 Bit läuft das Argument nach "
-                    + number(std::int64_t(in.a) + 2147483649LL)
+                    + number(std::int64_t(six->a) + 2147483649LL)
                     + " geschachtelten Aufrufen über (auf Fib(-2147483648) folgt Fib(2147483647)), und die Rekursion "
                       "endet nach "
                     + callsPhrase(run.calls(run.root()), QStringLiteral("Aufrufen"))
@@ -621,15 +622,15 @@ void SichtWindow::showBanner()
                          + qs(run.failure(w->place().call)) + "“.";
             alarm = true;
         }
-        if (const QString math = qs(run.mathematicalValue(run.root())); !math.isEmpty()) {
+        if (const QString math = qs(run.mathematicalValue(run.root())); six && !math.isEmpty()) {
             parts << "Achtung: Nach dieser Definition gibt " + qs(run.text(run.root())) + " den Wert "
-                         + qs(*run.valueText(run.root())) + " zurück, " + mathematicalName(in) + " ist aber " + math
+                         + qs(*run.valueText(run.root())) + " zurück, " + mathematicalName(*six) + " ist aber " + math
                          + ".";
         }
-        if (const auto way = run.firstWrapping()) {
+        if (const auto way = run.firstWrapping(); six && way) {
             const Call at = callAt(run, *way);
             parts << "Überlauf: " + qs(run.text(at)) + " ist der erste Aufruf, dessen Wert nicht in "
-                         + QString::number(info(in.function).bits) + " Bit passt. Er liefert "
+                         + QString::number(info(six->function).bits) + " Bit passt. Er liefert "
                          + qs(*run.valueText(at)) + ", der wahre Wert ist " + qs(run.trueValue(at)) + ".";
         }
     }
@@ -715,7 +716,7 @@ void SichtWindow::showCounters()
     QString total;
     if (w) {
         total = qs(w->totalCalls().text());
-        if (m_input->function == Function::Fib && m_input->a >= 1)
+        if (m_input && m_input->function == Function::Fib && m_input->a >= 1)
             total += " = 2·F(" + QString::number(m_input->a) + ") − 1";
     }
     ui->eInsgesamt->setText(total);
