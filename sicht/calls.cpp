@@ -61,6 +61,14 @@ mpz_class smallExact(Function f, std::int32_t base, std::int64_t n)
     return 0;
 }
 
+// A negative operand in brackets: "□ · (-2)".
+std::string bracketed(std::int64_t v)
+{
+    if (v >= 0)
+        return groupedValue(v);
+    return "(" + groupedValue(v) + ")";
+}
+
 bool fits(const mpz_class &value, int bits)
 {
     const mpz_class top = mpz_class(1) << (bits - 1);
@@ -288,18 +296,6 @@ Call Run::descend(const Call &c, int index, std::uint64_t times) const
     return next;
 }
 
-Call Run::parent(const Call &c, int index) const
-{
-    Call up = c;
-    up.depth -= 1;
-    up.remembered = false;
-    if (m_input.function == Function::ggT)
-        up.n = std::int64_t(up.depth);
-    else
-        up.n += index == 1 ? 2 : 1;
-    return up;
-}
-
 Count Run::passed(const Call &c, int index, std::uint64_t times) const
 {
     if (index == 0 || times == 0)
@@ -392,6 +388,13 @@ std::optional<std::int64_t> Run::value(const Call &c) const
     return std::nullopt;
 }
 
+std::optional<std::string> Run::valueText(const Call &c) const
+{
+    if (const auto v = value(c))
+        return groupedValue(*v);
+    return std::nullopt;
+}
+
 bool Run::argumentWrapped(const Call &c) const
 {
     return m_input.function == Function::Fib && c.n > 0x7FFFFFFF;
@@ -474,6 +477,44 @@ bool Run::fails(const Call &c) const
     return m_gcdFails && c.depth + 1 == m_gcd.size();
 }
 
+std::string Run::failure(const Call &c) const
+{
+    return fails(c) ? "Division by zero" : "";
+}
+
+std::vector<DefinitionLine> Run::definition(const Call &) const
+{
+    return ::definition(m_input.function);
+}
+
+std::string Run::pending(const Call &c, int index) const
+{
+    const Input in = arguments(c);
+    std::string op;
+    switch (in.function) {
+    case Function::NFR:
+    case Function::Summe:
+        op = std::string("□") + (in.function == Function::NFR ? " · " : " + ") + bracketed(in.a);
+        break;
+    case Function::Quadratsumme:
+        op = bracketed(wrapMul<std::int64_t>(in.a, in.a)) + " + □";
+        break;
+    case Function::Fib:
+        if (index == 0)
+            op = "□ + Fib(" + std::to_string(wrapAdd(in.a, -2)) + ")";
+        else
+            op = groupedValue(*value(child(c, 0))) + " + □";
+        break;
+    case Function::Potenz:
+        op = "□ · " + bracketed(in.a);
+        break;
+    case Function::ggT:
+        op = "□";
+        break;
+    }
+    return text(c) + " = " + op;
+}
+
 std::size_t Run::branch(const Call &c) const
 {
     if (m_input.function != Function::ggT)
@@ -486,6 +527,27 @@ std::size_t Run::branch(const Call &c) const
     // As the dialogs' ggT: a remainder of 0 or below ends it.
     const std::int32_t r = in.b == -1 ? 0 : in.a % in.b;
     return r <= 0 ? 2 : 3;
+}
+
+std::optional<Path> Run::failing() const
+{
+    if (!m_gcdFails)
+        return std::nullopt;
+    Path way;
+    way.push(0, m_gcd.size() - 1);
+    return way;
+}
+
+std::optional<Path> Run::firstWrapping() const
+{
+    const Call top = root();
+    if (!m_threshold || top.n < *m_threshold)
+        return std::nullopt;
+    // Values grow down the first calls' way: the deepest wrapping one there
+    // returns first.
+    Path way;
+    way.push(0, std::uint64_t(top.n - *m_threshold));
+    return way;
 }
 
 std::string Run::neverEnds() const

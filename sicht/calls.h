@@ -6,7 +6,7 @@
 // closed forms. So Fib(2147483647), with more calls than atoms in the
 // universe, is as easy to look at as Fib(5). No Qt in here.
 
-#include "exact.h"
+#include "engine.h"
 
 #include <cstdint>
 #include <optional>
@@ -39,25 +39,13 @@ struct Input {
 std::string callText(const Input &call); // "Potenz(2, 10)"
 
 // The definition of a function, line by line.
-struct DefinitionLine {
-    enum Kind { Base, Recursive, Stop };
-    std::string text;
-    Kind kind;
-};
 const std::vector<DefinitionLine> &definition(Function f);
 
-// One call in the tree.
-struct Call {
-    // The size argument: n, Potenz's exponent. Fib's runs from 1 to 2^32:
-    // below 1 its 32-bit argument wraps round to the top (Fib(0) calls
-    // Fib(-1), …, Fib(-2147483648) calls Fib(2147483647)), so Fib(n) for
-    // n < 1 is the tree of n + 2^32.
-    std::int64_t n = 0;
-    std::uint64_t depth = 0; // the first call has depth 0
-    bool remembered = false; // the memoised Fib found it in its table
-};
-
-class Run
+// The six's calls: a Call's n is the size argument: n, Potenz's exponent.
+// Fib's runs from 1 to 2^32: below 1 its 32-bit argument wraps round to the
+// top (Fib(0) calls Fib(-1), …, Fib(-2147483648) calls Fib(2147483647)), so
+// Fib(n) for n < 1 is the tree of n + 2^32. ggT's is the depth.
+class Run final : public Engine
 {
 public:
     // `memoised` is for Fib only: the same recursion with a table of the
@@ -65,58 +53,58 @@ public:
     explicit Run(const Input &input, bool memoised = false);
 
     const Input &input() const { return m_input; }
-    bool memoised() const { return m_memoised; }
-    Call root() const;
+    bool memoised() const override { return m_memoised; }
+    Call root() const override;
 
     // The arguments the function is called with, as 32-bit numbers.
     Input arguments(const Call &c) const;
-    std::string text(const Call &c) const { return callText(arguments(c)); }
+    std::string text(const Call &c) const override { return callText(arguments(c)); }
 
-    // Children in the order they are called: 0, 1 or 2.
-    int children(const Call &c) const;
-    Call child(const Call &c, int index) const { return descend(c, index, 1); }
-    // The call reached by taking child `index` `times` over.
-    Call descend(const Call &c, int index, std::uint64_t times) const;
-    // The call `c` is child `index` of.
-    Call parent(const Call &c, int index) const;
-    // Calls made in the earlier siblings passed on such a way down.
-    Count passed(const Call &c, int index, std::uint64_t times) const;
+    // 0, 1 or 2 children.
+    int children(const Call &c) const override;
+    Call descend(const Call &c, int index, std::uint64_t times) const override;
+    Count passed(const Call &c, int index, std::uint64_t times) const override;
 
-    // Calls in c's subtree, c itself included; infinite where it never ends.
-    Count calls(const Call &c) const;
-    // Levels below c, to its deepest call; none where it never ends.
-    std::optional<std::uint64_t> height(const Call &c) const;
+    Count calls(const Call &c) const override;
+    std::optional<std::uint64_t> height(const Call &c) const override;
 
     // What the call returns, in the function's width; none where it never
     // returns (ggT's cycle, its zero divisor).
     std::optional<std::int64_t> value(const Call &c) const;
+    std::optional<std::string> valueText(const Call &c) const override;
     // The value as it would be in unbounded arithmetic, as text; empty where
     // there is none (Fib below 1, ggT, which never grows).
-    std::string trueValue(const Call &c) const;
+    std::string trueValue(const Call &c) const override;
     // The value has wrapped: the true one does not fit the width, or it is
     // built from wrapped sums (Fib whose argument has wrapped).
-    bool wraps(const Call &c) const;
+    bool wraps(const Call &c) const override;
     // The argument has wrapped (Fib below -2147483647).
     bool argumentWrapped(const Call &c) const;
-    // Where the definition gives something other than the mathematical
-    // value without wrapping: that value as text ("6" for ggT(-12, -18),
-    // "1/8" for Potenz(2, -3), "0" for Summe(0), "nicht definiert");
-    // empty where both agree.
-    std::string mathematicalValue(const Call &c) const;
+    // "6" for ggT(-12, -18), "1/8" for Potenz(2, -3), "0" for Summe(0),
+    // "nicht definiert".
+    std::string mathematicalValue(const Call &c) const override;
 
-    bool isBaseCase(const Call &c) const { return children(c) == 0 && !fails(c) && !c.remembered; }
     // The call throws: ggT with a zero divisor.
-    bool fails(const Call &c) const;
-    std::string failure() const { return "Division by zero"; }
+    bool fails(const Call &c) const override;
+    std::string failure(const Call &c) const override;
+    std::vector<DefinitionLine> definition(const Call &c) const override;
     // The line of the definition the call takes.
-    std::size_t branch(const Call &c) const;
+    std::size_t branch(const Call &c) const override;
+    // "Fib(5) = □ + Fib(3)"
+    std::string pending(const Call &c, int index) const override;
 
     // The first wrapping call on the way down, where there is one: the size
     // argument at which values stop fitting.
     std::optional<std::int64_t> wrapThreshold() const { return m_threshold; }
 
     // Why the run never ends, in the dialogs' words; empty if it ends.
-    std::string neverEnds() const;
+    std::string neverEnds() const override;
+    std::optional<Path> failing() const override;
+    std::optional<Path> firstWrapping() const override;
+    // ggT's calls follow no rule the reader sees at a glance.
+    // Bare numbers too ("40 → 39"), "…" down to any call below.
+    std::optional<Path> parseWay(const std::string &text, std::string *error) const override;
+    bool firstCallsFollow() const override { return m_input.function != Function::ggT; }
 
 private:
     Input m_input;

@@ -61,7 +61,7 @@ QString CallTree::shortCount(const Count &count)
            + qs(grouped(std::uint64_t(power)));
 }
 
-QString CallTree::foldText(const Run &run, const Call &call)
+QString CallTree::foldText(const Engine &run, const Call &call)
 {
     // The folded call's own box is shown: the fold counts what is below it.
     return shortCount(run.calls(call).minus(1)) + QStringLiteral(" darunter");
@@ -83,7 +83,7 @@ void CallTree::setWalk(const Walk *walk)
     if (walk) {
         // Wide enough for the first calls' texts and values, and for any
         // 32-bit value where values wrap.
-        const Run &run = walk->run();
+        const Engine &run = walk->run();
         QFont font = this->font();
         font.setPixelSize(12);
         const QFontMetricsF metrics(font);
@@ -91,16 +91,17 @@ void CallTree::setWalk(const Walk *walk)
         if (run.children(run.root()) > 0)
             texts << qs(run.text(run.child(run.root(), run.children(run.root()) - 1)));
         texts << QStringLiteral("= 1  Basisfall");
-        if (const auto v = run.value(run.root()); v && run.input().function == Function::ggT)
-            texts << "= " + qs(groupedValue(*v)) + QStringLiteral("  Basisfall");
-        if (const auto v = run.value(run.root()))
-            texts << "= " + qs(groupedValue(*v)) + (run.memoised() ? QStringLiteral("  (Tabelle)")
-                                                                      : QStringLiteral(" ⚠"));
+        // A base case may return the first call's value (ggT's does).
+        const Call leaf = run.descend(run.root(), 0, run.height(run.root()).value_or(0));
+        if (const auto v = run.valueText(leaf); v && run.isBaseCase(leaf))
+            texts << "= " + qs(*v) + QStringLiteral("  Basisfall");
+        if (const auto v = run.valueText(run.root()))
+            texts << "= " + qs(*v) + (run.memoised() ? QStringLiteral("  (Tabelle)") : QStringLiteral(" ⚠"));
         // Values grow with the argument: without wrapping the first call's is the widest.
-        if ((run.wrapThreshold() && run.root().n >= *run.wrapThreshold()) || run.argumentWrapped(run.root()))
+        if (run.wraps(run.root()))
             texts << QStringLiteral("= -2.147.483.648 ⚠") << QStringLiteral("Fib(-2147483648)");
-        if (run.fails(run.descend(run.root(), 0, run.height(run.root()).value_or(0))))
-            texts << "„" + qs(run.failure()) + "“";
+        if (const auto way = run.failing())
+            texts << "„" + qs(run.failure(callAt(run, *way))) + "“";
         double widest = 0;
         for (const QString &t : texts)
             widest = std::max(widest, metrics.horizontalAdvance(t));
@@ -164,7 +165,7 @@ void CallTree::layout()
     m_items.clear();
     if (!m_walk)
         return;
-    const Run &run = m_walk->run();
+    const Engine &run = m_walk->run();
     const bool hasCursor = m_walk->phase() != Walk::Phase::Before;
     const Path cursor = hasCursor ? m_walk->place().path : Path{};
     const std::uint64_t depth = cursor.depth();
@@ -175,7 +176,7 @@ void CallTree::layout()
 
     struct Visit {
         const CallTree *tree;
-        const Run &run;
+        const Engine &run;
         const Path &cursor;
         bool hasCursor, stretch;
         std::uint64_t from, to;
@@ -543,7 +544,7 @@ bool CallTree::event(QEvent *event)
         return true;
     }
     const Shown &item = m_items[std::size_t(at)];
-    const Run &run = m_walk->run();
+    const Engine &run = m_walk->run();
     QStringList lines;
     if (item.kind == Shown::Stretch) {
         lines << qs(grouped(item.levels)) + " Stufen des Stapels, hier zusammengefaltet";
@@ -586,7 +587,7 @@ void CallTree::paintView(QPainter &p, QSizeF size) const
         return;
     }
     const Walk &w = *m_walk;
-    const Run &run = w.run();
+    const Engine &run = w.run();
     const bool started = w.phase() != Walk::Phase::Before;
     const Path &cursor = w.place().path;
     QFont font = p.font();
@@ -616,7 +617,7 @@ void CallTree::paintView(QPainter &p, QSizeF size) const
         QString text;
         QRectF box;
     } note;
-    const auto noteOf = [](const Run &run, const Call &call, const QRectF &box) -> Note {
+    const auto noteOf = [](const Engine &run, const Call &call, const QRectF &box) -> Note {
         if (run.wraps(call)) {
             const std::string truth = run.trueValue(call);
             return {truth.empty() ? QStringLiteral("⚠ aus übergelaufenen Summen") : "wahrer Wert: " + qs(truth), box};
@@ -702,9 +703,9 @@ void CallTree::paintView(QPainter &p, QSizeF size) const
             continue;
         QString value;
         if (failedHere)
-            value = "„" + qs(run.failure()) + "“";
+            value = "„" + qs(run.failure(item.call)) + "“";
         else if (returned) {
-            value = "= " + qs(groupedValue(run.value(item.call).value_or(0)));
+            value = "= " + qs(run.valueText(item.call).value_or("0"));
             if (wrapped)
                 value += QStringLiteral(" ⚠");
             else if (run.isBaseCase(item.call))
@@ -751,7 +752,7 @@ QStringList CallTree::visibleText() const
     QStringList lines;
     if (!m_walk)
         return lines;
-    const Run &run = m_walk->run();
+    const Engine &run = m_walk->run();
     const QRectF view = viewRect();
     for (const Shown &item : m_items) {
         if (!boxOf(item).intersects(view))

@@ -58,7 +58,7 @@ public:
     // A compact count for a label: "78.176.337", "≈ 6,54 · 10^448.797.539".
     static QString shortCount(const Count &count);
     // What a fold says: the calls it hides, those below its call.
-    static QString foldText(const Run &run, const Call &call);
+    static QString foldText(const Engine &run, const Call &call);
 
 signals:
     // A click on a call's box.

@@ -6,11 +6,62 @@
 // small handle whose children, counts and value the engine gives on demand;
 // no tree is ever built. No Qt in here.
 
-#include "calls.h"
+#include "exact.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+// A line of a definition.
+struct DefinitionLine {
+    enum Kind { Base, Recursive, Stop };
+    std::string text;
+    Kind kind;
+};
+
+// One call in the tree.
+struct Call {
+    // What the engine knows the call by (see Run and InterpretedRun).
+    std::int64_t n = 0;
+    std::uint64_t depth = 0; // the first call has depth 0
+    bool remembered = false; // a memoised run found it in its table
+};
+
+// Which child was taken at each level on the way down from the first call.
+class Path
+{
+public:
+    struct Leg {
+        std::uint8_t child;
+        std::uint64_t times;
+        friend bool operator==(const Leg &, const Leg &) = default;
+    };
+
+    std::uint64_t depth() const { return m_depth; }
+    const std::vector<Leg> &legs() const { return m_legs; }
+    void push(std::uint8_t child, std::uint64_t times = 1);
+    std::uint8_t pop(); // the child the last level took
+    std::uint8_t last() const { return m_legs.back().child; }
+    // The child taken from depth d to d + 1.
+    std::uint8_t at(std::uint64_t d) const;
+    // The way to depth d.
+    Path first(std::uint64_t d) const;
+    // This way leads to `other` or to one of its callers.
+    bool leadsTo(const Path &other) const { return m_depth <= other.m_depth && other.first(m_depth) == *this; }
+
+    friend bool operator==(const Path &, const Path &) = default;
+    // Preorder: a call comes before its children, an earlier sibling's
+    // subtree before a later one.
+    friend bool operator<(const Path &a, const Path &b);
+
+private:
+    std::vector<Leg> m_legs;
+    std::uint64_t m_depth = 0;
+};
+
+// The calls of a typed way, split at each arrow ("→" or "->"), trimmed.
+std::vector<std::string> wayTokens(const std::string &text);
 
 class Engine
 {
@@ -54,8 +105,29 @@ public:
     // "□" for that child: "ack(2, 3) = ack(1, □)".
     virtual std::string pending(const Call &c, int index) const = 0;
 
+    // Repeated calls are found in a table, leaves marked remembered.
+    virtual bool memoised() const = 0;
+
     // Why the run never ends, in German; empty if it ends.
     virtual std::string neverEnds() const = 0;
+
+    // The way to the call the run stopped in, by an error or a limit: the
+    // last call begun, the calls above it never return. None where no call
+    // fails.
+    virtual std::optional<Path> failing() const = 0;
+    // The way to the first call whose value wraps, in the order calls
+    // return; none where no value wraps.
+    virtual std::optional<Path> firstWrapping() const = 0;
+
+    // Where the definition gives something other than the mathematical
+    // value, that value as text; empty where both agree or nothing is known.
+    virtual std::string mathematicalValue(const Call &) const { return {}; }
+    // A way typed as calls with "→" between, "…" going down by first calls
+    // to the next one named; the error says what is wrong, in German.
+    virtual std::optional<Path> parseWay(const std::string &text, std::string *error) const;
+    // A long run of first calls can be written "…": each call in it follows
+    // from the one before by a rule the reader sees.
+    virtual bool firstCallsFollow() const { return true; }
 
     bool isBaseCase(const Call &c) const { return children(c) == 0 && !fails(c) && !c.remembered; }
 };

@@ -171,6 +171,16 @@ std::string groupedValue(std::int64_t v)
 
 std::string approximateText(long double log10, bool negative)
 {
+    const std::string sign = negative ? "-" : "";
+    if (!std::isfinite(log10))
+        return "≈ " + sign + "10^∞";
+    // Past this the leading digits are lost to rounding, and soon the
+    // number of digits no longer fits 64 bits: only the exponent's size.
+    if (log10 >= 1e15L) {
+        const auto [leading, power] = leadingDigits(std::log10(log10), 5);
+        const std::string digits = std::to_string(leading);
+        return "≈ " + sign + "10^(" + digits[0] + "," + digits.substr(1) + " · 10^" + std::to_string(power) + ")";
+    }
     const auto digits10 = std::uint64_t(std::floor(log10)) + 1;
     const auto [leading, power] = leadingDigits(log10, 5);
     const std::string digits = std::to_string(leading);

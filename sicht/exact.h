@@ -55,7 +55,8 @@ std::string grouped(std::uint64_t n);
 std::string groupedValue(std::int64_t v);
 
 // A number of which only the decimal logarithm is known, as text:
-// "≈ 1,2346 · 10^903.089, 903.090 Stellen" (negative with a minus).
+// "≈ 1,2346 · 10^903.089, 903.090 Stellen" (negative with a minus); from
+// 10^(10^15) on only the exponent's size: "≈ 10^(9,2234 · 10^18)".
 std::string approximateText(long double log10, bool negative = false);
 
 // Exact decimal text, grouped; past 40 digits as approximateText.

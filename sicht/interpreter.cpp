@@ -963,7 +963,10 @@ Call InterpretedRun::descend(const Call &c, int index, std::uint64_t times) cons
             at = {std::int64_t(e.firstChild), at.depth + 1, false};
             continue;
         }
-        at = kids(at)[std::size_t(index)];
+        const std::vector<Call> &list = kids(at);
+        if (std::size_t(index) >= list.size())
+            break; // a leaf: no way on
+        at = list[std::size_t(index)];
     }
     return at;
 }
@@ -1223,4 +1226,52 @@ std::string InterpretedRun::neverEnds() const
 {
     const Outcome &o = m_interpreter->outcome();
     return o.kind == Outcome::NeverEnds ? o.message : std::string();
+}
+
+std::optional<Path> InterpretedRun::failing() const
+{
+    const Outcome::Kind kind = m_interpreter->outcome().kind;
+    if ((kind != Outcome::Failed && kind != Outcome::Stopped) || m_interpreter->distinctCalls() == 0)
+        return std::nullopt;
+    // The run stopped in the last call begun: each caller's last child.
+    Path way;
+    Call at = root();
+    while (!fails(at)) {
+        const int n = children(at);
+        if (n == 0)
+            return std::nullopt;
+        way.push(std::uint8_t(n - 1));
+        at = child(at, n - 1);
+    }
+    return way;
+}
+
+std::optional<Path> InterpretedRun::firstWrapping() const
+{
+    const auto wrap = m_interpreter->firstWrap();
+    if (!wrap)
+        return std::nullopt;
+    return wayTo(std::uint32_t(wrap->call));
+}
+
+Path InterpretedRun::wayTo(std::uint32_t id) const
+{
+    // Up by the calls that first made each, then down again by the same.
+    const auto &I = *m_interpreter->d;
+    std::vector<std::uint32_t> up;
+    for (std::uint32_t at = id; at != I.root && at != none; at = I.entries[at].creator)
+        up.push_back(at);
+    Path way;
+    Call at = root();
+    for (auto it = up.rbegin(); it != up.rend(); ++it) {
+        const std::vector<Call> list = kids(at);
+        if (list.empty())
+            break;
+        std::size_t k = 0;
+        while (k + 1 < list.size() && (list[k].n != std::int64_t(*it) || list[k].remembered))
+            ++k;
+        way.push(std::uint8_t(k));
+        at = list[k];
+    }
+    return way;
 }

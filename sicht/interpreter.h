@@ -99,7 +99,7 @@ public:
     explicit InterpretedRun(std::shared_ptr<const Interpreter> interpreter, bool memoised = false);
 
     const Interpreter &interpreter() const { return *m_interpreter; }
-    bool memoised() const { return m_memoised; }
+    bool memoised() const override { return m_memoised; }
     // The value in all its digits, for saving; valueText shortens it.
     std::string exactValue(const Call &c) const;
     // The case the call takes, counted from 0 in its definition.
@@ -121,8 +121,13 @@ public:
     std::size_t branch(const Call &c) const override;
     std::string pending(const Call &c, int index) const override;
     std::string neverEnds() const override;
+    std::optional<Path> failing() const override;
+    std::optional<Path> firstWrapping() const override;
 
 private:
+    // The way to where the call `id` is first made.
+    Path wayTo(std::uint32_t id) const;
+
     // The children of a call with their remembered marks, replayed.
     const std::vector<Call> &kids(const Call &c) const;
 

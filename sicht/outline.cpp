@@ -29,7 +29,7 @@ void Outline::setWalk(const Walk *walk)
     m_nodes.clear();
     if (walk) {
         m_seen.emplace(*walk);
-        const Run &run = walk->run();
+        const Engine &run = walk->run();
         m_nodes.push_back({{}, run.root(), -1, 0, std::vector<int>(std::size_t(run.children(run.root())), -1)});
     }
     endResetModel();
@@ -94,7 +94,7 @@ int Outline::child(int node, int row) const
 {
     if (const int made = m_nodes[std::size_t(node)].children[std::size_t(row)]; made >= 0)
         return made;
-    const Run &run = m_walk->run();
+    const Engine &run = m_walk->run();
     Path path = m_nodes[std::size_t(node)].path;
     path.push(std::uint8_t(row));
     const Call call = run.child(m_nodes[std::size_t(node)].call, row);
@@ -179,10 +179,10 @@ int Outline::columnCount(const QModelIndex &) const
 
 QString Outline::spoken(const Path &path, const Call &call) const
 {
-    const Run &run = m_walk->run();
+    const Engine &run = m_walk->run();
     QString text = "Aufruf " + qs(run.text(call)) + ", Tiefe " + qs(grouped(call.depth + 1));
     if (m_seen->hasReturned(path)) {
-        text += ", gibt " + qs(groupedValue(run.value(call).value_or(0))) + " zurück";
+        text += ", gibt " + qs(run.valueText(call).value_or("0")) + " zurück";
         if (run.isBaseCase(call))
             text += ", Basisfall";
         if (run.wraps(call)) {
@@ -192,7 +192,7 @@ QString Outline::spoken(const Path &path, const Call &call) const
         } else if (const std::string math = run.mathematicalValue(call); !math.empty())
             text += ", mathematisch " + qs(math);
     } else if (m_seen->failedHere() && path == m_seen->place().path) {
-        text += ", bricht ab mit der Meldung „" + qs(run.failure()) + "“";
+        text += ", bricht ab mit der Meldung „" + qs(run.failure(call)) + "“";
     } else {
         text += ", läuft noch";
     }
@@ -206,7 +206,7 @@ QVariant Outline::data(const QModelIndex &index, int role) const
     if (!index.isValid())
         return {};
     const Node &node = m_nodes[std::size_t(index.internalId())];
-    const Run &run = m_walk->run();
+    const Engine &run = m_walk->run();
     switch (role) {
     case Qt::DisplayRole: {
         QString text = qs(m_seen->label(node.path, node.call));

@@ -58,33 +58,25 @@ std::optional<Number> parse(std::string_view s)
     return n;
 }
 
-bool equals(const Number &n, std::int64_t value)
-{
-    // Nineteen digits fit 64 bits unsigned, and every int64's magnitude has at most nineteen.
-    if (n.digits.size() > 19)
-        return false;
-    std::uint64_t magnitude = 0;
-    for (char c : n.digits)
-        magnitude = magnitude * 10 + std::uint64_t(c - '0');
-    if (magnitude == 0)
-        return value == 0;
-    const auto v = std::uint64_t(value);
-    return n.negative ? value < 0 && magnitude == 0 - v : value > 0 && magnitude == v;
-}
-
 } // namespace
 
 Verdict judge(std::string_view guess, const std::string &call, std::int64_t value)
 {
+    return judge(guess, call, groupedValue(value));
+}
+
+Verdict judge(std::string_view guess, const std::string &call, const std::string &truth)
+{
     const std::string typed(trimmed(guess));
-    const std::string truth = groupedValue(value);
     const std::string ask = "Tippe den Wert ein, den " + call + " zurückgibt.";
     if (typed.empty())
         return {Verdict::NotANumber, ask};
     const auto number = parse(typed);
     if (!number)
         return {Verdict::NotANumber, "„" + quoteTyped(typed) + "“ ist keine ganze Zahl. " + ask};
-    if (equals(*number, value))
+    // The value as shown is grouped by dots, as a guess may be.
+    const auto value = parse(truth);
+    if (value && number->digits == value->digits && (number->digits.empty() || number->negative == value->negative))
         return {Verdict::Right, "Richtig: " + call + " gibt " + truth + " zurück."};
     return {Verdict::Wrong, "Falsch: " + call + " gibt " + truth + " zurück, nicht " + quoteTyped(typed) + "."};
 }

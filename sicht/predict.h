@@ -16,3 +16,5 @@ struct Verdict {
 // ("1.234.567", "1 234 567") or none; `call` the call's text ("Fib(5)");
 // `value` what the call returns.
 Verdict judge(std::string_view guess, const std::string &call, std::int64_t value);
+// `truth` the value as the engine shows it ("832.040").
+Verdict judge(std::string_view guess, const std::string &call, const std::string &truth);

@@ -4,6 +4,7 @@
 
 #include "application.h"
 #include "aufwand.h"
+#include "calls.h" // the six: the examples offered, and their runs made here
 #include "export.h"
 #include "inttext.h"
 #include "outline.h"
@@ -79,9 +80,8 @@ void mark(QLabel *label, std::optional<QRgb> ink, std::optional<QRgb> ground = s
 }
 
 // What the mathematical value of a call is called, for a sentence.
-QString mathematicalName(const Run &run)
+QString mathematicalName(const Input &in)
 {
-    const Input in = run.input();
     switch (in.function) {
     case Function::ggT:
         return QStringLiteral("der größte gemeinsame Teiler");
@@ -364,6 +364,7 @@ void SichtWindow::showClick()
     m_memoWalk.reset();
     m_run.reset();
     m_memoRun.reset();
+    m_input.reset();
     m_error.clear();
     m_inputNote.clear();
     m_asking = false;
@@ -386,6 +387,7 @@ void SichtWindow::showClick()
                                      "unteren 32 Bit: "
                                    + qs(*account) + ". Gezeigt wird also " + qs(callText(input)) + ".";
         }
+        m_input = std::make_unique<Input>(input);
         m_run = std::make_unique<Run>(input);
         m_walk = std::make_unique<Walk>(*m_run);
         if (f == Function::Fib) {
@@ -449,7 +451,8 @@ void SichtWindow::guessEntered()
     if (!next)
         return;
     const std::string call = m_run->text(next->call);
-    const Verdict verdict = judge(ui->eVorhersage->text().toStdString(), call, m_run->value(next->call).value_or(0));
+    const Verdict verdict = judge(ui->eVorhersage->text().toStdString(), call,
+                                  m_run->valueText(next->call).value_or("0"));
     showText(ui->lUrteil, QStringLiteral("Urteil"), qs(verdict.text));
     mark(ui->lUrteil, verdict.kind == Verdict::Right ? colours::right : colours::wrong, std::nullopt, true);
     if (verdict.kind == Verdict::NotANumber)
@@ -551,13 +554,11 @@ void SichtWindow::tempoChanged()
 
 void SichtWindow::wrapClick()
 {
-    if (!m_run || !m_run->wrapThreshold() || m_run->root().n < *m_run->wrapThreshold())
+    const auto path = m_walk ? m_walk->run().firstWrapping() : std::nullopt;
+    if (!path)
         return stop();
-    // The first wrapping call lies on the way down by first calls; its
-    // return shows both values.
-    Path path;
-    path.push(0, std::uint64_t(m_run->root().n - *m_run->wrapThreshold()));
-    moveWalk([&](Walk &w) { w.moveToReturn(path); });
+    // Its return shows both values.
+    moveWalk([&](Walk &w) { w.moveToReturn(*path); });
 }
 
 void SichtWindow::jumpClick()
@@ -565,7 +566,7 @@ void SichtWindow::jumpClick()
     if (!m_run)
         return;
     std::string why;
-    const auto path = parsePath(*m_run, ui->eWeg->text().toStdString(), &why);
+    const auto path = m_run->parseWay(ui->eWeg->text().toStdString(), &why);
     m_error = qs(why);
     if (!path) {
         stop();
@@ -691,11 +692,12 @@ void SichtWindow::showBanner()
     parts << m_inputNote;
     const Walk *w = m_walk.get();
     if (w) {
-        const Run &run = *m_run;
-        const Input in = run.input();
-        if (in.function == Function::Fib && in.a < 1) {
+        const Engine &run = *m_run;
+        // The six's own lessons, where the run is one of theirs.
+        const Input *six = m_input.get();
+        if (six && six->function == Function::Fib && six->a < 1) {
             // What a student must learn first, the 32-bit curiosity last.
-            QString text = "Fib(" + QString::number(in.a)
+            QString text = "Fib(" + QString::number(six->a)
                            + ") erreicht keinen Basisfall: Die Fibonacci-Zahlen sind erst ab n = 1 definiert, und "
                              "jeder Aufruf ruft Fib(n − 1) mit noch kleinerem n auf.";
             if (const auto depth = fibStackDepth())
@@ -703,7 +705,7 @@ void SichtWindow::showBanner()
                         "den Torvex einer Rekursion gibt, fasst hier etwa "
                         + number(*depth) + " geschachtelte Aufrufe.";
             text += " Nur in diesem Modell geht es weiter: In 32 Bit läuft das Argument nach "
-                    + number(std::int64_t(in.a) + 2147483649LL)
+                    + number(std::int64_t(six->a) + 2147483649LL)
                     + " geschachtelten Aufrufen über (auf Fib(-2147483648) folgt Fib(2147483647)), und die Rekursion "
                       "endet nach "
                     + callsPhrase(run.calls(run.root()), QStringLiteral("Aufrufen"))
@@ -715,19 +717,19 @@ void SichtWindow::showBanner()
         }
         if (w->failedHere()) {
             parts << qs(run.text(w->place().call)) + " teilt durch 0 und bricht ab. Torvex meldet dazu: „"
-                         + qs(run.failure()) + "“.";
+                         + qs(run.failure(w->place().call)) + "“.";
             alarm = true;
         }
-        if (const QString math = qs(run.mathematicalValue(run.root())); !math.isEmpty()) {
+        if (const QString math = qs(run.mathematicalValue(run.root())); six && !math.isEmpty()) {
             parts << "Achtung: Nach dieser Definition gibt " + qs(run.text(run.root())) + " den Wert "
-                         + number(*run.value(run.root())) + " zurück, " + mathematicalName(run) + " ist aber " + math
+                         + qs(*run.valueText(run.root())) + " zurück, " + mathematicalName(*six) + " ist aber " + math
                          + ".";
         }
-        if (const auto threshold = run.wrapThreshold(); threshold && run.root().n >= *threshold) {
-            const Call at = run.descend(run.root(), 0, std::uint64_t(run.root().n - *threshold));
+        if (const auto way = run.firstWrapping(); six && way) {
+            const Call at = callAt(run, *way);
             parts << "Überlauf: " + qs(run.text(at)) + " ist der erste Aufruf, dessen Wert nicht in "
-                         + QString::number(info(in.function).bits) + " Bit passt. Er liefert "
-                         + number(*run.value(at)) + ", der wahre Wert ist " + qs(run.trueValue(at)) + ".";
+                         + QString::number(info(six->function).bits) + " Bit passt. Er liefert "
+                         + qs(*run.valueText(at)) + ", der wahre Wert ist " + qs(run.trueValue(at)) + ".";
         }
     }
     // Shown first: a hidden text is not announced.
@@ -737,22 +739,26 @@ void SichtWindow::showBanner()
     mark(ui->lBanner, alarm ? colours::alarmBannerInk : colours::bannerInk,
          alarm ? colours::alarmGround : colours::bannerGround);
     fitText(ui->saBanner, ui->lBanner, height() / 5);
-    ui->bUeberlauf->setVisible(w && m_run->wrapThreshold() && m_run->root().n >= *m_run->wrapThreshold());
+    ui->bUeberlauf->setVisible(w && w->run().firstWrapping());
 }
 
 void SichtWindow::showDefinition()
 {
-    const Function f = m_run ? m_run->input().function
-                             : functions()[std::size_t(ui->cbBeispiel->currentIndex())].function;
     std::optional<std::size_t> taken;
     QString head;
-    if (m_walk && !m_walk->atStart()) {
-        taken = m_run->branch(m_walk->place().call);
-        head = qs(m_run->text(m_walk->place().call));
-    }
-    // Fixed texts and numbers only: nothing typed reaches this rich text.
+    std::vector<DefinitionLine> lines;
+    if (m_walk) {
+        const Engine &run = m_walk->run();
+        const Call at = m_walk->atStart() ? run.root() : m_walk->place().call;
+        lines = run.definition(at);
+        if (!m_walk->atStart()) {
+            taken = run.branch(at);
+            head = qs(run.text(at));
+        }
+    } else
+        lines = definition(functions()[std::size_t(ui->cbBeispiel->currentIndex())].function);
+    // Escaped, as typed definitions reach this rich text.
     QString html;
-    const auto &lines = definition(f);
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const bool on = taken && *taken == k;
         const QString kind = lines[k].kind == DefinitionLine::Base        ? QStringLiteral("Basisfall")
@@ -810,27 +816,27 @@ void SichtWindow::showCounters()
     QString total;
     if (w) {
         total = qs(w->totalCalls().text());
-        if (m_run->input().function == Function::Fib && m_run->input().a >= 1)
-            total += " = 2·F(" + QString::number(m_run->input().a) + ") − 1";
+        if (m_input && m_input->function == Function::Fib && m_input->a >= 1)
+            total += " = 2·F(" + QString::number(m_input->a) + ") − 1";
     }
     ui->eInsgesamt->setText(total);
     ui->eInsgesamt->setCursorPosition(0);
     showText(ui->lTiefe, QStringLiteral("Tiefe"),
              w ? "jetzt " + qs(grouped(w->depth())) + ", am tiefsten bisher " + qs(grouped(w->deepestSoFar()))
                : QString());
-    ui->eErgebnis->setText(w && w->hasReturned({}) ? number(*m_run->value(m_run->root())) : QString());
+    ui->eErgebnis->setText(w && w->hasReturned({}) ? qs(*m_run->valueText(m_run->root())) : QString());
     QString now;
     bool alarm = false;
     if (w && !w->atStart()) {
         const Call &c = w->place().call;
         const QString call = qs(m_run->text(c));
         if (w->failedHere()) {
-            now = call + " teilt durch 0 und bricht ab. Torvex meldet dazu: „" + qs(m_run->failure()) + "“.";
+            now = call + " teilt durch 0 und bricht ab. Torvex meldet dazu: „" + qs(m_run->failure(c)) + "“.";
             alarm = true;
         } else if (w->phase() == Walk::Phase::Entered)
             now = "Aufruf " + call + " beginnt, Tiefe " + qs(grouped(c.depth + 1)) + ".";
         else {
-            now = call + " gibt " + number(*m_run->value(c)) + " zurück";
+            now = call + " gibt " + qs(*m_run->valueText(c)) + " zurück";
             now += m_run->isBaseCase(c) ? QStringLiteral(" (Basisfall).") : QStringLiteral(".");
             if (m_run->wraps(c)) {
                 const QString truth = qs(m_run->trueValue(c));
@@ -855,7 +861,7 @@ void SichtWindow::showMemo()
     if (!m_memoWalk || !ui->wGedaechtnis->isVisible())
         return;
     const Walk &w = *m_memoWalk;
-    const Run &run = *m_memoRun;
+    const Engine &run = *m_memoRun;
     const std::int64_t n = run.root().n;
     // The table holds F(1) … F(known): every memoised call below the one
     // running has returned.
@@ -870,7 +876,7 @@ void SichtWindow::showMemo()
         known = n - down;
     QStringList table;
     for (std::int64_t k = std::max<std::int64_t>(1, known - tableRows + 1); k <= known; ++k)
-        table << "F(" + QString::number(k) + ") = " + number(*run.value({k, 0, false}));
+        table << "F(" + QString::number(k) + ") = " + qs(*run.valueText({k, 0, false}));
     QString text = "Mit Gedächtnis: Schritt " + callsPhrase(w.position()) + " von " + callsPhrase(w.steps()) + ", "
                    + callsPhrase(w.totalCalls(), QStringLiteral("Aufrufe")) + "; ohne Gedächtnis "
                    + callsPhrase(m_walk->totalCalls(), QStringLiteral("Aufrufe")) + ".\nTabelle: ";

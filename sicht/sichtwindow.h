@@ -23,6 +23,7 @@ class Outline;
 class AufwandWindow;
 class QLabel;
 class QScrollArea;
+struct Input;
 
 class SichtWindow : public QWidget
 {
@@ -86,7 +87,8 @@ private:
 
     std::unique_ptr<Ui::SichtWindow> ui;
     Outline *m_outline;
-    std::unique_ptr<Run> m_run, m_memoRun;
+    std::unique_ptr<Engine> m_run, m_memoRun;
+    std::unique_ptr<Input> m_input; // what the run was made for
     std::unique_ptr<Walk> m_walk, m_memoWalk;
     QString m_error;          // the last input's or way's failure
     QStringList m_inputNote;  // typed numbers that kept only their low 32 bits

@@ -1,5 +1,7 @@
 #include "walk.h"
 
+#include "calls.h"
+
 #include "exact.h"
 #include "quote.h"
 #include "wrapping.h"
@@ -7,84 +9,7 @@
 #include <algorithm>
 #include <cctype>
 
-void Path::push(std::uint8_t child, std::uint64_t times)
-{
-    if (times == 0)
-        return;
-    if (!m_legs.empty() && m_legs.back().child == child)
-        m_legs.back().times += times;
-    else
-        m_legs.push_back({child, times});
-    m_depth += times;
-}
-
-std::uint8_t Path::pop()
-{
-    const std::uint8_t child = m_legs.back().child;
-    if (--m_legs.back().times == 0)
-        m_legs.pop_back();
-    --m_depth;
-    return child;
-}
-
-std::uint8_t Path::at(std::uint64_t d) const
-{
-    for (const Leg &leg : m_legs) {
-        if (d < leg.times)
-            return leg.child;
-        d -= leg.times;
-    }
-    return 0;
-}
-
-Path Path::first(std::uint64_t d) const
-{
-    Path p;
-    for (const Leg &leg : m_legs) {
-        if (p.m_depth >= d)
-            break;
-        p.push(leg.child, std::min(leg.times, d - p.m_depth));
-    }
-    return p;
-}
-
-bool operator<(const Path &a, const Path &b)
-{
-    // Level by level, a leg at a time.
-    std::size_t i = 0, j = 0;
-    std::uint64_t usedA = 0, usedB = 0;
-    while (i < a.m_legs.size() && j < b.m_legs.size()) {
-        const Path::Leg &x = a.m_legs[i], &y = b.m_legs[j];
-        if (x.child != y.child)
-            return x.child < y.child;
-        const std::uint64_t step = std::min(x.times - usedA, y.times - usedB);
-        usedA += step;
-        usedB += step;
-        if (usedA == x.times)
-            ++i, usedA = 0;
-        if (usedB == y.times)
-            ++j, usedB = 0;
-    }
-    return a.m_depth < b.m_depth; // a caller comes before its calls
-}
-
-namespace {
-
-std::string number(std::int64_t v)
-{
-    if (v >= 0)
-        return groupedValue(v);
-    return "(" + groupedValue(v) + ")";
-}
-
-std::string slot(const std::optional<std::int64_t> &v)
-{
-    return v ? groupedValue(*v) : "□";
-}
-
-} // namespace
-
-Place placeOf(const Run &run, const Path &path)
+Place placeOf(const Engine &run, const Path &path)
 {
     Place place{path, run.root(), 0};
     for (const Path::Leg &leg : path.legs()) {
@@ -95,7 +20,7 @@ Place placeOf(const Run &run, const Path &path)
     return place;
 }
 
-Call callAt(const Run &run, const Path &path)
+Call callAt(const Engine &run, const Path &path)
 {
     Call c = run.root();
     for (const Path::Leg &leg : path.legs())
@@ -103,21 +28,14 @@ Call callAt(const Run &run, const Path &path)
     return c;
 }
 
-Walk::Walk(const Run &run)
+Walk::Walk(const Engine &run)
     : m_run(run)
+    , m_failing(run.failing())
 {
     const Count calls = run.calls(run.root());
-    // A failing run only ever begins calls; the others return each.
-    m_total = run.fails(lastCall()) ? calls : calls * 2;
+    // Every call returns, but the failing one and its callers.
+    m_total = m_failing ? (calls * 2).minus(m_failing->depth() + 1) : calls * 2;
     m_place = placeOf(run, {});
-}
-
-Call Walk::lastCall() const
-{
-    if (m_run.input().function != Function::ggT || m_run.calls(m_run.root()).isInfinite())
-        return m_run.root();
-    const Call root = m_run.root();
-    return m_run.descend(root, 0, *m_run.height(root));
 }
 
 void Walk::set(Phase phase, Path path)
@@ -147,7 +65,7 @@ bool Walk::forward()
         if (path.depth() == 0)
             return false;
         const std::uint8_t child = path.pop();
-        const Call up = m_run.parent(c, child);
+        const Call up = callAt(m_run, path);
         if (child + 1 < m_run.children(up)) {
             path.push(std::uint8_t(child + 1));
             set(Phase::Entered, path);
@@ -195,12 +113,9 @@ bool Walk::toEnd()
 {
     if (m_total.isInfinite())
         return false;
-    const Call root = m_run.root();
-    if (m_run.fails(lastCall())) {
-        Path path;
-        path.push(0, *m_run.height(root));
-        set(Phase::Entered, path);
-    } else
+    if (m_failing)
+        set(Phase::Entered, *m_failing);
+    else
         set(Phase::Returned, {});
     return true;
 }
@@ -213,7 +128,7 @@ void Walk::moveTo(const Path &path)
 bool Walk::moveToReturn(const Path &path)
 {
     const Place place = placeOf(m_run, path);
-    if (!m_run.value(place.call) || m_run.calls(place.call).isInfinite())
+    if (!m_run.valueText(place.call) || m_run.calls(place.call).isInfinite())
         return false;
     m_phase = Phase::Returned;
     m_place = place;
@@ -377,10 +292,10 @@ std::string Walk::label(const Path &path, const Call &call) const
 {
     std::string text = m_run.text(call);
     if (hasReturned(path)) {
-        if (const auto v = m_run.value(call))
-            text += " = " + groupedValue(*v);
+        if (const auto v = m_run.valueText(call))
+            text += " = " + *v;
     } else if (failedHere() && path == m_place.path)
-        text += ": Abbruch mit „" + m_run.failure() + "“";
+        text += ": Abbruch mit „" + m_run.failure(call) + "“";
     return text;
 }
 
@@ -401,36 +316,16 @@ std::vector<Frame> Walk::frames(std::uint64_t top, std::uint64_t *leftOut) const
         if (depth == path.depth()) {
             std::string text = m_run.text(c);
             if (failedHere())
-                text += ": Abbruch mit „" + m_run.failure() + "“";
+                text += ": Abbruch mit „" + m_run.failure(c) + "“";
             return text;
         }
-        const int child = path.at(depth);
-        const bool filled = m_phase == Phase::Returned && depth + 1 == path.depth();
-        const std::optional<std::int64_t> value = filled ? m_run.value(m_place.call) : std::nullopt;
-        const Input in = m_run.arguments(c);
-        std::string op;
-        switch (in.function) {
-        case Function::NFR:
-        case Function::Summe:
-            op = slot(value) + (in.function == Function::NFR ? " · " : " + ") + number(in.a);
-            break;
-        case Function::Quadratsumme:
-            op = number(wrapMul<std::int64_t>(in.a, in.a)) + " + " + slot(value);
-            break;
-        case Function::Fib:
-            if (child == 0)
-                op = slot(value) + " + Fib(" + std::to_string(wrapAdd(in.a, -2)) + ")";
-            else
-                op = groupedValue(*m_run.value(m_run.child(c, 0))) + " + " + slot(value);
-            break;
-        case Function::Potenz:
-            op = slot(value) + " · " + number(in.a);
-            break;
-        case Function::ggT:
-            op = slot(value);
-            break;
-        }
-        return m_run.text(c) + " = " + op;
+        std::string text = m_run.pending(c, path.at(depth));
+        // The caller of a call just returned shows its value in the slot.
+        if (m_phase == Phase::Returned && depth + 1 == path.depth())
+            if (const auto value = m_run.valueText(m_place.call); value)
+                if (const auto at = text.rfind("□"); at != std::string::npos)
+                    text.replace(at, std::string_view("□").size(), *value);
+        return text;
     };
 
     // Down the legs to the frames shown.
@@ -561,6 +456,11 @@ std::optional<Path> firstCallsDown(const Run &run, const Call &c, const Input &t
 
 } // namespace
 
+std::optional<Path> Run::parseWay(const std::string &text, std::string *error) const
+{
+    return parsePath(*this, text, error);
+}
+
 std::optional<Path> parsePath(const Run &run, const std::string &text, std::string *error)
 {
     const auto fail = [&](const std::string &why) -> std::optional<Path> {
@@ -568,23 +468,7 @@ std::optional<Path> parsePath(const Run &run, const std::string &text, std::stri
             *error = why;
         return std::nullopt;
     };
-    // Each arrow searched for once from where the last token ended: a way
-    // of a hundred thousand calls is read in one pass.
-    std::vector<std::string> tokens;
-    const std::string_view all = text;
-    std::size_t from = 0, nextArrow = all.find("→"), nextAscii = all.find("->");
-    for (;;) {
-        if (nextArrow != std::string_view::npos && nextArrow < from)
-            nextArrow = all.find("→", from);
-        if (nextAscii != std::string_view::npos && nextAscii < from)
-            nextAscii = all.find("->", from);
-        const bool ascii = nextAscii < nextArrow;
-        const std::size_t cut = ascii ? nextAscii : nextArrow;
-        tokens.push_back(trimmed(std::string(all.substr(from, cut == std::string_view::npos ? all.npos : cut - from))));
-        if (cut == std::string_view::npos)
-            break;
-        from = cut + (ascii ? 2 : std::string_view("→").size());
-    }
+    const std::vector<std::string> tokens = wayTokens(text);
     const Call root = run.root();
     const std::string example = run.text(root) + " → …";
     if (tokens.size() == 1 && tokens[0].empty())
@@ -645,14 +529,14 @@ std::optional<Path> parsePath(const Run &run, const std::string &text, std::stri
 namespace {
 
 // A long run of first calls is what "…" stands for.
-bool shortened(const Run &run, const Path::Leg &leg)
+bool shortened(const Engine &run, const Path::Leg &leg)
 {
-    return leg.child == 0 && leg.times > 2 && run.input().function != Function::ggT;
+    return leg.child == 0 && leg.times > 2 && run.firstCallsFollow();
 }
 
 } // namespace
 
-std::string pathText(const Run &run, const Path &path)
+std::string pathText(const Engine &run, const Path &path)
 {
     std::string text = run.text(run.root());
     Call c = run.root();
@@ -670,7 +554,7 @@ std::string pathText(const Run &run, const Path &path)
     return text;
 }
 
-std::string pathShown(const Run &run, const Path &path)
+std::string pathShown(const Engine &run, const Path &path)
 {
     constexpr std::uint64_t ends = 3;
     std::uint64_t listed = 1;

@@ -7,43 +7,11 @@
 // billion frames deep takes a few bytes. No Qt in here; the window only
 // draws what this says.
 
-#include "calls.h"
+#include "engine.h"
 
 #include <optional>
 #include <string>
 #include <vector>
-
-// Which child was taken at each level on the way down from the first call.
-class Path
-{
-public:
-    struct Leg {
-        std::uint8_t child;
-        std::uint64_t times;
-        friend bool operator==(const Leg &, const Leg &) = default;
-    };
-
-    std::uint64_t depth() const { return m_depth; }
-    const std::vector<Leg> &legs() const { return m_legs; }
-    void push(std::uint8_t child, std::uint64_t times = 1);
-    std::uint8_t pop(); // the child the last level took
-    std::uint8_t last() const { return m_legs.back().child; }
-    // The child taken from depth d to d + 1.
-    std::uint8_t at(std::uint64_t d) const;
-    // The way to depth d.
-    Path first(std::uint64_t d) const;
-    // This way leads to `other` or to one of its callers.
-    bool leadsTo(const Path &other) const { return m_depth <= other.m_depth && other.first(m_depth) == *this; }
-
-    friend bool operator==(const Path &, const Path &) = default;
-    // Preorder: a call comes before its children, an earlier sibling's
-    // subtree before a later one.
-    friend bool operator<(const Path &a, const Path &b);
-
-private:
-    std::vector<Leg> m_legs;
-    std::uint64_t m_depth = 0;
-};
 
 // The call a path leads to, its number in the order the calls begin (the
 // first call is 0) and its depth, computed from the legs.
@@ -52,9 +20,9 @@ struct Place {
     Call call;
     Count number;
 };
-Place placeOf(const Run &run, const Path &path);
+Place placeOf(const Engine &run, const Path &path);
 // Only the call, without counting.
-Call callAt(const Run &run, const Path &path);
+Call callAt(const Engine &run, const Path &path);
 
 struct Frame {
     std::uint64_t depth;
@@ -64,9 +32,9 @@ struct Frame {
 class Walk
 {
 public:
-    explicit Walk(const Run &run);
+    explicit Walk(const Engine &run);
 
-    const Run &run() const { return m_run; }
+    const Engine &run() const { return m_run; }
 
     enum class Phase {
         Before,   // no step yet
@@ -91,7 +59,7 @@ public:
 
     bool atStart() const { return m_phase == Phase::Before; }
     bool atEnd() const;
-    bool ends() const { return !m_total.isInfinite() && !m_run.fails(lastCall()); }
+    bool ends() const { return !m_total.isInfinite() && !m_failing; }
 
     // Steps done so far and in all: 0 before the first call.
     Count position() const;
@@ -118,14 +86,16 @@ public:
     std::string label(const Path &path, const Call &call) const;
 
 private:
-    Call lastCall() const; // the deepest call on the leftmost way
     void set(Phase phase, Path path);
 
-    const Run &m_run;
+    const Engine &m_run;
+    std::optional<Path> m_failing;
     Phase m_phase = Phase::Before;
     Place m_place;
     Count m_total;
 };
+
+class Run;
 
 // A path typed as the calls on the way down: "Fib(40) → Fib(39) → Fib(37)".
 // "…" between two calls goes down by first calls until the next one. The
@@ -133,9 +103,9 @@ private:
 std::optional<Path> parsePath(const Run &run, const std::string &text, std::string *error);
 // The way down as text, the first two and last two calls with "…" between
 // where it is long.
-std::string pathText(const Run &run, const Path &path);
+std::string pathText(const Engine &run, const Path &path);
 // The way as a tooltip shows it: as pathText where that lists a dozen calls
 // or fewer, else the first and last calls with the number of calls between
 // them, as the stack folds its middle. Built from the legs, never call by
 // call, so a way two billion calls deep costs no more than a short one.
-std::string pathShown(const Run &run, const Path &path);
+std::string pathShown(const Engine &run, const Path &path);

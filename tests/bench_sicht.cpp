@@ -7,6 +7,7 @@
 // and reading ways of 100,000 and 200,000 arrows. A
 // benchmark, not a test: figures on other days or machines do not compare.
 
+#include "calls.h"
 #include "calltree.h"
 #include "export.h"
 #include "sichtwindow.h"

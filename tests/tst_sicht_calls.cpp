@@ -3,6 +3,7 @@
 // give what the recursion gives, what a step shows, ways down typed as text,
 // and the runs too large or too long to enumerate.
 
+#include "calls.h"
 #include "inttext.h"
 #include "recursions.h"
 #include "walk.h"
@@ -690,7 +691,7 @@ void TestSichtCalls::fibBelowOneWrapsRound()
     const Path bottom = *parsePath(run, "Fib(0) → … → Fib(-2147483648) → Fib(2147483647)", nullptr);
     QCOMPARE(bottom.depth(), 2147483649u);
     w.moveTo(bottom);
-    QVERIFY(run.argumentWrapped(run.parent(w.place().call, 0)));
+    QVERIFY(run.argumentWrapped(callAt(run, bottom.first(bottom.depth() - 1))));
     QVERIFY(!run.argumentWrapped(w.place().call));
     QCOMPARE(w.callsSoFar(), Count(2147483650));
     // The values it returns are F(n + 2^32) in 32 bits; none is a true value.

@@ -7,6 +7,7 @@
 
 #include "examples.h"
 #include "lesson.h"
+#include "walk.h"
 
 #include <QTest>
 
@@ -152,6 +153,11 @@ private slots:
     void pending_data();
     void pending();
     void deepChain();
+    void walkedLikeTheSix();
+    void walkStopsAtTheFailingCall();
+    void firstWrappingCallByItsWay();
+    void typedWays_data();
+    void typedWays();
     void definitionLines();
     void lessonRoundTrip();
     void lessonFailures_data();
@@ -666,6 +672,8 @@ void TestSichtLang::wrapping_data()
                                            << "≈ 5,1538 · 10^47, 48 Stellen";
     QTest::newRow("power far past any width") << "f(x, n) = x ^ n" << "f(-3, 100001)" << 32 << "-1705529731"
                                               << "≈ -4,0049 · 10^47.712, 47.713 Stellen";
+    QTest::newRow("power with more digits than 64 bits count") << "f(x, n) = x ^ n" << "f(10, 9223372036854775807)" << 64
+                                                               << "0" << "≈ 10^(9,2234 · 10^18)";
     QTest::newRow("power of -1 never wraps") << "f(x, n) = x ^ n" << "f(-1, 2147483647)" << 32 << "-1" << "";
     QTest::newRow("no wrap without need") << "f(a) = a · 2 div 2" << "f(1073741823)" << 32 << "1073741823" << "";
 }
@@ -727,6 +735,153 @@ void TestSichtLang::pending()
     const InterpretedRun run(c.interpreter);
     const Call at = run.descend(run.root(), 0, std::uint64_t(down));
     QCOMPARE(q(run.pending(at, child)), expected);
+}
+
+// What a step shows: the call begun or returned, and the stack as frames.
+QString stepShown(const Walk &w)
+{
+    const Engine &run = w.run();
+    const Call &c = w.place().call;
+    QString text = w.phase() == Walk::Phase::Entered ? "→ " + q(run.text(c))
+                                                     : "← " + q(run.text(c)) + " = " + q(*run.valueText(c));
+    for (const Frame &f : w.frames(100))
+        text += " | " + q(f.text);
+    return text;
+}
+
+// The walk over own definitions, stepped by hand: each call and return in
+// order, the pending operation with "□" in every open frame and the value
+// filled in where a call has just returned to it, the counters, and back.
+void TestSichtLang::walkedLikeTheSix()
+{
+    const Computed c = compute(ackermann, "ack(1, 2)");
+    const InterpretedRun run(c.interpreter);
+    Walk w(run);
+    const QStringList expected{
+        "→ ack(1, 2) | ack(1, 2)",
+        "→ ack(1, 1) | ack(1, 2) = ack(0, □) | ack(1, 1)",
+        "→ ack(1, 0) | ack(1, 2) = ack(0, □) | ack(1, 1) = ack(0, □) | ack(1, 0)",
+        "→ ack(0, 1) | ack(1, 2) = ack(0, □) | ack(1, 1) = ack(0, □) | ack(1, 0) = □ | ack(0, 1)",
+        "← ack(0, 1) = 2 | ack(1, 2) = ack(0, □) | ack(1, 1) = ack(0, □) | ack(1, 0) = 2",
+        "← ack(1, 0) = 2 | ack(1, 2) = ack(0, □) | ack(1, 1) = ack(0, 2)",
+        "→ ack(0, 2) | ack(1, 2) = ack(0, □) | ack(1, 1) = □ | ack(0, 2)",
+        "← ack(0, 2) = 3 | ack(1, 2) = ack(0, □) | ack(1, 1) = 3",
+        "← ack(1, 1) = 3 | ack(1, 2) = ack(0, 3)",
+        "→ ack(0, 3) | ack(1, 2) = □ | ack(0, 3)",
+        "← ack(0, 3) = 4 | ack(1, 2) = 4",
+        "← ack(1, 2) = 4",
+    };
+    QVERIFY(w.ends());
+    QCOMPARE(w.steps(), Count(12));
+    QCOMPARE(w.totalCalls(), Count(6));
+    QStringList seen;
+    while (w.forward())
+        seen << stepShown(w);
+    QCOMPARE(seen, expected);
+    QVERIFY(w.atEnd());
+    QCOMPARE(w.position(), Count(12));
+    QCOMPARE(w.callsSoFar(), Count(6));
+    QCOMPARE(w.depth(), 0u);
+    QCOMPARE(w.deepestSoFar(), 4u);
+    QCOMPARE(q(w.label({}, run.root())), "ack(1, 2) = 4");
+
+    // Back step by step over the same steps, and to a step by its number.
+    for (qsizetype i = expected.size() - 1; i-- > 0;) {
+        QVERIFY(w.back());
+        QCOMPARE(stepShown(w), expected[i]);
+        QCOMPARE(w.position(), Count(std::uint64_t(i + 1)));
+    }
+    QVERIFY(w.back());
+    QVERIFY(w.atStart());
+    QVERIFY(!w.back());
+    QVERIFY(w.moveToStep(7));
+    QCOMPARE(stepShown(w), expected[6]);
+    QCOMPARE(w.callsSoFar(), Count(5));
+    QCOMPARE(w.deepestSoFar(), 4u);
+}
+
+// A failing call ends the walk where it stands: it and its callers never
+// return, an earlier sibling did.
+void TestSichtLang::walkStopsAtTheFailingCall()
+{
+    const Computed c = compute("g(n) = h(n + 1) + h(n − 1) + h(n)\nh(n) = 1 div n", "g(1)");
+    const InterpretedRun run(c.interpreter);
+    Walk w(run);
+    QVERIFY(!w.ends());
+    QCOMPARE(w.steps(), Count(4));
+    QVERIFY(w.toEnd());
+    QVERIFY(w.atEnd());
+    QVERIFY(w.failedHere());
+    QCOMPARE(w.position(), Count(4));
+    QCOMPARE(q(run.text(w.place().call)), "h(0)");
+    const std::vector<Frame> frames = w.frames(100);
+    QCOMPARE(frames.size(), std::size_t(2));
+    QCOMPARE(q(frames[0].text), "g(1) = 0 + □ + h(1)");
+    QVERIFY2(q(frames[1].text).startsWith("h(0): Abbruch mit „"), frames[1].text.c_str());
+    QVERIFY(!w.forward());
+    QVERIFY(w.back());
+    QCOMPARE(stepShown(w), "← h(2) = 0 | g(1) = 0 + h(0) + h(1)");
+}
+
+// The way to the first wrapping call, which the window jumps to: for the
+// six down the first calls, for own definitions where the run first made it.
+void TestSichtLang::firstWrappingCallByItsWay()
+{
+    const Computed fak = compute("fak(n) = 1 falls n = 0; n · fak(n − 1) sonst", "fak(15)", Arithmetic::Bits32);
+    const InterpretedRun own(fak.interpreter);
+    const auto way = own.firstWrapping();
+    QVERIFY(way);
+    QCOMPARE(q(own.text(callAt(own, *way))), "fak(13)");
+    QVERIFY(own.wraps(callAt(own, *way)));
+    QVERIFY(!own.wraps(own.child(callAt(own, *way), 0))); // fak(12) still fits
+    Walk w(own);
+    QVERIFY(w.moveToReturn(*way));
+    QCOMPARE(w.callsSoFar(), Count(16));
+
+    // The second of two calls wraps first where the first stays small.
+    const Computed two = compute("f(n) = g(1) + g(n)\ng(n) = n · 65536", "f(65536)", Arithmetic::Bits32);
+    const InterpretedRun second(two.interpreter);
+    QCOMPARE(q(second.text(callAt(second, *second.firstWrapping()))), "g(65536)");
+    QCOMPARE(second.firstWrapping()->at(0), std::uint8_t(1));
+
+    const Run fib({Function::Fib, 50, 0});
+    QCOMPARE(q(fib.text(callAt(fib, *fib.firstWrapping()))), "Fib(47)");
+    QVERIFY(!Run({Function::Fib, 46, 0}).firstWrapping());
+    QVERIFY(!InterpretedRun(compute(ackermann, "ack(1, 2)").interpreter).firstWrapping());
+}
+
+// A way typed for own definitions is read by the calls' texts.
+void TestSichtLang::typedWays_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("reached"); // or the error's start
+    QTest::newRow("call by call") << "ack(1, 2) → ack(1, 1) → ack(0, 2)" << "ack(0, 2)";
+    QTest::newRow("blanks and ASCII arrows") << " ack(1,2)->ack(1,1) -> ack(1,0)" << "ack(1, 0)";
+    QTest::newRow("the second call") << "ack(1, 2) → ack(0, 3)" << "ack(0, 3)";
+    QTest::newRow("down by first calls") << "ack(1, 2) → … → ack(0, 1)" << "ack(0, 1)";
+    QTest::newRow("the first call alone") << "ack(1, 2)" << "ack(1, 2)";
+    QTest::newRow("another first call") << "ack(2, 2) → ack(2, 1)" << "Der Weg beginnt beim ersten Aufruf, ack(1, 2).";
+    QTest::newRow("not called") << "ack(1, 2) → ack(0, 9)" << "ack(1, 2) ruft „ack(0, 9)“ nicht auf, nur ack(1, 1) und ack(0, 3).";
+    QTest::newRow("below a base case") << "ack(1, 2) → ack(0, 3) → ack(0, 4)" << "ack(0, 3) ruft nichts mehr auf.";
+    QTest::newRow("nowhere below") << "ack(1, 2) → … → ack(5, 5)" << "Dort kommt „ack(5, 5)“ nicht vor.";
+    QTest::newRow("nothing after the dots") << "ack(1, 2) → …" << "Nach „…“ fehlt der Aufruf";
+    QTest::newRow("empty") << "" << "Gib einen Weg ein";
+}
+
+void TestSichtLang::typedWays()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, reached);
+    const Computed c = compute(ackermann, "ack(1, 2)");
+    const InterpretedRun run(c.interpreter);
+    std::string why;
+    const auto path = run.parseWay(way.toStdString(), &why);
+    if (!path) {
+        QVERIFY2(q(why).startsWith(reached), why.c_str());
+        return;
+    }
+    QCOMPARE(q(run.text(callAt(run, *path))), reached);
+    QCOMPARE(q(pathText(run, *path)).remove(' '), way.remove(' ').replace("->", "→"));
 }
 
 // A chain far deeper than the C++ stack holds; the way down as one step.

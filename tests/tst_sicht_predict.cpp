@@ -115,6 +115,32 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(QString::fromStdString(judge(guess.toStdString(), "Fib(5)", value).text), text);
     }
+
+    // Own definitions' values as shown, of any size, or a truth value.
+    void shownValues_data()
+    {
+        QTest::addColumn<QString>("guess");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<Verdict::Kind>("kind");
+        const auto row = [](const char *tag, const char *guess, const char *shown, Verdict::Kind kind) {
+            QTest::newRow(tag) << QString::fromUtf8(guess) << QString::fromUtf8(shown) << kind;
+        };
+        row("past 64 bits, grouped", "708.449.696.358.523.830.149", "708.449.696.358.523.830.149", Verdict::Right);
+        row("past 64 bits, plain", "708449696358523830149", "708.449.696.358.523.830.149", Verdict::Right);
+        row("past 64 bits, last digit off", "708449696358523830150", "708.449.696.358.523.830.149", Verdict::Wrong);
+        row("sign matters", "5", "-5", Verdict::Wrong);
+        row("minus zero", "-0", "0", Verdict::Right);
+        row("a truth value is no number", "1", "wahr", Verdict::Wrong);
+    }
+    void shownValues()
+    {
+        QFETCH(QString, guess);
+        QFETCH(QString, shown);
+        QFETCH(Verdict::Kind, kind);
+        const Verdict v = judge(guess.toStdString(), "fib(100)", shown.toStdString());
+        QCOMPARE(v.kind, kind);
+        QVERIFY2(QString::fromStdString(v.text).contains(" gibt " + shown + " zurück"), v.text.c_str());
+    }
 };
 
 QTEST_APPLESS_MAIN(TestSichtPredict)

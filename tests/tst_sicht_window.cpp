@@ -88,7 +88,7 @@ QStringList rows(const QAbstractItemModel &m, const QModelIndex &parent = {}, in
 QStringList expectedRows(const Walk &w)
 {
     QStringList out;
-    const Run &run = w.run();
+    const Engine &run = w.run();
     std::vector<std::pair<Path, Call>> next{{{}, run.root()}};
     while (!next.empty()) {
         const auto [path, call] = next.back();
@@ -325,8 +325,8 @@ void TestSichtWindow::banner()
     // at hand took: a base case's line where it called nothing.
     if (toEnd) {
         const Walk &w = *v.window.walk();
-        const Run &run = w.run();
-        const DefinitionLine &line = definition(run.input().function)[run.branch(w.place().call)];
+        const Engine &run = w.run();
+        const DefinitionLine line = run.definition(w.place().call)[run.branch(w.place().call)];
         const QString name = v.find<QLabel>("lDefinition")->accessibleName();
         QVERIFY2(name.contains("gewählter Fall: " + QString::fromStdString(line.text)), qPrintable(name));
         if (run.isBaseCase(w.place().call))
@@ -686,7 +686,7 @@ void TestSichtWindow::treeShowsFocusAndStaysReadable()
     // A fold counts the calls below its box: Fib(20)'s 13.529 calls are
     // the boxes shown and what the folds hide.
     std::uint64_t sum = 0;
-    const Run &run = v.window.walk()->run();
+    const Engine &run = v.window.walk()->run();
     for (const CallTree::Shown &item : tree->shown()) {
         sum += 1;
         if (item.kind == CallTree::Shown::Folded) {
@@ -825,7 +825,7 @@ void TestSichtWindow::longWayWrittenBack()
     const Path reached = v.window.walk()->place().path;
     QVERIFY(reached.depth() > 2900);
     std::string why;
-    const auto again = parsePath(v.window.walk()->run(), way->text().toStdString(), &why);
+    const auto again = v.window.walk()->run().parseWay(way->text().toStdString(), &why);
     QVERIFY2(again && *again == reached, why.c_str());
 
     // The tooltip of the call reached shows its way as the stack does.
