@@ -66,21 +66,6 @@ bool operator<(const Path &a, const Path &b)
     return a.m_depth < b.m_depth; // a caller comes before its calls
 }
 
-namespace {
-
-std::string trimmed(std::string s)
-{
-    const auto blank = [](unsigned char ch) { return std::isspace(ch); };
-    while (!s.empty() && blank((unsigned char)s.back()))
-        s.pop_back();
-    std::size_t i = 0;
-    while (i < s.size() && blank((unsigned char)s[i]))
-        ++i;
-    return s.substr(i);
-}
-
-} // namespace
-
 std::vector<std::string> wayTokens(const std::string &text)
 {
     // Each arrow searched for once from where the last token ended: a way
@@ -95,7 +80,7 @@ std::vector<std::string> wayTokens(const std::string &text)
             nextAscii = all.find("->", from);
         const bool ascii = nextAscii < nextArrow;
         const std::size_t cut = ascii ? nextAscii : nextArrow;
-        tokens.push_back(trimmed(std::string(all.substr(from, cut == std::string_view::npos ? all.npos : cut - from))));
+        tokens.push_back(std::string(trimmed(all.substr(from, cut == std::string_view::npos ? all.npos : cut - from))));
         if (cut == std::string_view::npos)
             break;
         from = cut + (ascii ? 2 : std::string_view("→").size());

@@ -12,14 +12,6 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-std::string_view trimmed(std::string_view s)
-{
-    const auto blank = " \t\r\n\f\v";
-    const auto first = s.find_first_not_of(blank);
-    if (first == s.npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(blank) - first + 1);
-}
 
 struct Number {
     bool negative;

@@ -66,3 +66,12 @@ std::string quoteTyped(std::string_view typed, std::size_t most)
     }
     return out;
 }
+
+std::string_view trimmed(std::string_view text)
+{
+    const auto blank = " \t\r\n\f\v";
+    const auto first = text.find_first_not_of(blank);
+    if (first == text.npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(blank) - first + 1);
+}

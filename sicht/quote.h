@@ -13,3 +13,6 @@
 // invisible marks as "⟨U+200F⟩". Bytes that are not UTF-8 are shown as
 // "⟨U+FFFD⟩".
 std::string quoteTyped(std::string_view typed, std::size_t most = 40);
+
+// Without the blanks (spaces, tabs, line ends) at either end.
+std::string_view trimmed(std::string_view text);

@@ -360,17 +360,6 @@ std::vector<Frame> Walk::frames(std::uint64_t top, std::uint64_t *leftOut) const
 
 namespace {
 
-std::string trimmed(std::string s)
-{
-    const auto blank = [](unsigned char ch) { return std::isspace(ch); };
-    while (!s.empty() && blank((unsigned char)s.back()))
-        s.pop_back();
-    std::size_t i = 0;
-    while (i < s.size() && blank((unsigned char)s[i]))
-        ++i;
-    return s.substr(i);
-}
-
 // "Fib(39)", "ggT(12, 18)", or the bare numbers "39", "12, 18".
 std::optional<Input> parseCall(const Run &run, const std::string &token)
 {
@@ -378,7 +367,7 @@ std::optional<Input> parseCall(const Run &run, const std::string &token)
     const std::string name = info(run.input().function).name;
     const auto open = rest.find('(');
     if (open != std::string::npos) {
-        std::string head = trimmed(rest.substr(0, open));
+        std::string head(trimmed(std::string_view(rest).substr(0, open)));
         std::transform(head.begin(), head.end(), head.begin(), [](unsigned char ch) { return std::tolower(ch); });
         std::string want = name;
         std::transform(want.begin(), want.end(), want.begin(), [](unsigned char ch) { return std::tolower(ch); });
@@ -390,7 +379,7 @@ std::optional<Input> parseCall(const Run &run, const std::string &token)
     std::size_t at = 0;
     while (at <= rest.size()) {
         const std::size_t comma = std::min(rest.find(',', at), rest.size());
-        const std::string part = trimmed(rest.substr(at, comma - at));
+        const std::string part(trimmed(std::string_view(rest).substr(at, comma - at)));
         std::size_t used = 0;
         long long v = 0;
         try {
