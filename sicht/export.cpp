@@ -193,6 +193,11 @@ QString exportPicture(const Painting &paint, QSizeF size, ExportFormat format, c
     return save(data, fileName);
 }
 
+QString saveBytes(const QByteArray &data, const QString &fileName)
+{
+    return save(data, fileName);
+}
+
 QString exportText(const QStringList &lines, const QString &fileName)
 {
     QString text;

@@ -5,8 +5,12 @@
 #include "application.h"
 #include "aufwand.h"
 #include "calls.h" // the six: the examples offered, and their runs made here
+#include "editor.h"
+#include "examples.h"
 #include "export.h"
+#include "interpreter.h"
 #include "inttext.h"
+#include "lesson.h"
 #include "outline.h"
 #include "palette.h"
 #include "predict.h"
@@ -15,7 +19,15 @@
 #include "stockicon.h"
 
 #include <QAccessible>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QThread>
 #include <QGuiApplication>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -117,11 +129,11 @@ bool isStepKey(const QKeyEvent *key)
 }
 
 // What each example starts with: small enough to follow by hand.
-struct Example {
+struct Start {
     const char *a;
     const char *b;
 };
-constexpr Example examples[] = {{"5", ""}, {"10", ""}, {"5", ""}, {"5", ""}, {"2", "10"}, {"12", "18"}};
+constexpr Start starts[] = {{"5", ""}, {"10", ""}, {"5", ""}, {"5", ""}, {"2", "10"}, {"12", "18"}};
 
 // Where the large view is remembered.
 const QString largeSetting = QStringLiteral("grossansicht");
@@ -154,7 +166,30 @@ protected:
     }
 };
 
+// The list of examples: the six, then own definitions, blank or from the
+// examples' table.
+constexpr int ownIndex = 7, firstOwnExample = 8;
+
+const QString recentSetting = QStringLiteral("zuletzt");
+constexpr int recentFiles = 8;
+const QString lessonFilter = QStringLiteral("Torvex-Lektion (*.torvex)");
+
+Arithmetic arithmeticAt(int index)
+{
+    return index == 1 ? Arithmetic::Bits32 : index == 2 ? Arithmetic::Bits64 : Arithmetic::Exact;
+}
+
 } // namespace
+
+// Own definitions computed in a thread of their own; the window watches the
+// progress and may cancel. Shared, so a job outlives a window that stops
+// waiting for it.
+struct OwnJob {
+    Progress progress;
+    std::unique_ptr<Interpreter> interpreter;
+    CallRequest call;
+    std::atomic<bool> outOfMemory{false};
+};
 
 SichtWindow::SichtWindow(QWidget *parent)
     : QWidget(parent)
@@ -166,13 +201,31 @@ SichtWindow::SichtWindow(QWidget *parent)
     colours::applyTo(own);
     setPalette(own);
     m_longTitles = {ui->gbStapel->title(), ui->gbGliederung->title()};
-    for (const FunctionInfo &f : functions())
+    // As wide as the six's titles: the longer examples' show in the open list.
+    qsizetype widest = 0;
+    for (const FunctionInfo &f : functions()) {
         ui->cbBeispiel->addItem(QString::fromUtf8(f.title));
+        widest = std::max(widest, QString::fromUtf8(f.title).size());
+    }
+    ui->cbBeispiel->setMinimumContentsLength(int(widest));
+    ui->cbBeispiel->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ui->cbBeispiel->insertSeparator(ownIndex - 1);
+    ui->cbBeispiel->addItem(QStringLiteral("Eigene Definition"));
+    for (const Example &e : examples())
+        ui->cbBeispiel->addItem(QString::fromUtf8(e.title) + (e.six ? QStringLiteral(" – zum Ändern") : QString()));
     ui->cbBeispiel->setCurrentIndex(int(Function::Fib));
+    for (const auto a : {Arithmetic::Exact, Arithmetic::Bits32, Arithmetic::Bits64})
+        ui->cbRechnen->addItem(QString::fromUtf8(arithmeticName(a)));
+    ui->editor->setPlaceholderText(QStringLiteral("fak(n) = 1            falls n = 0\n"
+                                                  "       = n · fak(n − 1) sonst"));
+    ui->wRechnet->hide();
+    m_progressTimer.setInterval(100);
+    buildMenu();
     ui->tvGliederung->setModel(m_outline);
     ui->splitter->setStretchFactor(0, 3);
     ui->splitter->setStretchFactor(1, 2);
     ui->splitter->setStretchFactor(2, 2);
+    ui->splitterLinks->setStretchFactor(1, 1);
     ui->wGedaechtnis->hide();
     ui->wGedaechtnis->installEventFilter(this);
     ui->saBanner->installEventFilter(this);
@@ -201,6 +254,11 @@ SichtWindow::SichtWindow(QWidget *parent)
     onEvent(ui->bAnzeigen, &QPushButton::clicked, this, &SichtWindow::showClick);
     onEvent(ui->eA, &QLineEdit::returnPressed, this, &SichtWindow::showClick);
     onEvent(ui->eB, &QLineEdit::returnPressed, this, &SichtWindow::showClick);
+    onEvent(ui->cbAufruf->lineEdit(), &QLineEdit::returnPressed, this, &SichtWindow::showClick);
+    onEvent(ui->bAbbrechen, &QPushButton::clicked, this, &SichtWindow::cancelClick);
+    onEvent(&m_progressTimer, &QTimer::timeout, this, &SichtWindow::showProgress);
+    onEvent(ui->editor, &QPlainTextEdit::textChanged, this, &SichtWindow::lessonEdited);
+    onEvent(ui->cbRechnen, &QComboBox::currentIndexChanged, this, &SichtWindow::lessonEdited);
     onEvent(ui->bVor, &QPushButton::clicked, this, &SichtWindow::forwardClick);
     onEvent(ui->bZurueck, &QPushButton::clicked, this, &SichtWindow::backClick);
     onEvent(ui->bAnfang, &QPushButton::clicked, this, &SichtWindow::startClick);
@@ -233,6 +291,7 @@ SichtWindow::SichtWindow(QWidget *parent)
     key(QKeySequence(Qt::CTRL | Qt::Key_End), &SichtWindow::endClick);
     key(QKeySequence(Qt::Key_F5), &SichtWindow::playClick);
     key(QKeySequence(Qt::Key_F9), &SichtWindow::largeKey);
+    key(QKeySequence(Qt::Key_Escape), &SichtWindow::cancelClick);
     // Fields would take the step keys for their cursor: they step instead.
     for (QLineEdit *field : findChildren<QLineEdit *>())
         field->installEventFilter(this);
@@ -241,7 +300,47 @@ SichtWindow::SichtWindow(QWidget *parent)
     ui->bGross->setChecked(QSettings().value(largeSetting, false).toBool());
 }
 
-SichtWindow::~SichtWindow() = default;
+SichtWindow::~SichtWindow()
+{
+    forgetRun();
+}
+
+void SichtWindow::buildMenu()
+{
+    auto *bar = new QMenuBar(this);
+    ui->lyFenster->setMenuBar(bar);
+    QMenu *file = bar->addMenu(QStringLiteral("&Datei"));
+    const auto add = [this, file](const QString &text, QKeySequence::StandardKey keys, auto handler) {
+        QAction *action = file->addAction(text);
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, [this, handler] { invokeHandler([&] { (this->*handler)(); }); });
+    };
+    add(QStringLiteral("&Neu"), QKeySequence::New, &SichtWindow::newClick);
+    add(QStringLiteral("Ö&ffnen …"), QKeySequence::Open, &SichtWindow::openClick);
+    m_recent = file->addMenu(QStringLiteral("&Zuletzt geöffnet"));
+    onEvent(m_recent, &QMenu::aboutToShow, this, &SichtWindow::fillRecent);
+    file->addSeparator();
+    add(QStringLiteral("&Speichern"), QKeySequence::Save, &SichtWindow::saveLesson);
+    add(QStringLiteral("Speichern &unter …"), QKeySequence::SaveAs, &SichtWindow::saveLessonAs);
+    file->addSeparator();
+    add(QStringLiteral("&Beenden"), QKeySequence::Quit, &QWidget::close);
+}
+
+std::optional<Function> SichtWindow::six() const
+{
+    const int index = ui->cbBeispiel->currentIndex();
+    if (index < 0 || index >= int(functions().size()))
+        return std::nullopt;
+    return functions()[std::size_t(index)].function;
+}
+
+void SichtWindow::closeEvent(QCloseEvent *event)
+{
+    if (!mayDropLesson())
+        return event->ignore();
+    forgetRun();
+    event->accept();
+}
 
 bool SichtWindow::eventFilter(QObject *watched, QEvent *event)
 {
@@ -330,11 +429,53 @@ void SichtWindow::placePanes()
         ui->splitter->setSizes(large ? QList<int>{w / 3, w / 3, w / 3} : QList<int>{w * 2 / 5, w * 2 / 5, w / 5});
     else
         ui->splitter->setSizes(large ? QList<int>{w / 2, 0, w / 2} : QList<int>{w * 3 / 5, 0, w * 2 / 5});
+    // The editor as high as a board's definition, the tree the rest.
+    const int h = ui->splitterLinks->height();
+    const int lines = std::clamp(int(ui->editor->document()->blockCount()), 4, 12);
+    const int editor = std::min(h * 2 / 5, ui->lbEditor->sizeHint().height()
+                                               + (lines + 1) * ui->editor->fontMetrics().lineSpacing());
+    ui->splitterLinks->setSizes({editor, h - editor});
 }
 
 void SichtWindow::exampleChanged()
 {
-    const auto index = std::size_t(ui->cbBeispiel->currentIndex());
+    const int chosen = ui->cbBeispiel->currentIndex();
+    const bool own = !six();
+    ui->cbAufruf->setVisible(own);
+    ui->lbRechnen->setVisible(own);
+    ui->cbRechnen->setVisible(own);
+    ui->eA->setVisible(!own);
+    ui->bAufwand->setEnabled(!own);
+    if (own == ui->wEigene->isHidden()) {
+        ui->wEigene->setVisible(own);
+        placePanes();
+    }
+    if (own) {
+        // An example replaces the editor's text: changes are asked about first.
+        if (chosen >= firstOwnExample && chosen != m_shownExample) {
+            if (!mayDropLesson()) {
+                const QSignalBlocker quiet(ui->cbBeispiel);
+                ui->cbBeispiel->setCurrentIndex(m_lastIndex);
+                return exampleChanged();
+            }
+            const Example &e = examples()[std::size_t(chosen - firstOwnExample)];
+            setLesson(Lesson{e.text, {e.call}, e.arithmetic});
+            m_file.clear();
+            m_shownExample = chosen;
+            lessonEdited();
+        }
+        m_lastIndex = chosen;
+        ui->lbA->setText(QStringLiteral("Ei&ngabe:"));
+        ui->lbA->setBuddy(ui->cbAufruf);
+        ui->lbB->hide();
+        ui->eB->hide();
+        ui->cbGedaechtnis->show();
+        ui->tree->setPrompt(QStringLiteral("Schreibe eine Definition, gib den Aufruf ein und drücke „Anzeigen“."));
+        return showDefinition();
+    }
+    m_lastIndex = chosen;
+    ui->lbA->setBuddy(ui->eA);
+    const auto index = std::size_t(chosen);
     const FunctionInfo &f = functions()[index];
     const bool two = f.arity == 2;
     const QString first = two ? QString(QChar(f.parameters[0])) : QStringLiteral("n");
@@ -344,18 +485,26 @@ void SichtWindow::exampleChanged()
     ui->eB->setAccessibleName(QStringLiteral("n"));
     ui->lbB->setVisible(two);
     ui->eB->setVisible(two);
-    ui->eA->setText(QString::fromUtf8(examples[index].a));
-    ui->eB->setText(QString::fromUtf8(examples[index].b));
+    ui->eA->setText(QString::fromUtf8(starts[index].a));
+    ui->eB->setText(QString::fromUtf8(starts[index].b));
     ui->cbGedaechtnis->setVisible(f.function == Function::Fib);
     ui->tree->setPrompt(two ? "Wähle ein Beispiel, gib " + first + " und n ein und drücke „Anzeigen“."
                             : QStringLiteral("Wähle ein Beispiel, gib n ein und drücke „Anzeigen“."));
     showDefinition();
 }
 
-void SichtWindow::showClick()
+void SichtWindow::forgetRun()
 {
     stop();
-    const Function f = functions()[std::size_t(ui->cbBeispiel->currentIndex())].function;
+    if (m_worker) {
+        m_job->progress.cancel = true;
+        m_worker->wait();
+        delete m_worker;
+        m_worker = nullptr;
+        m_job.reset();
+        m_progressTimer.stop();
+        ui->wRechnet->hide();
+    }
     // The views forget the old run before it goes.
     ui->tree->setWalk(nullptr);
     ui->treeGedaechtnis->setWalk(nullptr);
@@ -367,7 +516,16 @@ void SichtWindow::showClick()
     m_input.reset();
     m_error.clear();
     m_inputNote.clear();
+    m_runNote.clear();
     m_asking = false;
+}
+
+void SichtWindow::showClick()
+{
+    if (!six())
+        return showOwn();
+    forgetRun();
+    const Function f = *six();
     const FunctionInfo &fi = info(f);
     QLineEdit *field = ui->eA;
     try {
@@ -399,6 +557,11 @@ void SichtWindow::showClick()
         m_error = quoted(field->text()) + " für " + field->accessibleName()
                   + " ist keine ganze Zahl. Torvex meldet dazu: " + quoted(message, 60) + ".";
     }
+    runReady();
+}
+
+void SichtWindow::runReady()
+{
     ui->tree->setWalk(m_walk.get());
     ui->treeGedaechtnis->setWalk(m_memoWalk.get());
     m_outline->setWalk(m_walk.get());
@@ -408,6 +571,293 @@ void SichtWindow::showClick()
     refresh();
     if (m_walk)
         ui->bVor->setFocus(Qt::OtherFocusReason);
+}
+
+void SichtWindow::showOwn()
+{
+    forgetRun();
+    TextError error;
+    auto program = parseProgram(ui->editor->toPlainText().toStdString(), &error);
+    if (!program) {
+        m_error = qs(error.message);
+        ui->editor->markError(error.position);
+        ui->editor->setFocus(Qt::OtherFocusReason);
+        return runReady();
+    }
+    const QString typed = ui->cbAufruf->currentText().trimmed();
+    const auto call = parseCall(*program, typed.toStdString(), &error);
+    if (!call) {
+        m_error = "Aufruf " + quoted(typed) + ": " + qs(error.message);
+        ui->editor->markError(std::nullopt);
+        ui->cbAufruf->setFocus(Qt::OtherFocusReason);
+        return runReady();
+    }
+    ui->editor->markError(std::nullopt);
+    // A new call joins the lesson's prepared ones.
+    if (ui->cbAufruf->findText(typed) < 0) {
+        ui->cbAufruf->addItem(typed);
+        ui->cbAufruf->setCurrentIndex(ui->cbAufruf->count() - 1);
+        lessonEdited();
+    }
+    m_job = std::make_shared<OwnJob>();
+    m_job->interpreter = std::make_unique<Interpreter>(std::move(*program), arithmeticAt(ui->cbRechnen->currentIndex()),
+                                                       Limits{}, &m_job->progress);
+    m_job->call = *call;
+    // Nothing may unwind out of the thread: a failed allocation is told.
+    m_worker = QThread::create([job = m_job] {
+        try {
+            job->interpreter->run(job->call);
+        } catch (...) {
+            job->outOfMemory = true;
+        }
+    });
+    const quint64 number = ++m_jobs;
+    connect(m_worker, &QThread::finished, this, [this, number] { invokeHandler([&] { computed(number); }); });
+    m_computed.start();
+    m_progressTimer.start();
+    m_worker->start();
+    refresh();
+}
+
+void SichtWindow::showProgress()
+{
+    // Short runs come and go without a flicker.
+    if (!m_worker || m_computed.elapsed() < 150)
+        return;
+    ui->lRechnet->setText("Rechne … " + number(std::int64_t(m_job->progress.calls.load()))
+                          + " verschiedene Aufrufe bisher");
+    if (!ui->wRechnet->isVisible()) {
+        ui->wRechnet->show();
+        ui->bAbbrechen->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void SichtWindow::cancelClick()
+{
+    if (m_worker)
+        m_job->progress.cancel = true;
+}
+
+void SichtWindow::computed(quint64 job)
+{
+    // A job dropped for a newer one may still report.
+    if (job != m_jobs || !m_worker)
+        return;
+    m_worker->wait();
+    delete m_worker;
+    m_worker = nullptr;
+    m_progressTimer.stop();
+    const bool hadFocus = ui->wRechnet->isAncestorOf(focusWidget());
+    ui->wRechnet->hide();
+    const std::shared_ptr<OwnJob> done = std::move(m_job);
+    std::shared_ptr<const Interpreter> interpreter(done, done->interpreter.get());
+    const Outcome &outcome = interpreter->outcome();
+    if (done->outOfMemory)
+        m_error = QStringLiteral("Für diese Rechnung reicht der Speicher nicht.");
+    else if (interpreter->distinctCalls() == 0)
+        m_error = qs(outcome.message);
+    else {
+        if (outcome.kind == Outcome::Failed || outcome.kind == Outcome::Stopped)
+            m_runNote = qs(outcome.message) + ".";
+        auto run = std::make_unique<InterpretedRun>(interpreter);
+        m_walk = std::make_unique<Walk>(*run);
+        // Beside a run that ends: the table has nothing to say of one that does not.
+        if (m_walk->ends()) {
+            m_memoRun = std::make_unique<InterpretedRun>(interpreter, true);
+            m_memoWalk = std::make_unique<Walk>(*m_memoRun);
+        }
+        m_run = std::move(run);
+    }
+    if (outcome.position)
+        ui->editor->markError(outcome.position);
+    runReady();
+    if (hadFocus && !m_walk)
+        ui->bAnzeigen->setFocus(Qt::OtherFocusReason);
+}
+
+Lesson SichtWindow::currentLesson() const
+{
+    Lesson lesson;
+    lesson.definitions = ui->editor->toPlainText().toStdString();
+    for (int k = 0; k < ui->cbAufruf->count(); ++k)
+        lesson.calls.push_back(ui->cbAufruf->itemText(k).toStdString());
+    const Arithmetic a = arithmeticAt(ui->cbRechnen->currentIndex());
+    // A lesson that said nothing of its arithmetic and still computes exactly says nothing still.
+    if (a != Arithmetic::Exact || (m_saved && m_saved->arithmetic))
+        lesson.arithmetic = a;
+    return lesson;
+}
+
+void SichtWindow::setLesson(const Lesson &lesson)
+{
+    const QSignalBlocker quietText(ui->editor), quietWidth(ui->cbRechnen);
+    ui->editor->setPlainText(qs(lesson.definitions));
+    ui->cbAufruf->clear();
+    for (const std::string &call : lesson.calls)
+        ui->cbAufruf->addItem(qs(call));
+    ui->cbRechnen->setCurrentIndex(int(lesson.arithmetic.value_or(Arithmetic::Exact)));
+    m_saved = std::make_unique<Lesson>(lesson);
+}
+
+void SichtWindow::lessonEdited()
+{
+    const QString name = m_file.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(m_file).fileName();
+    setWindowTitle(six() ? QStringLiteral("Torvex – Rekursion sichtbar")
+                         : name + "[*] – Torvex – Rekursion sichtbar");
+    setWindowModified(m_saved ? currentLesson() != *m_saved : !ui->editor->document()->isEmpty());
+}
+
+bool SichtWindow::mayDropLesson()
+{
+    const Lesson now = currentLesson();
+    if (m_saved ? now == *m_saved : now.definitions.empty())
+        return true;
+    QMessageBox ask(QMessageBox::Question, QStringLiteral("Torvex – Rekursion sichtbar"),
+                    (m_file.isEmpty() ? QStringLiteral("Die eigene Definition ist nicht gespeichert.")
+                                      : "Die Lektion „" + QFileInfo(m_file).fileName() + "“ hat Änderungen.")
+                        + QStringLiteral(" Vorher speichern?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    ask.setTextFormat(Qt::PlainText);
+    ask.button(QMessageBox::Save)->setText(QStringLiteral("&Speichern"));
+    ask.button(QMessageBox::Discard)->setText(QStringLiteral("&Verwerfen"));
+    ask.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    ask.setDefaultButton(QMessageBox::Save);
+    ask.setEscapeButton(QMessageBox::Cancel);
+    const int answer = ask.exec();
+    if (answer == QMessageBox::Save)
+        return saveLesson();
+    return answer == QMessageBox::Discard;
+}
+
+void SichtWindow::newClick()
+{
+    if (!mayDropLesson())
+        return;
+    forgetRun();
+    m_file.clear();
+    setLesson(Lesson{});
+    m_shownExample = -1;
+    {
+        const QSignalBlocker quiet(ui->cbBeispiel);
+        ui->cbBeispiel->setCurrentIndex(ownIndex);
+    }
+    exampleChanged();
+    lessonEdited();
+    runReady();
+    ui->editor->setFocus(Qt::OtherFocusReason);
+}
+
+void SichtWindow::openClick()
+{
+    if (!mayDropLesson())
+        return;
+    const QString name = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Lektion öffnen"), m_file.isEmpty() ? QString() : QFileInfo(m_file).absolutePath(),
+        lessonFilter + QStringLiteral(";;Alle Dateien (*)"));
+    if (!name.isEmpty())
+        openLesson(name);
+}
+
+bool SichtWindow::openLesson(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        QMessageBox::warning(this, QStringLiteral("Torvex – Rekursion sichtbar"),
+                             "Die Datei „" + QDir::toNativeSeparators(fileName)
+                                 + "“ lässt sich nicht öffnen: " + file.errorString() + ".");
+        return false;
+    }
+    // One byte past the largest lesson tells that the file is too large.
+    const QByteArray bytes = file.read(qint64(largestLesson) + 1);
+    const LessonFile read = readLesson(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    forgetRun();
+    setLesson(read.lesson);
+    // A file shown only in part is not written over with that part.
+    m_file = bytes.size() > qsizetype(largestLesson) ? QString() : fileName;
+    m_shownExample = -1;
+    {
+        const QSignalBlocker quiet(ui->cbBeispiel);
+        ui->cbBeispiel->setCurrentIndex(ownIndex);
+    }
+    exampleChanged();
+    lessonEdited();
+    rememberFile(fileName);
+    if (read.error) {
+        m_error = QDir::toNativeSeparators(QFileInfo(fileName).fileName()) + ": " + qs(read.error->message);
+        ui->editor->markError(read.error->position);
+        runReady();
+        return true;
+    }
+    if (!read.lesson.calls.empty())
+        showOwn();
+    else
+        runReady();
+    return true;
+}
+
+bool SichtWindow::writeLesson(const QString &fileName)
+{
+    const std::string bytes = ::writeLesson(currentLesson());
+    const QString failure = saveBytes(QByteArray(bytes.data(), qsizetype(bytes.size())), fileName);
+    if (!failure.isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("Torvex – Rekursion sichtbar"), failure);
+        return false;
+    }
+    m_file = fileName;
+    m_saved = std::make_unique<Lesson>(currentLesson());
+    rememberFile(fileName);
+    lessonEdited();
+    return true;
+}
+
+bool SichtWindow::saveLesson()
+{
+    return m_file.isEmpty() ? saveLessonAs() : writeLesson(m_file);
+}
+
+bool SichtWindow::saveLessonAs()
+{
+    QString suggested = m_file.isEmpty() ? QStringLiteral("lektion.torvex") : m_file;
+    if (m_file.isEmpty() && m_shownExample >= firstOwnExample) {
+        // The example's first definition names the file.
+        const std::string text = examples()[std::size_t(m_shownExample - firstOwnExample)].call;
+        suggested = qs(text.substr(0, text.find('('))) + QStringLiteral(".torvex");
+    }
+    const QString name = askSaveName(this, QStringLiteral("Lektion speichern"), suggested, lessonFilter);
+    return !name.isEmpty() && writeLesson(name);
+}
+
+void SichtWindow::rememberFile(const QString &fileName)
+{
+    QSettings settings;
+    QStringList files = settings.value(recentSetting).toStringList();
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    files.removeAll(path);
+    files.prepend(path);
+    settings.setValue(recentSetting, files.mid(0, recentFiles));
+}
+
+void SichtWindow::fillRecent()
+{
+    m_recent->clear();
+    const QStringList files = QSettings().value(recentSetting).toStringList();
+    for (int k = 0; k < files.size(); ++k) {
+        // A name is shown as it is: an "&" in it is no access key.
+        QString shown = QFileInfo(files[k]).fileName();
+        shown.replace(u'&', QStringLiteral("&&"));
+        QAction *action = m_recent->addAction("&" + QString::number(k + 1) + " " + shown);
+        action->setToolTip(QDir::toNativeSeparators(files[k]));
+        action->setEnabled(QFileInfo::exists(files[k]));
+        const QString file = files[k];
+        connect(action, &QAction::triggered, this, [this, file] {
+            invokeHandler([&] {
+                if (mayDropLesson())
+                    openLesson(file);
+            });
+        });
+    }
+    if (files.isEmpty())
+        m_recent->addAction(QStringLiteral("(noch keine)"))->setEnabled(false);
 }
 
 std::optional<Place> SichtWindow::nextReturn() const
@@ -618,9 +1068,12 @@ void SichtWindow::saveClick()
 
 void SichtWindow::costClick()
 {
+    const auto f = six();
+    if (!f)
+        return;
     if (!m_cost)
         m_cost = new AufwandWindow(this);
-    m_cost->setCosts(callCosts(functions()[std::size_t(ui->cbBeispiel->currentIndex())].function));
+    m_cost->setCosts(callCosts(*f));
     m_cost->show();
     m_cost->raise();
     m_cost->activateWindow();
@@ -632,8 +1085,8 @@ void SichtWindow::stepped()
         // One step cursor for both: the memoised run at the same step, or
         // at its end, long reached.
         const auto at = m_walk->position().small();
-        const std::uint64_t end = *m_memoWalk->steps().small();
-        m_memoWalk->moveToStep(at ? std::min(*at, end) : end);
+        if (const auto end = m_memoWalk->steps().small())
+            m_memoWalk->moveToStep(at ? std::min(*at, *end) : *end);
     }
     ui->tree->stepped();
     if (ui->cbGedaechtnis->isChecked())
@@ -690,6 +1143,10 @@ void SichtWindow::showBanner()
         alarm = true;
     }
     parts << m_inputNote;
+    if (!m_runNote.isEmpty()) {
+        parts << m_runNote;
+        alarm = true;
+    }
     const Walk *w = m_walk.get();
     if (w) {
         const Engine &run = *m_run;
@@ -715,7 +1172,7 @@ void SichtWindow::showBanner()
             // ggT's message says so itself.
             parts << why + ". Schritt für Schritt lässt sie sich trotzdem beliebig weit verfolgen.";
         }
-        if (w->failedHere()) {
+        if (w->failedHere() && six) {
             parts << qs(run.text(w->place().call)) + " teilt durch 0 und bricht ab. Torvex meldet dazu: „"
                          + qs(run.failure(w->place().call)) + "“.";
             alarm = true;
@@ -725,11 +1182,15 @@ void SichtWindow::showBanner()
                          + qs(*run.valueText(run.root())) + " zurück, " + mathematicalName(*six) + " ist aber " + math
                          + ".";
         }
-        if (const auto way = run.firstWrapping(); six && way) {
+        if (const auto way = run.firstWrapping()) {
             const Call at = callAt(run, *way);
+            const auto *own = dynamic_cast<const InterpretedRun *>(&run);
+            const int bits = six                                                     ? info(six->function).bits
+                             : own && own->interpreter().arithmetic() == Arithmetic::Bits32 ? 32
+                                                                                            : 64;
             parts << "Überlauf: " + qs(run.text(at)) + " ist der erste Aufruf, dessen Wert nicht in "
-                         + QString::number(info(six->function).bits) + " Bit passt. Er liefert "
-                         + qs(*run.valueText(at)) + ", der wahre Wert ist " + qs(run.trueValue(at)) + ".";
+                         + QString::number(bits) + " Bit passt. Er liefert " + qs(*run.valueText(at))
+                         + ", der wahre Wert ist " + qs(run.trueValue(at)) + ".";
         }
     }
     // Shown first: a hidden text is not announced.
@@ -755,8 +1216,8 @@ void SichtWindow::showDefinition()
             taken = run.branch(at);
             head = qs(run.text(at));
         }
-    } else
-        lines = definition(functions()[std::size_t(ui->cbBeispiel->currentIndex())].function);
+    } else if (const auto f = six())
+        lines = definition(*f);
     // Escaped, as typed definitions reach this rich text.
     QString html;
     for (std::size_t k = 0; k < lines.size(); ++k) {
@@ -831,7 +1292,8 @@ void SichtWindow::showCounters()
         const Call &c = w->place().call;
         const QString call = qs(m_run->text(c));
         if (w->failedHere()) {
-            now = call + " teilt durch 0 und bricht ab. Torvex meldet dazu: „" + qs(m_run->failure(c)) + "“.";
+            now = m_input ? call + " teilt durch 0 und bricht ab. Torvex meldet dazu: „" + qs(m_run->failure(c)) + "“."
+                          : qs(m_run->failure(c)) + ".";
             alarm = true;
         } else if (w->phase() == Walk::Phase::Entered)
             now = "Aufruf " + call + " beginnt, Tiefe " + qs(grouped(c.depth + 1)) + ".";
@@ -862,6 +1324,24 @@ void SichtWindow::showMemo()
         return;
     const Walk &w = *m_memoWalk;
     const Engine &run = *m_memoRun;
+    QString text = "Mit Gedächtnis: Schritt " + callsPhrase(w.position()) + " von " + callsPhrase(w.steps()) + ", "
+                   + callsPhrase(w.totalCalls(), QStringLiteral("Aufrufe")) + "; ohne Gedächtnis "
+                   + callsPhrase(m_walk->totalCalls(), QStringLiteral("Aufrufe")) + ".\nTabelle: ";
+    if (!m_input) {
+        // The newest entries: the last calls computed, found going back
+        // from the step; a remembered call is read, not entered.
+        QStringList newest;
+        Walk back = w;
+        for (int k = 0; k < 200 && newest.size() < tableRows && !back.atStart(); ++k, back.back()) {
+            if (back.phase() == Walk::Phase::Returned && !back.place().call.remembered)
+                if (const auto value = run.valueText(back.place().call))
+                    newest.prepend(qs(run.text(back.place().call)) + " = " + qs(*value));
+        }
+        text += newest.isEmpty() ? QStringLiteral("noch leer")
+                                 : (back.atStart() ? QString() : QStringLiteral("… ")) + newest.join(QStringLiteral(", "));
+        showText(ui->lGedaechtnis, QStringLiteral("Mit Gedächtnis"), text);
+        return fitMemoText();
+    }
     const std::int64_t n = run.root().n;
     // The table holds F(1) … F(known): every memoised call below the one
     // running has returned.
@@ -877,9 +1357,6 @@ void SichtWindow::showMemo()
     QStringList table;
     for (std::int64_t k = std::max<std::int64_t>(1, known - tableRows + 1); k <= known; ++k)
         table << "F(" + QString::number(k) + ") = " + qs(*run.valueText({k, 0, false}));
-    QString text = "Mit Gedächtnis: Schritt " + callsPhrase(w.position()) + " von " + callsPhrase(w.steps()) + ", "
-                   + callsPhrase(w.totalCalls(), QStringLiteral("Aufrufe")) + "; ohne Gedächtnis "
-                   + callsPhrase(m_walk->totalCalls(), QStringLiteral("Aufrufe")) + ".\nTabelle: ";
     text += known == 0 ? QStringLiteral("noch leer")
                        : (known > tableRows ? QStringLiteral("… ") : QString()) + table.join(QStringLiteral(", "));
     showText(ui->lGedaechtnis, QStringLiteral("Mit Gedächtnis"), text);

@@ -4,7 +4,8 @@
 // its calls in the tree, the stack, the definition, the counters and the
 // outline, all showing the same step. Beside the tree the same Fib with a
 // memo table can run in step; a mode asks for each value before it shows;
-// the view saves as a picture or as text.
+// the view saves as a picture or as text. Own definitions are written in an
+// editor, computed off the GUI thread, and kept in lesson files.
 
 #include "walk.h"
 
@@ -21,9 +22,14 @@ class SichtWindow;
 }
 class Outline;
 class AufwandWindow;
+struct OwnJob;
 class QLabel;
+class QMenu;
 class QScrollArea;
+class QThread;
 struct Input;
+struct Lesson;
+enum class Function;
 
 class SichtWindow : public QWidget
 {
@@ -34,9 +40,16 @@ public:
     ~SichtWindow() override;
 
     const Walk *walk() const { return m_walk.get(); }
+    // Own definitions are being computed.
+    bool computing() const { return m_worker != nullptr; }
+    // Opens a lesson file and shows its first call; false where it could
+    // not be read at all (the reason in a box).
+    bool openLesson(const QString &fileName);
+    QString lessonFile() const { return m_file; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 public:
     const Walk *memoWalk() const { return m_memoWalk.get(); }
@@ -45,8 +58,32 @@ public:
     QString saveTo(const QString &fileName) const;
 
 private:
+    void buildMenu();
+    // One of the six, or none for own definitions.
+    std::optional<Function> six() const;
     void exampleChanged();
     void showClick();
+    void showOwn();
+    // The views take the run made.
+    void runReady();
+    void computed(quint64 job);
+    void cancelClick();
+    void showProgress();
+    // Forgets the run shown, the views first.
+    void forgetRun();
+    void openClick();
+    void newClick();
+    bool saveLesson();
+    bool saveLessonAs();
+    bool writeLesson(const QString &fileName);
+    void fillRecent();
+    void rememberFile(const QString &fileName);
+    // The lesson as the editor and the fields hold it.
+    Lesson currentLesson() const;
+    void setLesson(const Lesson &lesson);
+    void lessonEdited();
+    // Unsaved changes saved, dropped or kept: false where the user keeps them.
+    bool mayDropLesson();
     void forwardClick();
     void backClick();
     void startClick();
@@ -88,7 +125,19 @@ private:
     std::unique_ptr<Ui::SichtWindow> ui;
     Outline *m_outline;
     std::unique_ptr<Engine> m_run, m_memoRun;
-    std::unique_ptr<Input> m_input; // what the run was made for
+    std::unique_ptr<Input> m_input; // what the run was made for, where it is one of the six's
+    // Own definitions: the run in the making, and the lesson file.
+    std::shared_ptr<OwnJob> m_job;
+    QThread *m_worker = nullptr;
+    quint64 m_jobs = 0; // a finished job is known by its number
+    QElapsedTimer m_computed; // since the job began
+    QTimer m_progressTimer;
+    QString m_runNote; // how an own run ended where it did not return
+    QString m_file;
+    std::unique_ptr<Lesson> m_saved; // as last read or written
+    QMenu *m_recent = nullptr;
+    int m_shownExample = -1; // the list's entry the editor's text came from
+    int m_lastIndex = -1;    // the list's entry before the last choice
     std::unique_ptr<Walk> m_walk, m_memoWalk;
     QString m_error;          // the last input's or way's failure
     QStringList m_inputNote;  // typed numbers that kept only their low 32 bits

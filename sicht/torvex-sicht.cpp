@@ -1,5 +1,5 @@
 // Torvex – Rekursion sichtbar: the calls of the six recursive functions,
-// one step at a time.
+// one step at a time, and own definitions from lesson files.
 
 #include "application.h"
 #include "german.h"
@@ -22,5 +22,9 @@ int main(int argc, char *argv[])
     app.setQuitOnLastWindowClosed(true);
     SichtWindow window;
     window.show();
+    // A lesson named on the command line, as a double click on it names it.
+    const QStringList arguments = app.arguments();
+    if (arguments.size() > 1)
+        window.openLesson(arguments.at(1));
     return app.exec();
 }

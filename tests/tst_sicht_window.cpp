@@ -541,7 +541,7 @@ void TestSichtWindow::costWindowOpens()
     // again it shows the example chosen then.
     Viewer v;
     QVERIFY(v.open());
-    QTest::keyClick(&v.window, Qt::Key_D, Qt::AltModifier);
+    QTest::keyClick(&v.window, Qt::Key_U, Qt::AltModifier);
     QTRY_VERIFY(v.window.findChild<AufwandWindow *>()); // after the button's animation
     auto *cost = v.window.findChild<AufwandWindow *>();
     QVERIFY(QTest::qWaitForWindowExposed(cost));

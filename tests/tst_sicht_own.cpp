@@ -1,0 +1,387 @@
+// Own definitions in the viewer's window: written in the editor, computed
+// off the GUI thread and shown like the six; errors marked where they are;
+// a long run cancelled; lesson files opened, saved whole and asked about
+// before changes are lost; files that are no lesson opened without harm.
+
+#include "editor.h"
+#include "notation.h"
+#include "sichtwindow.h"
+#include "support.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+struct OwnViewer {
+    SichtWindow window;
+
+    template <class T = QWidget>
+    T *find(const char *name)
+    {
+        auto *w = window.findChild<T *>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no %s", name);
+        return w;
+    }
+    QString text(const char *name) { return find<QLineEdit>(name)->text(); }
+    QString banner() { return find<QLabel>("lBanner")->text(); }
+    DefinitionEditor *editor() { return find<DefinitionEditor>("editor"); }
+
+    OwnViewer()
+    {
+        window.show();
+        auto *list = find<QComboBox>("cbBeispiel");
+        list->setCurrentIndex(list->findText(QStringLiteral("Eigene Definition")));
+    }
+    // Types the definitions and the call, shows them, and waits for the run.
+    bool show(const QString &definitions, const QString &call, int arithmetic = 0)
+    {
+        editor()->setPlainText(definitions);
+        find<QComboBox>("cbAufruf")->setEditText(call);
+        find<QComboBox>("cbRechnen")->setCurrentIndex(arithmetic);
+        QTest::mouseClick(find<QPushButton>("bAnzeigen"), Qt::LeftButton);
+        return QTest::qWaitFor([this] { return !window.computing(); }, 20000);
+    }
+    void keys(Qt::Key key, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(&window, key, Qt::ControlModifier);
+    }
+    QAction *action(const QString &text)
+    {
+        for (QAction *a : window.findChildren<QAction *>())
+            if (a->text() == text)
+                return a;
+        qFatal("no action %s", qPrintable(text));
+    }
+};
+
+const QString ackermann = QStringLiteral("ack(m, n) = n + 1                       falls m = 0\n"
+                                         "          = ack(m − 1, 1)               falls n = 0\n"
+                                         "          = ack(m − 1, ack(m, n − 1))   sonst\n");
+
+QByteArray bytesOf(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+bool write(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestSichtOwn : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void shownLikeTheSix_data();
+    void shownLikeTheSix();
+    void errorsMarkedWhereTheyAre_data();
+    void errorsMarkedWhereTheyAre();
+    void neverEndingRunSteppedOn();
+    void longRunCancelled();
+    void lessonOpenedEditedAndSaved();
+    void unsavedChangesAsked();
+    void examplesReplaceOnlyWhatIsSaved();
+    void notALessonOpensWithTheMessage_data();
+    void notALessonOpensWithTheMessage();
+};
+
+void TestSichtOwn::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("Torvex-Test"));
+    QCoreApplication::setApplicationName(QStringLiteral("tst_sicht_own"));
+}
+
+void TestSichtOwn::init()
+{
+    QSettings().clear();
+}
+
+void TestSichtOwn::shownLikeTheSix_data()
+{
+    QTest::addColumn<QString>("definitions");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("arithmetic");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("calls");
+    QTest::addColumn<QString>("banner");
+
+    // Counts as a plain recursion counts them by running every call.
+    QTest::newRow("Ackermann") << ackermann << "ack(2, 3)" << 0 << "9" << "44" << "";
+    QTest::newRow("naive Fibonacci") << "fib(n) = 1 falls n ≤ 2; fib(n − 1) + fib(n − 2) sonst" << "fib(20)" << 0
+                                     << "6765" << "13.529" << "";
+    QTest::newRow("mutual recursion") << "gerade(n) = wahr falls n = 0; ungerade(n − 1) sonst\n"
+                                         "ungerade(n) = falsch falls n = 0; gerade(n − 1) sonst"
+                                      << "gerade(7)" << 0 << "falsch" << "8" << "";
+    QTest::newRow("wraps in 32 bits")
+        << "p(n) = 1 falls n = 0; 2 · p(n − 1) sonst" << "p(31)" << 1 << "-2147483648" << "32"
+        << "Überlauf: p(31) ist der erste Aufruf, dessen Wert nicht in 32 Bit passt. Er liefert -2147483648, der "
+           "wahre Wert ist 2.147.483.648.";
+}
+
+void TestSichtOwn::shownLikeTheSix()
+{
+    QFETCH(QString, definitions);
+    QFETCH(QString, call);
+    QFETCH(int, arithmetic);
+    QFETCH(QString, result);
+    QFETCH(QString, calls);
+    QFETCH(QString, banner);
+    OwnViewer v;
+    QVERIFY(v.show(definitions, call, arithmetic));
+    QVERIFY(v.window.walk());
+    QCOMPARE(v.text("eInsgesamt"), calls);
+    v.keys(Qt::Key_Right);
+    QVERIFY(v.find<QListWidget>("lwStapel")->item(0)->text().startsWith(call));
+    v.keys(Qt::Key_End);
+    QCOMPARE(v.text("eErgebnis"), result);
+    QCOMPARE(v.text("eAufrufe"), v.text("eInsgesamt"));
+    QCOMPARE(v.banner(), banner);
+    QCOMPARE(v.find("bUeberlauf")->isVisible(), !banner.isEmpty());
+    // The memoised run beside it ends with the same value.
+    v.find<QAbstractButton>("cbGedaechtnis")->click();
+    QVERIFY(v.window.memoWalk() && v.window.memoWalk()->atEnd());
+    QVERIFY(v.find<QLabel>("lGedaechtnis")->text().startsWith("Mit Gedächtnis: Schritt"));
+}
+
+void TestSichtOwn::errorsMarkedWhereTheyAre_data()
+{
+    QTest::addColumn<QString>("definitions");
+    QTest::addColumn<QString>("call");
+
+    QTest::newRow("syntax") << "f(n) = 1 falls n = 0\n     = n · (f(n − 1) sonst\n" << "f(3)";
+    QTest::newRow("unknown name") << "f(n) = g(n) sonst" << "f(1)";
+    QTest::newRow("wrong number of arguments") << "f(n) = 1 falls n = 0; f(n − 1, 2) sonst" << "f(1)";
+    QTest::newRow("no case applies at run time") << "f(n) = 1 falls n = 0; f(n − 1) falls n > 0" << "f(-1)";
+    QTest::newRow("division by zero at run time") << "f(n) = 1 falls n = 0\n     = 10 div (n − 2) + f(n − 1) sonst"
+                                                  << "f(4)";
+}
+
+void TestSichtOwn::errorsMarkedWhereTheyAre()
+{
+    QFETCH(QString, definitions);
+    QFETCH(QString, call);
+    OwnViewer v;
+    QVERIFY(v.show(definitions, call));
+    QVERIFY(v.editor()->hasErrorMark());
+    TextError error;
+    if (!parseProgram(definitions.toStdString(), &error)) {
+        // Found in the text: the parser's message, and the cursor at its place.
+        QCOMPARE(v.banner(), QString::fromStdString(error.message));
+        QCOMPARE(std::size_t(v.editor()->textCursor().position()), error.position.utf16);
+        QVERIFY(!v.window.walk());
+        return;
+    }
+    // Found at run time: the calls up to it can be stepped through, and
+    // the last one says what went wrong.
+    QVERIFY(v.window.walk());
+    QVERIFY(v.banner().contains(QStringLiteral("f(")));
+    v.keys(Qt::Key_Right, 100);
+    QVERIFY(v.window.walk()->failedHere());
+    QCOMPARE(v.find<QLabel>("lAktuell")->text(), v.banner());
+    // The mark goes with the text it was found in.
+    v.editor()->appendPlainText(QStringLiteral("# geändert"));
+    QVERIFY(!v.editor()->hasErrorMark());
+}
+
+void TestSichtOwn::neverEndingRunSteppedOn()
+{
+    OwnViewer v;
+    QVERIFY(v.show(QStringLiteral("f(n) = f(n) sonst"), QStringLiteral("f(1)")));
+    QVERIFY(v.banner().contains(QStringLiteral("f(1)")));
+    QVERIFY(!v.find("bEnde")->isEnabled());
+    v.keys(Qt::Key_Right, 500);
+    QVERIFY(v.find("bVor")->isEnabled());
+    QCOMPARE(v.text("eAufrufe"), "500");
+    QVERIFY(!v.find("cbGedaechtnis")->isVisible() || !v.window.memoWalk());
+}
+
+void TestSichtOwn::longRunCancelled()
+{
+    OwnViewer v;
+    v.editor()->setPlainText(QStringLiteral("s(n) = 0 falls n = 0; n + s(n − 1) sonst"));
+    v.find<QComboBox>("cbAufruf")->setEditText(QStringLiteral("s(100000000)"));
+    QTest::mouseClick(v.find<QPushButton>("bAnzeigen"), Qt::LeftButton);
+    QVERIFY(v.window.computing());
+    // The window goes on answering, shows how far it got, and stops on request.
+    QTRY_VERIFY(v.find("wRechnet")->isVisible());
+    QTRY_VERIFY(v.find<QLabel>("lRechnet")->text().contains(QStringLiteral("verschiedene Aufrufe")));
+    QTest::mouseClick(v.find<QPushButton>("bAbbrechen"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!v.window.computing(), 10000);
+    QVERIFY(!v.find("wRechnet")->isVisible());
+    QVERIFY2(v.banner().startsWith(QStringLiteral("Abgebrochen bei s(")), qPrintable(v.banner()));
+    // What was computed until then can be looked at.
+    QVERIFY(v.window.walk());
+    v.keys(Qt::Key_Right, 3);
+    QCOMPARE(v.text("eAufrufe"), "3");
+
+    // Closing the window while it computes does not wait for the run.
+    auto *again = new OwnViewer;
+    again->editor()->setPlainText(QStringLiteral("s(n) = 0 falls n = 0; n + s(n − 1) sonst"));
+    again->find<QComboBox>("cbAufruf")->setEditText(QStringLiteral("s(100000000)"));
+    QTest::mouseClick(again->find<QPushButton>("bAnzeigen"), Qt::LeftButton);
+    QVERIFY(again->window.computing());
+    delete again;
+}
+
+void TestSichtOwn::lessonOpenedEditedAndSaved()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("ackermann.torvex"));
+    const QByteArray lesson = "# Ackermann\n" + ackermann.toUtf8()
+                              + "\nzeige ack(2, 3)\nzeige ack(1, 2)\nrechne mit 64 Bit\n";
+    QVERIFY(write(file, lesson));
+    OwnViewer v;
+    QVERIFY(v.window.openLesson(file));
+    QTRY_VERIFY(!v.window.computing());
+    // The first call is shown at once, in the lesson's arithmetic.
+    QCOMPARE(v.window.windowTitle(), "ackermann.torvex[*] – Torvex – Rekursion sichtbar");
+    QVERIFY(!v.window.isWindowModified());
+    QCOMPARE(v.find<QComboBox>("cbAufruf")->count(), 2);
+    QCOMPARE(v.find<QComboBox>("cbRechnen")->currentText(), "64 Bit");
+    QCOMPARE(v.text("eInsgesamt"), "44");
+    QCOMPARE(QSettings().value("zuletzt").toStringList().value(0), QFileInfo(file).absoluteFilePath());
+
+    // A new call joins the prepared ones; the lesson now has changes.
+    v.find<QComboBox>("cbAufruf")->setEditText(QStringLiteral("ack(0, 0)"));
+    QTest::mouseClick(v.find<QPushButton>("bAnzeigen"), Qt::LeftButton);
+    QTRY_VERIFY(!v.window.computing());
+    QVERIFY(v.window.isWindowModified());
+    v.action(QStringLiteral("&Speichern"))->trigger();
+    QVERIFY(!v.window.isWindowModified());
+    QCOMPARE(bytesOf(file), "# Ackermann\n" + ackermann.toUtf8()
+                                + "\nzeige ack(2, 3)\nzeige ack(1, 2)\nzeige ack(0, 0)\nrechne mit 64 Bit\n");
+
+    // Opened again, it is the same lesson.
+    OwnViewer again;
+    QVERIFY(again.window.openLesson(file));
+    QTRY_VERIFY(!again.window.computing());
+    QCOMPARE(again.editor()->toPlainText(), v.editor()->toPlainText());
+    QCOMPARE(again.find<QComboBox>("cbAufruf")->count(), 3);
+
+    // A file that cannot be written leaves the lesson unsaved, and says so.
+    v.editor()->appendPlainText(QStringLiteral("# mehr"));
+    BoxWatch watch;
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool denied = !QFile(dir.filePath("probe")).open(QIODevice::WriteOnly);
+    v.action(QStringLiteral("&Speichern"))->trigger();
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (denied) { // not as root
+        QCOMPARE(watch.boxes.size(), 1);
+        QVERIFY(v.window.isWindowModified());
+    }
+}
+
+void TestSichtOwn::unsavedChangesAsked()
+{
+    OwnViewer v;
+    v.editor()->setPlainText(ackermann);
+    {
+        // Kept: nothing is lost.
+        BoxWatch watch(BoxWatch::press(QStringLiteral("Abbrechen")));
+        v.action(QStringLiteral("&Neu"))->trigger();
+        QCOMPARE(watch.boxes.size(), 1);
+        QStringList buttons = watch.boxes[0].buttons;
+        buttons.sort();
+        QCOMPARE(buttons, QStringList({"&Speichern", "&Verwerfen", "Abbrechen"}));
+        QCOMPARE(watch.boxes[0].defaultButton, "&Speichern");
+        QCOMPARE(v.editor()->toPlainText(), ackermann);
+        QVERIFY(!v.window.close());
+        QVERIFY(v.window.isVisible());
+    }
+    {
+        BoxWatch watch(BoxWatch::press(QStringLiteral("&Verwerfen")));
+        v.action(QStringLiteral("&Neu"))->trigger();
+        QCOMPARE(watch.boxes.size(), 1);
+        QCOMPARE(v.editor()->toPlainText(), QString());
+    }
+    // Nothing to lose, nothing asked.
+    BoxWatch none;
+    v.action(QStringLiteral("&Neu"))->trigger();
+    QVERIFY(v.window.close());
+    QVERIFY(none.boxes.isEmpty());
+}
+
+void TestSichtOwn::examplesReplaceOnlyWhatIsSaved()
+{
+    OwnViewer v;
+    auto *list = v.find<QComboBox>("cbBeispiel");
+    {
+        BoxWatch none;
+        list->setCurrentIndex(list->findText(QStringLiteral("Ackermann-Funktion")));
+        QVERIFY(v.editor()->toPlainText().startsWith(QStringLiteral("ack(m, n)")));
+        QCOMPARE(v.find<QComboBox>("cbAufruf")->currentText(), "ack(2, 3)");
+        // An example not changed is left without asking.
+        list->setCurrentIndex(list->findText(QStringLiteral("Binomialkoeffizient")));
+        QVERIFY(none.boxes.isEmpty());
+    }
+    QVERIFY(v.editor()->toPlainText().startsWith(QStringLiteral("binom(")));
+    // A changed one is asked about; kept, the list goes back to it.
+    v.editor()->appendPlainText(QStringLiteral("# meine Notiz"));
+    BoxWatch keep(BoxWatch::press(QStringLiteral("Abbrechen")));
+    list->setCurrentIndex(list->findText(QStringLiteral("Ackermann-Funktion")));
+    QCOMPARE(keep.boxes.size(), 1);
+    QCOMPARE(list->currentText(), "Binomialkoeffizient");
+    QVERIFY(v.editor()->toPlainText().endsWith(QStringLiteral("# meine Notiz")));
+    // The six, and back: the text stays.
+    list->setCurrentIndex(0);
+    QVERIFY(!v.find("editor")->isVisible());
+    list->setCurrentIndex(list->findText(QStringLiteral("Eigene Definition")));
+    QVERIFY(v.editor()->toPlainText().endsWith(QStringLiteral("# meine Notiz")));
+    QCOMPARE(keep.boxes.size(), 1);
+}
+
+void TestSichtOwn::notALessonOpensWithTheMessage_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("kept"); // saving goes back to the file
+
+    QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\x00\x00\x00\xff\xfe", 12) << "Zeile 1" << true;
+    QTest::newRow("too large") << QByteArray(1024 * 1024 + 10, 'a') << "zu groß" << false;
+    QTest::newRow("does not parse") << QByteArray("f(n) = (1 sonst\nzeige f(1)\n") << "Zeile 1, Spalte" << true;
+    QTest::newRow("markup stays text") << QByteArray("<b>f</b>(n) = 1\n") << "Zeile 1" << true;
+}
+
+void TestSichtOwn::notALessonOpensWithTheMessage()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QFETCH(bool, kept);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lektion.torvex"));
+    QVERIFY(write(file, bytes));
+    OwnViewer v;
+    QVERIFY(v.window.openLesson(file));
+    QTRY_VERIFY(!v.window.computing());
+    QVERIFY(!v.window.walk());
+    QVERIFY2(v.banner().startsWith("lektion.torvex: "), qPrintable(v.banner()));
+    QVERIFY2(v.banner().contains(message), qPrintable(v.banner()));
+    QCOMPARE(v.find<QLabel>("lBanner")->textFormat(), Qt::PlainText);
+    QCOMPARE(v.window.lessonFile().isEmpty(), !kept);
+    if (bytes.size() < 100)
+        QVERIFY(!v.editor()->toPlainText().isEmpty());
+    // A file that is not there is said in a box.
+    BoxWatch watch;
+    QVERIFY(!v.window.openLesson(dir.filePath(QStringLiteral("fehlt.torvex"))));
+    QCOMPARE(watch.boxes.size(), 1);
+}
+
+QTEST_MAIN(TestSichtOwn)
+#include "tst_sicht_own.moc"
