@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Drives the call viewer in a real X server, as a person would: Fib chosen
 # from the list, 5 typed, every step taken by keyboard, then the value and
-# the number of calls read back through the clipboard. A screenshot of the
-# end stays beside the test's output on failure.
+# the number of calls read back through the clipboard; then a lesson file
+# opened by its path. A screenshot of the end stays beside the test's
+# output on failure.
 # Usage: e2e_sicht.sh PATH-TO-torvex-sicht
 set -euo pipefail
 program=$1
@@ -36,7 +37,9 @@ for _ in $(seq 19); do key ctrl+Right; done
 key alt+r
 key ctrl+c
 copied 5 || fail "expected the value 5, read '$result'"
-key alt+u
+# "Aufrufe bisher" comes just before "Aufrufe insgesamt" in the tab order.
+key alt+i
+key shift+Tab
 key ctrl+c
 copied 9 || fail "expected 9 calls, read '$result'"
 echo "Fib(5) = 5 after 9 calls"
@@ -59,12 +62,44 @@ xdotool type --delay 50 0
 key Return
 for _ in $(seq 30); do xdotool key --clearmodifiers ctrl+Right; done
 sleep 0.5
-key alt+u
+key alt+i
+key shift+Tab
 key ctrl+c
 copied 30 || fail "Fib(0): expected 30 calls so far, read '$result'"
 echo "Fib(0) followed 30 calls deep"
 
 # Closing the window ends the program.
+key alt+F4
+for _ in $(seq 50); do kill -0 "${pids[-1]}" 2>/dev/null || break; sleep 0.1; done
+kill -0 "${pids[-1]}" 2>/dev/null && fail "the program did not end with its window"
+echo "closed"
+
+# A lesson file named on the command line, as a double click names it: its
+# first call is shown at once.
+lesson="$work/ackermann.torvex"
+cat > "$lesson" <<'LESSON'
+# Ackermann, für die Stunde
+ack(m, n) = n + 1                       falls m = 0
+          = ack(m − 1, 1)               falls n = 0
+          = ack(m − 1, ack(m, n − 1))   sonst
+
+zeige ack(2, 3)
+zeige ack(1, 2)
+LESSON
+"$program" "$lesson" &
+pids+=($!)
+main=$(timeout 20 xdotool search --sync --onlyvisible --name '^ackermann.torvex – Torvex – Rekursion sichtbar$' | head -n1) ||
+    fail "no window titled for the lesson"
+xdotool windowactivate --sync "$main" || true
+sleep 0.5
+key alt+i
+key ctrl+c
+copied 44 || fail "ack(2, 3): expected 44 calls, read '$result'"
+key ctrl+End
+key alt+r
+key ctrl+c
+copied 9 || fail "ack(2, 3): expected the value 9, read '$result'"
+echo "lesson opened by its path: ack(2, 3) = 9 after 44 calls"
 key alt+F4
 for _ in $(seq 50); do kill -0 "${pids[-1]}" 2>/dev/null || break; sleep 0.1; done
 kill -0 "${pids[-1]}" 2>/dev/null && fail "the program did not end with its window"

@@ -13,6 +13,13 @@ done
 # The call viewer beside it.
 test -x "$prefix/bin/torvex-sicht"
 desktop-file-validate "$prefix/share/applications/torvex-sicht.desktop"
+# Lesson files are a type of their own that the viewer opens.
+grep -qx 'MimeType=application/x-torvex-lektion;' "$prefix/share/applications/torvex-sicht.desktop"
+xmllint --noout "$prefix/share/mime/packages/torvex-sicht.xml"
+mkdir -p "$prefix/mime-check"
+cp -r "$prefix/share/mime/packages" "$prefix/mime-check/"
+update-mime-database "$prefix/mime-check" >/dev/null 2>&1
+grep -q 'application/x-torvex-lektion:\*\.torvex' "$prefix/mime-check/globs2"
 for icon in 32x32/apps/torvex-sicht.png 48x48/apps/torvex-sicht.png 256x256/apps/torvex-sicht.png scalable/apps/torvex-sicht.svg; do
     test -s "$prefix/share/icons/hicolor/$icon" || { echo "missing icon $icon" >&2; exit 1; }
 done
