@@ -123,11 +123,17 @@ void DefinitionEditor::updateMargin(const QRect &rect, int dy)
         fitMargin();
 }
 
+void DefinitionEditor::placeMargin()
+{
+    // Beside the text only, not over the scroll bar below it.
+    const QRect r = contentsRect();
+    m_margin->setGeometry(r.left(), r.top(), marginWidth(), viewport()->height());
+}
+
 void DefinitionEditor::resizeEvent(QResizeEvent *event)
 {
     QPlainTextEdit::resizeEvent(event);
-    const QRect r = contentsRect();
-    m_margin->setGeometry(r.left(), r.top(), marginWidth(), r.height());
+    placeMargin();
 }
 
 void DefinitionEditor::changeEvent(QEvent *event)
@@ -135,8 +141,7 @@ void DefinitionEditor::changeEvent(QEvent *event)
     QPlainTextEdit::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         fitMargin();
-        const QRect r = contentsRect();
-        m_margin->setGeometry(r.left(), r.top(), marginWidth(), r.height());
+        placeMargin();
     }
 }
 

@@ -32,6 +32,7 @@ protected:
 private:
     void updateMargin(const QRect &rect, int dy);
     void fitMargin();
+    void placeMargin();
 
     QWidget *m_margin;
 };

@@ -35,6 +35,7 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QShortcutEvent>
+#include <QStyleOptionComboBox>
 
 #include <cmath>
 
@@ -373,6 +374,15 @@ void SichtWindow::largeChanged()
     QFont font = QApplication::font();
     font.setPointSize(24);
     setFont(large ? font : QFont());
+    // The call field's combination box leaves its line too little height
+    // in large text: as high as the line needs.
+    QStyleOptionComboBox box;
+    box.initFrom(ui->cbAufruf);
+    box.editable = true;
+    box.rect = QRect(0, 0, 100, 100);
+    const int around = 100 - ui->cbAufruf->style()->subControlRect(QStyle::CC_ComboBox, &box,
+                                                                   QStyle::SC_ComboBoxEditField, ui->cbAufruf).height();
+    ui->cbAufruf->setMinimumHeight(large ? ui->cbAufruf->lineEdit()->minimumSizeHint().height() + around : 0);
     // Texts that grow wrap rather than widen the window.
     ui->lbVorhersage->setWordWrap(large);
     ui->lTiefe->setWordWrap(large);
@@ -432,8 +442,9 @@ void SichtWindow::placePanes()
     // The editor as high as a board's definition, the tree the rest.
     const int h = ui->splitterLinks->height();
     const int lines = std::clamp(int(ui->editor->document()->blockCount()), 4, 12);
-    const int editor = std::min(h * 2 / 5, ui->lbEditor->sizeHint().height()
-                                               + (lines + 1) * ui->editor->fontMetrics().lineSpacing());
+    const int around = ui->wEigene->minimumSizeHint().height() - ui->editor->minimumSizeHint().height();
+    const int editor = std::min(h / 2, around + (lines + 1) * ui->editor->fontMetrics().lineSpacing()
+                                           + 2 * ui->editor->frameWidth());
     ui->splitterLinks->setSizes({editor, h - editor});
 }
 
@@ -441,9 +452,7 @@ void SichtWindow::exampleChanged()
 {
     const int chosen = ui->cbBeispiel->currentIndex();
     const bool own = !six();
-    ui->cbAufruf->setVisible(own);
-    ui->lbRechnen->setVisible(own);
-    ui->cbRechnen->setVisible(own);
+    ui->lbA->setVisible(!own);
     ui->eA->setVisible(!own);
     ui->bAufwand->setEnabled(!own);
     if (own == ui->wEigene->isHidden()) {
@@ -465,8 +474,6 @@ void SichtWindow::exampleChanged()
             lessonEdited();
         }
         m_lastIndex = chosen;
-        ui->lbA->setText(QStringLiteral("Ei&ngabe:"));
-        ui->lbA->setBuddy(ui->cbAufruf);
         ui->lbB->hide();
         ui->eB->hide();
         ui->cbGedaechtnis->show();
@@ -474,7 +481,6 @@ void SichtWindow::exampleChanged()
         return showDefinition();
     }
     m_lastIndex = chosen;
-    ui->lbA->setBuddy(ui->eA);
     const auto index = std::size_t(chosen);
     const FunctionInfo &f = functions()[index];
     const bool two = f.arity == 2;

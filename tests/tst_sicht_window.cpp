@@ -899,6 +899,8 @@ void TestSichtWindow::largeViewFitsAProjector_data()
     QTest::newRow("two numbers, a long definition") << int(Function::Potenz) << "2" << "10" << false << false;
     QTest::newRow("a banner and an alarm") << int(Function::ggT) << "12" << "0" << false << false;
     QTest::newRow("counts known only by their size") << int(Function::Fib) << "-3" << "" << true << false;
+    // An entry of the list past the six: an own definition, by its title.
+    QTest::newRow("own definition, the editor beside") << -1 << "Ackermann-Funktion" << "" << true << false;
 }
 
 // At 1024 × 768, less a title bar, the large view shows every text at 24
@@ -917,7 +919,13 @@ void TestSichtWindow::largeViewFitsAProjector()
     QTest::keyClick(&v.window, Qt::Key_F9);
     QVERIFY(v.find<QPushButton>("bGross")->isChecked());
     v.find<QCheckBox>("cbVorhersage")->setChecked(predict);
-    v.show(Function(function), a, b);
+    if (function < 0) {
+        auto *list = v.find<QComboBox>("cbBeispiel");
+        list->setCurrentIndex(list->findText(a));
+        QTest::mouseClick(v.find<QPushButton>("bAnzeigen"), Qt::LeftButton);
+        QTRY_VERIFY(!v.window.computing() && v.window.walk());
+    } else
+        v.show(Function(function), a, b);
     v.find<QCheckBox>("cbGedaechtnis")->setChecked(memo);
     v.keys(Qt::Key_End);
     v.keys(Qt::Key_Home);
