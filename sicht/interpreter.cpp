@@ -38,10 +38,20 @@ bool isNumber(const Value &v)
 std::string text(const Value &v)
 {
     if (const auto *n = std::get_if<std::int64_t>(&v))
-        return std::to_string(*n);
+        return groupedValue(*n);
     if (const auto *t = std::get_if<bool>(&v))
         return *t ? "wahr" : "falsch";
     return exactText(std::get<mpz_class>(v));
+}
+
+// An argument as it is typed in a call: digits only, so a way can name it.
+std::string argumentText(const Value &v)
+{
+    if (const auto *n = std::get_if<std::int64_t>(&v))
+        return std::to_string(*n);
+    if (const auto *m = std::get_if<mpz_class>(&v); m && mpz_sizeinbase(m->get_mpz_t(), 10) <= 40)
+        return m->get_str();
+    return text(v);
 }
 
 std::size_t hashOf(const Value &v)
@@ -209,7 +219,7 @@ struct Interpreter::Impl {
         const Definition &d = program.definitions[function(id)];
         std::string s = d.name + "(";
         for (std::size_t i = 0; i < d.parameters.size(); ++i)
-            s += (i ? ", " : "") + text(arg(id, i));
+            s += (i ? ", " : "") + argumentText(arg(id, i));
         return cut(s + ")");
     }
 
@@ -1022,7 +1032,7 @@ std::string InterpretedRun::exactValue(const Call &c) const
         return {};
     if (const auto *m = std::get_if<mpz_class>(&e.value))
         return m->get_str();
-    return ::text(e.value);
+    return argumentText(e.value);
 }
 
 bool InterpretedRun::wraps(const Call &c) const

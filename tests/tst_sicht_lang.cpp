@@ -184,7 +184,7 @@ void TestSichtLang::valuesOfTexts_data()
     QTest::newRow("oder decided on the left makes no call") << "f(n) = wahr oder g(n)\ng(n) = g(n)" << "f(1)"
                                                             << "wahr";
     QTest::newRow("abs, min, max") << "f(a, b) = abs(a) + min(a, b, 3) · max(a, b)" << "f(-4, 7)" << "-24";
-    QTest::newRow("cases on one line") << "fak(n) = 1 falls n = 0; n · fak(n − 1) sonst" << "fak(10)" << "3628800";
+    QTest::newRow("cases on one line") << "fak(n) = 1 falls n = 0; n · fak(n − 1) sonst" << "fak(10)" << "3.628.800";
     QTest::newRow("a case after ; may start with =") << "f(n) = 1 falls n = 0; = 2 sonst" << "f(1)" << "2";
     QTest::newRow("continuation lines, comments, blank lines")
         << "# Ackermann\nack(m, n) = n + 1 falls m = 0   # Basisfall\n\n  = ack(m − 1, 1) falls n = 0\n"
@@ -201,7 +201,7 @@ void TestSichtLang::valuesOfTexts_data()
     QTest::newRow("leading zeros are decimal") << "f(n) = 09 + n" << "f(010)" << "19";
     QTest::newRow("numbers of any size") << "f(n) = 2 ^ n − 1" << "f(100)" << "1.267.650.600.228.229.401.496.703.205.375";
     QTest::newRow("past 64 bits and back") << "f(a) = (a + a) div 2" << "f(9223372036854775807)"
-                                           << "9223372036854775807";
+                                           << "9.223.372.036.854.775.807";
     QTest::newRow("Windows line ends") << "f(n) = 1 falls n = 0\r\n  = 2 sonst\r\n" << "f(1)" << "2";
     QTest::newRow("tabs and no-break spaces") << "f(n)\t=\u00A0n · 2" << "f(4)" << "8";
 }
@@ -345,7 +345,7 @@ void TestSichtLang::sameAsTheSix()
             continue;
         }
         QVERIFY2(o.kind == Outcome::Returned, what.c_str());
-        QCOMPARE(run.valueText(run.root()), std::optional<std::string>(std::to_string(*six.value(root))));
+        QCOMPARE(run.valueText(run.root()), six.valueText(root));
         QCOMPARE(run.calls(run.root()), six.calls(root));
         QCOMPARE(run.height(run.root()), six.height(root));
         // The first wrapping call is where the six's values stop fitting.
@@ -689,7 +689,11 @@ void TestSichtLang::wrapping()
                                bits == 32 ? Arithmetic::Bits32 : Arithmetic::Bits64);
     QVERIFY2(c.interpreter, c.error.c_str());
     const InterpretedRun run(c.interpreter);
-    QCOMPARE(q(run.valueText(run.root()).value_or(c.interpreter->outcome().message)), value);
+    // Values in the table as the machine prints them; shown with groups.
+    bool plain = false;
+    const qint64 number = value.toLongLong(&plain);
+    QCOMPARE(q(run.valueText(run.root()).value_or(c.interpreter->outcome().message)),
+             plain ? q(groupedValue(number)) : value);
     const auto wrap = c.interpreter->firstWrap();
     QCOMPARE(q(wrap ? wrap->trueValue : ""), trueValue);
     QCOMPARE(run.wraps(run.root()), !trueValue.isEmpty());
@@ -889,7 +893,7 @@ void TestSichtLang::deepChain()
 {
     const Computed c = compute("s(n) = 0 falls n = 0; n + s(n − 1) sonst", "s(300000)");
     const InterpretedRun run(c.interpreter);
-    QCOMPARE(*run.valueText(run.root()), std::string("45000150000"));
+    QCOMPARE(*run.valueText(run.root()), std::string("45.000.150.000"));
     QCOMPARE(run.height(run.root()), std::optional<std::uint64_t>(300000));
     const Call bottom = run.descend(run.root(), 0, 300000);
     QCOMPARE(run.text(bottom), std::string("s(0)"));

@@ -125,13 +125,13 @@ void TestSichtOwn::shownLikeTheSix_data()
     // Counts as a plain recursion counts them by running every call.
     QTest::newRow("Ackermann") << ackermann << "ack(2, 3)" << 0 << "9" << "44" << "";
     QTest::newRow("naive Fibonacci") << "fib(n) = 1 falls n ≤ 2; fib(n − 1) + fib(n − 2) sonst" << "fib(20)" << 0
-                                     << "6765" << "13.529" << "";
+                                     << "6.765" << "13.529" << "";
     QTest::newRow("mutual recursion") << "gerade(n) = wahr falls n = 0; ungerade(n − 1) sonst\n"
                                          "ungerade(n) = falsch falls n = 0; gerade(n − 1) sonst"
                                       << "gerade(7)" << 0 << "falsch" << "8" << "";
     QTest::newRow("wraps in 32 bits")
-        << "p(n) = 1 falls n = 0; 2 · p(n − 1) sonst" << "p(31)" << 1 << "-2147483648" << "32"
-        << "Überlauf: p(31) ist der erste Aufruf, dessen Wert nicht in 32 Bit passt. Er liefert -2147483648, der "
+        << "p(n) = 1 falls n = 0; 2 · p(n − 1) sonst" << "p(31)" << 1 << "-2.147.483.648" << "32"
+        << "Überlauf: p(31) ist der erste Aufruf, dessen Wert nicht in 32 Bit passt. Er liefert -2.147.483.648, der "
            "wahre Wert ist 2.147.483.648.";
 }
 
