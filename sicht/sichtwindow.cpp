@@ -11,6 +11,7 @@
 #include "interpreter.h"
 #include "inttext.h"
 #include "lesson.h"
+#include "owncosts.h"
 #include "outline.h"
 #include "palette.h"
 #include "predict.h"
@@ -454,7 +455,6 @@ void SichtWindow::exampleChanged()
     const bool own = !six();
     ui->lbA->setVisible(!own);
     ui->eA->setVisible(!own);
-    ui->bAufwand->setEnabled(!own);
     if (own == ui->wEigene->isHidden()) {
         ui->wEigene->setVisible(own);
         placePanes();
@@ -520,6 +520,7 @@ void SichtWindow::forgetRun()
     m_run.reset();
     m_memoRun.reset();
     m_input.reset();
+    m_shownJob.reset();
     m_error.clear();
     m_inputNote.clear();
     m_runNote.clear();
@@ -656,6 +657,7 @@ void SichtWindow::computed(quint64 job)
     const bool hadFocus = ui->wRechnet->isAncestorOf(focusWidget());
     ui->wRechnet->hide();
     const std::shared_ptr<OwnJob> done = std::move(m_job);
+    m_shownJob = done;
     std::shared_ptr<const Interpreter> interpreter(done, done->interpreter.get());
     const Outcome &outcome = interpreter->outcome();
     if (done->outOfMemory)
@@ -1074,12 +1076,19 @@ void SichtWindow::saveClick()
 
 void SichtWindow::costClick()
 {
-    const auto f = six();
-    if (!f)
-        return;
+    std::optional<CallCosts> costs;
+    if (const auto f = six())
+        costs = callCosts(*f);
+    else if (m_shownJob)
+        costs = callCosts(m_shownJob->interpreter->program(), m_shownJob->call, m_shownJob->interpreter->arithmetic());
+    if (!costs) {
+        m_error = QStringLiteral("Für diesen Aufruf lässt sich der Aufwand über n nicht zählen: Sein letztes Argument "
+                                 "ist keine ganze Zahl, oder schon die Aufrufe um 0 enden nicht.");
+        return refresh();
+    }
     if (!m_cost)
         m_cost = new AufwandWindow(this);
-    m_cost->setCosts(callCosts(*f));
+    m_cost->setCosts(std::move(*costs));
     m_cost->show();
     m_cost->raise();
     m_cost->activateWindow();
@@ -1112,6 +1121,7 @@ void SichtWindow::refresh()
     ui->bAbspielen->setEnabled(any && (!w->atEnd() || m_player.isActive()));
     ui->bSpringen->setEnabled(any);
     ui->bSpeichern->setEnabled(any);
+    ui->bAufwand->setEnabled(six() || m_shownJob);
     QString step;
     if (any)
         step = "Schritt " + callsPhrase(w->position()) + " von " + callsPhrase(w->steps());

@@ -128,6 +128,7 @@ private:
     std::unique_ptr<Input> m_input; // what the run was made for, where it is one of the six's
     // Own definitions: the run in the making, and the lesson file.
     std::shared_ptr<OwnJob> m_job;
+    std::shared_ptr<const OwnJob> m_shownJob; // the own run shown, for its cost
     QThread *m_worker = nullptr;
     quint64 m_jobs = 0; // a finished job is known by its number
     QElapsedTimer m_computed; // since the job began

@@ -3,6 +3,7 @@
 // a long run cancelled; lesson files opened, saved whole and asked about
 // before changes are lost; files that are no lesson opened without harm.
 
+#include "aufwand.h"
 #include "editor.h"
 #include "notation.h"
 #include "sichtwindow.h"
@@ -94,6 +95,7 @@ private slots:
     void errorsMarkedWhereTheyAre();
     void neverEndingRunSteppedOn();
     void longRunCancelled();
+    void costOverN();
     void lessonOpenedEditedAndSaved();
     void unsavedChangesAsked();
     void examplesReplaceOnlyWhatIsSaved();
@@ -238,6 +240,38 @@ void TestSichtOwn::longRunCancelled()
     QTest::mouseClick(again->find<QPushButton>("bAnzeigen"), Qt::LeftButton);
     QVERIFY(again->window.computing());
     delete again;
+}
+
+void TestSichtOwn::costOverN()
+{
+    OwnViewer v;
+    QVERIFY(v.show(QStringLiteral("fib(n) = 1 falls n ≤ 2; fib(n − 1) + fib(n − 2) sonst\n"
+                                  "fiba(n) = akku(n, 1, 1)\n"
+                                  "akku(n, a, b) = b falls n ≤ 2; akku(n − 1, b, a + b) sonst\n"),
+                   QStringLiteral("fib(10)")));
+    QTest::mouseClick(v.find<QPushButton>("bAufwand"), Qt::LeftButton);
+    auto *cost = v.window.findChild<AufwandWindow *>();
+    QVERIFY(cost && cost->isVisible());
+    QCOMPARE(cost->windowTitle(), "Aufwand von fib(n)");
+    QVERIFY(cost->findChild<QLabel *>("lFormeln")->text().contains(
+        "A_fib(n) = 1 falls n ≤ 2, A_fib(n) = A_fib(n − 1) + A_fib(n − 2) + 1 sonst"));
+    // Counted as written: 2·F(n) − 1; with the table: 2n − 3; the
+    // accumulator beside it: n.
+    const QStringList csv = cost->csv();
+    QCOMPARE(csv.value(0), "n;fib(n);fib(n) mit Gedächtnis;fiba(n)");
+    QCOMPARE(csv.size(), 12);
+    qint64 f1 = 1, f2 = 1; // F(n − 1), F(n − 2)
+    for (int n = 0; n <= 10; ++n) {
+        const qint64 fib = n <= 2 ? 1 : f1 + f2;
+        if (n > 2) {
+            f2 = f1;
+            f1 = fib;
+        }
+        const QString row = QStringList{QString::number(n), QString::number(n <= 2 ? 1 : 2 * fib - 1),
+                                        QString::number(n <= 2 ? 1 : 2 * n - 3), QString::number(n <= 2 ? 2 : n)}
+                                .join(u';');
+        QCOMPARE(csv.value(n + 1), row);
+    }
 }
 
 void TestSichtOwn::lessonOpenedEditedAndSaved()

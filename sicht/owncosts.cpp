@@ -1,0 +1,163 @@
+#include "owncosts.h"
+
+#include "quote.h"
+
+#include <memory>
+
+namespace {
+
+// What one run may cost, and all the runs that find the range together, so
+// the cost window opens at once whatever the definition.
+constexpr std::uint64_t runBudget = 200'000, rangeBudget = 400'000;
+// n runs from the smaller of 0 and the call's own to a little past the larger.
+constexpr std::int64_t widest = 200, beyond = 20;
+
+struct Counted {
+    Count plain, memo;
+    std::uint64_t distinct = 0;
+};
+
+std::optional<Counted> count(const Program &program, CallRequest call, std::int64_t n, Arithmetic arithmetic)
+{
+    call.arguments.back() = mpz_class(static_cast<long>(n));
+    Limits limits;
+    limits.distinctCalls = runBudget;
+    limits.bytes = 256u << 20;
+    auto interpreter = std::make_shared<Interpreter>(program, arithmetic, limits);
+    if (interpreter->run(call).kind != Outcome::Returned)
+        return std::nullopt;
+    const InterpretedRun plain(interpreter), memo(interpreter, true);
+    return Counted{plain.calls(plain.root()), memo.calls(memo.root()), interpreter->distinctCalls()};
+}
+
+// The n upward, skipping those below that do not end, while runs end and
+// the budget lasts.
+std::optional<std::pair<std::int64_t, std::int64_t>> range(const Program &program, const CallRequest &call,
+                                                           Arithmetic arithmetic, std::int64_t own)
+{
+    std::uint64_t spent = 0;
+    std::optional<std::int64_t> lowest;
+    std::int64_t highest = 0;
+    const std::int64_t start = std::min<std::int64_t>(own, 0);
+    const std::int64_t end = std::min(start + widest, std::max<std::int64_t>(own, 0) + beyond);
+    for (std::int64_t n = start; n <= end; ++n) {
+        const auto c = count(program, call, n, arithmetic);
+        spent += c ? c->distinct : runBudget;
+        if (c) {
+            lowest = lowest.value_or(n);
+            highest = n;
+        } else if (lowest)
+            break;
+        if (spent > rangeBudget)
+            break;
+    }
+    if (!lowest)
+        return std::nullopt;
+    return std::pair{*lowest, highest};
+}
+
+std::string plainNumber(const mpz_class &v)
+{
+    return v.get_str();
+}
+
+void collectCalls(const Expression &e, const Program &program, bool several, std::vector<std::string> &out)
+{
+    for (const Expression &o : e.operands)
+        collectCalls(o, program, several, out);
+    if (e.kind != Expression::Kind::Call)
+        return;
+    std::string text = several ? "A_" + program.definitions[e.index].name + "(" : std::string("A(");
+    for (std::size_t i = 0; i < e.operands.size(); ++i)
+        text += (i ? ", " : "") + expressionText(e.operands[i]);
+    out.push_back(text + ")");
+}
+
+} // namespace
+
+std::vector<std::string> callRecurrence(const Program &program, std::size_t definition)
+{
+    const Definition &d = program.definitions[definition];
+    const bool several = program.definitions.size() > 1;
+    std::string head = several ? "A_" + d.name + "(" : std::string("A(");
+    for (std::size_t i = 0; i < d.parameters.size(); ++i)
+        head += (i ? ", " : "") + d.parameters[i];
+    head += ") = ";
+    std::vector<std::string> lines;
+    for (const Case &c : d.cases) {
+        std::vector<std::string> calls;
+        if (c.condition)
+            collectCalls(*c.condition, program, several, calls);
+        collectCalls(c.value, program, several, calls);
+        std::string line = head;
+        for (const std::string &call : calls)
+            line += call + " + ";
+        line += "1";
+        line += c.condition ? " falls " + expressionText(*c.condition) : std::string(" sonst");
+        lines.push_back(quoteTyped(line, 200));
+    }
+    return lines;
+}
+
+std::optional<CallCosts> callCosts(const Program &program, const CallRequest &call, Arithmetic arithmetic)
+{
+    const Definition &d = program.definitions[call.definition];
+    if (call.arguments.empty() || call.truths.back() || !call.arguments.back().fits_slong_p())
+        return std::nullopt;
+    const std::int64_t own = call.arguments.back().get_si();
+    if (own < -widest || own > std::int64_t(1) << 40)
+        return std::nullopt;
+    const auto span = range(program, call, arithmetic, own);
+    if (!span)
+        return std::nullopt;
+
+    // "ack(2, n)": the other arguments as in the call.
+    std::string title = quoteTyped(d.name, 40) + "(";
+    for (std::size_t i = 0; i + 1 < call.arguments.size(); ++i)
+        title += (call.truths[i] ? (call.arguments[i] != 0 ? "wahr" : "falsch") : plainNumber(call.arguments[i])) + ", ";
+    title += "n)";
+
+    CallCosts costs;
+    costs.title = title;
+    const auto series = [&](const std::string &name, bool memo, std::size_t definition, std::int64_t lowest,
+                            std::int64_t highest) {
+        CallCountSeries s;
+        s.name = name;
+        s.recurrence = memo ? std::vector<std::string>{"jeder verschiedene Aufruf einmal gerechnet, jeder wiederholte "
+                                                       "einmal in der Tabelle nachgeschlagen"}
+                            : callRecurrence(program, definition);
+        s.lowest = lowest;
+        s.highest = highest;
+        CallRequest request = call;
+        request.definition = definition;
+        s.calls = [program, request, arithmetic, memo](std::int64_t from, std::int64_t to) {
+            std::vector<Count> out;
+            for (std::int64_t n = from; n <= to; ++n) {
+                const auto c = count(program, request, n, arithmetic);
+                out.push_back(c ? (memo ? c->memo : c->plain) : Count::infinite());
+            }
+            return out;
+        };
+        return s;
+    };
+    costs.series.push_back(series(title, false, call.definition, span->first, span->second));
+    costs.series.push_back(series(title + " mit Gedächtnis", true, call.definition, span->first, span->second));
+    // Another way to the same, where the text has one: the chart compares them.
+    for (std::size_t k = 0; k < program.definitions.size(); ++k) {
+        const Definition &other = program.definitions[k];
+        if (k == call.definition || other.parameters.size() != d.parameters.size())
+            continue;
+        CallRequest request = call;
+        request.definition = k;
+        if (const auto otherSpan = range(program, request, arithmetic, own)) {
+            costs.series.push_back(series(quoteTyped(other.name, 40) + (d.parameters.size() == 1 ? "(n)" : "(…, n)"), false, k, otherSpan->first, otherSpan->second));
+            break;
+        }
+    }
+    costs.note = "Gezählt wird, was der Interpreter zählt: jeder Aufruf einmal, auch die, deren Bedingung einen "
+                 "Aufruf enthält. Eine geschlossene Form kennt das Programm für eigene Definitionen nicht. n läuft, "
+                 "solange jede Rechnung endet und das Zählen rasch geht.";
+    costs.from = std::max(span->first, std::min<std::int64_t>(own, 0));
+    costs.to = std::min(span->second, std::max(own, costs.from + 10));
+    return costs;
+}

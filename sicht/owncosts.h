@@ -1,0 +1,17 @@
+#pragma once
+
+// The cost over n of an own definition, for the cost window: the call as
+// shown with its last argument as n, counted as written and with a memo
+// table, beside another definition of the text that takes as many
+// arguments. Counts come from the interpreter, so they are exact; the range
+// of n is where every run ends within a budget, found once. No Qt in here.
+
+#include "callcounts.h"
+#include "interpreter.h"
+
+// None where no n around the call can be counted.
+std::optional<CallCosts> callCosts(const Program &program, const CallRequest &call, Arithmetic arithmetic);
+
+// The recurrence of a definition's number of calls, case by case, read
+// from its text: "A(n) = A(n − 1) + A(n − 2) + 1 sonst".
+std::vector<std::string> callRecurrence(const Program &program, std::size_t definition);
