@@ -205,7 +205,14 @@ void TestSichtOwn::errorsMarkedWhereTheyAre()
 void TestSichtOwn::neverEndingRunSteppedOn()
 {
     OwnViewer v;
-    QVERIFY(v.show(QStringLiteral("f(n) = f(n) sonst"), QStringLiteral("f(1)")));
+    QVERIFY(QTest::qWaitForWindowActive(&v.window));
+    // Typed in the editor and shown from there.
+    v.editor()->setFocus();
+    QTest::keyClicks(v.editor(), QStringLiteral("f(n) = f(n) sonst"));
+    v.find<QComboBox>("cbAufruf")->setEditText(QStringLiteral("f(1)"));
+    QTest::keyClick(v.editor(), Qt::Key_Return, Qt::ControlModifier);
+    QTRY_VERIFY(!v.window.computing() && v.window.walk());
+    QCOMPARE(v.editor()->toPlainText(), "f(n) = f(n) sonst");
     QVERIFY(v.banner().contains(QStringLiteral("f(1)")));
     QVERIFY(!v.find("bEnde")->isEnabled());
     v.keys(Qt::Key_Right, 500);
