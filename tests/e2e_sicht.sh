@@ -13,12 +13,27 @@ export E2E_SHOT=/tmp/torvex-sicht-e2e-fail.png
 # Settings of its own: the user's large view or none, it starts as shipped.
 export XDG_CONFIG_HOME="$work/config"
 
-"$program" &
-pids+=($!)
-main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Torvex – Rekursion sichtbar$' | head -n1) ||
-    fail "no window titled 'Torvex – Rekursion sichtbar'"
-xdotool windowactivate --sync "$main" || true
-sleep 0.5
+# Starts the program with the arguments given and waits for its window.
+start() {
+    local title=$1
+    shift
+    "$program" "$@" &
+    pids+=($!)
+    main=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1) ||
+        fail "no window titled '$title'"
+    xdotool windowactivate --sync "$main" || true
+    sleep 0.5
+}
+
+# Closing the window ends the program.
+close() {
+    key alt+F4
+    for _ in $(seq 50); do kill -0 "${pids[-1]}" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "${pids[-1]}" 2>/dev/null && fail "the program did not end with its window"
+    echo "closed"
+}
+
+start 'Torvex – Rekursion sichtbar'
 
 
 # The example list by its access key: from the first entry down to Fib.
@@ -68,11 +83,7 @@ key ctrl+c
 copied 30 || fail "Fib(0): expected 30 calls so far, read '$result'"
 echo "Fib(0) followed 30 calls deep"
 
-# Closing the window ends the program.
-key alt+F4
-for _ in $(seq 50); do kill -0 "${pids[-1]}" 2>/dev/null || break; sleep 0.1; done
-kill -0 "${pids[-1]}" 2>/dev/null && fail "the program did not end with its window"
-echo "closed"
+close
 
 # A lesson file named on the command line, as a double click names it: its
 # first call is shown at once.
@@ -86,12 +97,7 @@ ack(m, n) = n + 1                       falls m = 0
 zeige ack(2, 3)
 zeige ack(1, 2)
 LESSON
-"$program" "$lesson" &
-pids+=($!)
-main=$(timeout 20 xdotool search --sync --onlyvisible --name '^ackermann.torvex – Torvex – Rekursion sichtbar$' | head -n1) ||
-    fail "no window titled for the lesson"
-xdotool windowactivate --sync "$main" || true
-sleep 0.5
+start 'ackermann.torvex – Torvex – Rekursion sichtbar' "$lesson"
 key alt+i
 key ctrl+c
 copied 44 || fail "ack(2, 3): expected 44 calls, read '$result'"
@@ -100,7 +106,4 @@ key alt+r
 key ctrl+c
 copied 9 || fail "ack(2, 3): expected the value 9, read '$result'"
 echo "lesson opened by its path: ack(2, 3) = 9 after 44 calls"
-key alt+F4
-for _ in $(seq 50); do kill -0 "${pids[-1]}" 2>/dev/null || break; sleep 0.1; done
-kill -0 "${pids[-1]}" 2>/dev/null && fail "the program did not end with its window"
-echo "closed"
+close

@@ -8,6 +8,7 @@
 #include "notation.h"
 #include "sichtwindow.h"
 #include "support.h"
+#include "viewer.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -20,18 +21,7 @@
 
 namespace {
 
-struct OwnViewer {
-    SichtWindow window;
-
-    template <class T = QWidget>
-    T *find(const char *name)
-    {
-        auto *w = window.findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no %s", name);
-        return w;
-    }
-    QString text(const char *name) { return find<QLineEdit>(name)->text(); }
+struct OwnViewer : ViewerWindow {
     QString banner() { return find<QLabel>("lBanner")->text(); }
     DefinitionEditor *editor() { return find<DefinitionEditor>("editor"); }
 
@@ -49,11 +39,6 @@ struct OwnViewer {
         find<QComboBox>("cbRechnen")->setCurrentIndex(arithmetic);
         QTest::mouseClick(find<QPushButton>("bAnzeigen"), Qt::LeftButton);
         return QTest::qWaitFor([this] { return !window.computing(); }, 20000);
-    }
-    void keys(Qt::Key key, int times = 1)
-    {
-        for (int i = 0; i < times; ++i)
-            QTest::keyClick(&window, key, Qt::ControlModifier);
     }
     QAction *action(const QString &text)
     {
@@ -105,9 +90,7 @@ private slots:
 
 void TestSichtOwn::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("Torvex-Test"));
-    QCoreApplication::setApplicationName(QStringLiteral("tst_sicht_own"));
+    useTestSettings("tst_sicht_own");
 }
 
 void TestSichtOwn::init()

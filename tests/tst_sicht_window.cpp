@@ -11,6 +11,7 @@
 #include "palette.h"
 #include "sichtwindow.h"
 #include "support.h"
+#include "viewer.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
@@ -39,19 +40,7 @@
 
 namespace {
 
-struct Viewer {
-    SichtWindow window;
-
-    template <class T = QWidget>
-    T *find(const char *name)
-    {
-        auto *w = window.findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no %s", name);
-        return w;
-    }
-    QString text(const char *name) { return find<QLineEdit>(name)->text(); }
-
+struct Viewer : ViewerWindow {
     bool open()
     {
         window.show();
@@ -64,11 +53,6 @@ struct Viewer {
         find<QLineEdit>("eA")->setText(a);
         find<QLineEdit>("eB")->setText(b);
         QTest::mouseClick(find<QPushButton>("bAnzeigen"), Qt::LeftButton);
-    }
-    void keys(Qt::Key key, int times = 1)
-    {
-        for (int i = 0; i < times; ++i)
-            QTest::keyClick(&window, key, Qt::ControlModifier);
     }
 };
 
@@ -209,10 +193,7 @@ private slots:
 
 void TestSichtWindow::initTestCase()
 {
-    // Settings go to a test place, never the user's.
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("Torvex-Test"));
-    QCoreApplication::setApplicationName(QStringLiteral("tst_sicht_window"));
+    useTestSettings("tst_sicht_window");
 }
 
 void TestSichtWindow::init()
