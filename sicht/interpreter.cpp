@@ -969,8 +969,11 @@ Call InterpretedRun::descend(const Call &c, int index, std::uint64_t times) cons
     }
     for (; times > 0; --times) {
         const Entry &e = entryOf(I, at);
-        if (index == 0 && !at.remembered && e.firstChild != none && !m_memoised) {
-            at = {std::int64_t(e.firstChild), at.depth + 1, false};
+        if (index == 0 && !at.remembered && e.firstChild != none) {
+            // With a memo table, the first child is looked up where it was
+            // made before, by another call.
+            const bool remembered = m_memoised && I.entries[e.firstChild].creator != std::uint32_t(at.n);
+            at = {std::int64_t(e.firstChild), at.depth + 1, remembered};
             continue;
         }
         const std::vector<Call> &list = kids(at);
