@@ -1,11 +1,13 @@
 // The call viewer at scale: what one frame costs at 1920 × 1080 (zoom in,
 // zoom out, pan, one step forward and back, each with the whole window
-// redrawn) on the largest trees and chains, the peak memory, and playing at
-// the fastest tempo for a minute or more (TORVEX_BENCH_PLAY_SECONDS): steps
-// a second, the longest pause and the memory, ten seconds at a time; saving
-// an 8000 × 8000 view as PNG (time, added memory, the window's longest wait)
-// and reading ways of 100,000 and 200,000 arrows. A
-// benchmark, not a test: figures on other days or machines do not compare.
+// redrawn) on the largest trees and chains, own definitions among them
+// (with the time to compute them and the window's longest wait), the peak
+// memory, and playing at the fastest tempo for a minute or more
+// (TORVEX_BENCH_PLAY_SECONDS): steps a second, the longest pause and the
+// memory, ten seconds at a time; saving an 8000 × 8000 view as PNG (time,
+// added memory, the window's longest wait) and reading ways of 100,000 and
+// 200,000 arrows. A benchmark, not a test: figures on other days or
+// machines do not compare.
 
 #include "calls.h"
 #include "calltree.h"
@@ -20,7 +22,9 @@
 #include <QPainter>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QThread>
 #include <QSlider>
 #include <QTimer>
 
@@ -52,12 +56,44 @@ struct Frames {
     double worst() { return *std::max_element(ms.begin(), ms.end()); }
 };
 
-void measure(SichtWindow &window, const char *name, Function f, const char *a, const char *b, const char *way)
+// One of the six with its numbers.
+std::function<void()> six(SichtWindow &window, Function f, const char *a, const char *b)
 {
-    find<QComboBox>(window, "cbBeispiel")->setCurrentIndex(int(f));
-    find<QLineEdit>(window, "eA")->setText(QString::fromLatin1(a));
-    find<QLineEdit>(window, "eB")->setText(QString::fromLatin1(b));
-    find<QPushButton>(window, "bAnzeigen")->click();
+    return [&window, f, a, b] {
+        find<QComboBox>(window, "cbBeispiel")->setCurrentIndex(int(f));
+        find<QLineEdit>(window, "eA")->setText(QString::fromLatin1(a));
+        find<QLineEdit>(window, "eB")->setText(QString::fromLatin1(b));
+        find<QPushButton>(window, "bAnzeigen")->click();
+    };
+}
+
+// An own definition, computed in its thread while the window goes on: the
+// time to the run shown, and the window's longest wait meanwhile.
+std::function<void()> own(SichtWindow &window, const char *definitions, const char *call)
+{
+    return [&window, definitions, call] {
+        auto *list = find<QComboBox>(window, "cbBeispiel");
+        list->setCurrentIndex(list->findText(QStringLiteral("Eigene Definition")));
+        find<QPlainTextEdit>(window, "editor")->setPlainText(QString::fromUtf8(definitions));
+        find<QComboBox>(window, "cbAufruf")->setEditText(QString::fromUtf8(call));
+        QElapsedTimer clock, gap;
+        clock.start();
+        find<QPushButton>(window, "bAnzeigen")->click();
+        qint64 longest = 0;
+        do {
+            gap.start();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::msleep(1);
+            longest = std::max(longest, gap.elapsed());
+        } while (window.computing());
+        std::printf("%s: shown after %lld ms, the window's longest wait %lld ms\n", call,
+                    static_cast<long long>(clock.elapsed()), static_cast<long long>(longest));
+    };
+}
+
+void measure(SichtWindow &window, const char *name, const std::function<void()> &show, const char *way)
+{
+    show();
     find<QLineEdit>(window, "eWeg")->setText(QString::fromUtf8(way));
     find<QPushButton>(window, "bSpringen")->click();
     auto *tree = find<CallTree>(window, "tree");
@@ -197,12 +233,17 @@ int main(int argc, char *argv[])
     SichtWindow window;
     window.resize(1920, 1080);
     window.show();
-    measure(window, "Fib(40), 204,668,309 calls, 20 levels down", Function::Fib, "40", "",
+    measure(window, "Fib(40), 204,668,309 calls, 20 levels down", six(window, Function::Fib, "40", ""),
             "Fib(40) → … → Fib(20)");
-    measure(window, "Fib(2147483647), two billion levels down", Function::Fib, "2147483647", "",
+    measure(window, "Fib(2147483647), two billion levels down", six(window, Function::Fib, "2147483647", ""),
             "Fib(2147483647) → … → Fib(5) → Fib(3)");
-    measure(window, "Summe(2147483647), a chain, near its end", Function::Summe, "2147483647", "",
+    measure(window, "Summe(2147483647), a chain, near its end", six(window, Function::Summe, "2147483647", ""),
             "Summe(2147483647) → … → Summe(1000)");
+    measure(window, "own chain s(1000000), the memo beside",
+            own(window, "s(n) = 0 falls n = 0; n + s(n − 1) sonst", "s(1000000)"), "s(1000000) → … → s(1000)");
+    measure(window, "own fib(100), 7·10^20 calls, 30 levels down",
+            own(window, "fib(n) = 1 falls n ≤ 2; fib(n − 1) + fib(n − 2) sonst", "fib(100)"),
+            "fib(100) → … → fib(70)");
     parseWays();
     const int seconds = qEnvironmentVariableIntValue("TORVEX_BENCH_PLAY_SECONDS");
     play(window, seconds > 0 ? seconds : 60);
