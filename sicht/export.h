@@ -35,6 +35,9 @@ std::optional<ExportFormat> formatOf(const QString &fileName);
 QString exportPicture(const Painting &paint, QSizeF size, ExportFormat format, const QString &fileName,
                       const QString &title);
 
+// Writes `data` whole, or leaves what was there. Same messages as exportPicture.
+QString saveWhole(const QByteArray &data, const QString &fileName);
+
 // UTF-8, each line ended by "\n". Same messages as exportPicture.
 QString exportText(const QStringList &lines, const QString &fileName);
 

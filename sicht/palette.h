@@ -30,6 +30,9 @@ constexpr QRgb bannerGround = qRgb(0xFF, 0xF4, 0xC2), bannerInk = qRgb(0x33, 0x3
 constexpr QRgb alarmGround = qRgb(0xF9, 0xD0, 0xD0), alarmBannerInk = qRgb(0x66, 0x00, 0x00);
 constexpr QRgb right = qRgb(0x00, 0x60, 0x00), wrong = qRgb(0xA0, 0x00, 0x00);
 
+// Worksheets: the solution's answers, boxes given to the student.
+constexpr QRgb solution = qRgb(0x1F, 0x4E, 0x9A), given = foldFill;
+
 struct Pair {
     const char *what;
     QRgb fore, ground;
@@ -71,6 +74,9 @@ constexpr Pair pairs[] = {
     {"Urteil: richtig", right, window},
     {"Urteil: falsch, Überlauf im Schritt", wrong, window},
     {"Stapel: aktueller Aufruf", ink, current},
+    {"Arbeitsblatt: Lösung", solution, paper},
+    {"Arbeitsblatt: vorgegebenes Kästchen", ink, given},
+    {"Arbeitsblatt: Fußzeile und Hinweise", hint, paper},
 };
 
 // The window's own roles, where the style's may read too faintly; disabled

@@ -3,6 +3,7 @@
 #include "ui_sichtwindow.h"
 
 #include "application.h"
+#include "arbeitsblatt.h"
 #include "aufwand.h"
 #include "calls.h" // the six: the examples offered, and their runs made here
 #include "export.h"
@@ -13,9 +14,11 @@
 #include "quote.h"
 #include "recursions.h"
 #include "stockicon.h"
+#include "worksheet.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QGuiApplication>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -211,6 +214,7 @@ SichtWindow::SichtWindow(QWidget *parent)
     onEvent(ui->eWeg, &QLineEdit::returnPressed, this, &SichtWindow::jumpClick);
     onEvent(ui->bSpeichern, &QPushButton::clicked, this, &SichtWindow::saveClick);
     onEvent(ui->bAufwand, &QPushButton::clicked, this, &SichtWindow::costClick);
+    onEvent(ui->bArbeitsblatt, &QPushButton::clicked, this, &SichtWindow::sheetClick);
     onEvent(ui->bGross, &QPushButton::toggled, this, &SichtWindow::largeChanged);
     onEvent(ui->eVorhersage, &QLineEdit::returnPressed, this, &SichtWindow::guessEntered);
     onEvent(ui->cbGedaechtnis, &QCheckBox::toggled, this, &SichtWindow::refresh);
@@ -284,7 +288,7 @@ void SichtWindow::largeChanged()
         to->addWidget(widget, stretch);
     };
     for (QWidget *widget : {static_cast<QWidget *>(ui->cbGedaechtnis), static_cast<QWidget *>(ui->cbVorhersage),
-                            static_cast<QWidget *>(ui->bSpeichern)})
+                            static_cast<QWidget *>(ui->bSpeichern), static_cast<QWidget *>(ui->bArbeitsblatt)})
         large ? move(widget, ui->lyWeg, ui->lyWeg2) : move(widget, ui->lyWeg2, ui->lyWeg);
     for (QWidget *widget : {static_cast<QWidget *>(ui->lbTempo), static_cast<QWidget *>(ui->sTempo),
                             static_cast<QWidget *>(ui->lTempo), static_cast<QWidget *>(ui->lSchritt)}) {
@@ -624,6 +628,21 @@ void SichtWindow::costClick()
     m_cost->show();
     m_cost->raise();
     m_cost->activateWindow();
+}
+
+void SichtWindow::sheetClick()
+{
+    stop();
+    if (!m_input) {
+        QMessageBox box(QMessageBox::Information, windowTitle(),
+                        QStringLiteral("Drücke erst „Anzeigen“: Das Arbeitsblatt gilt der Definition, die gezeigt wird."),
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return;
+    }
+    ArbeitsblattDialog dialog(sheetSource(m_input->function), this);
+    dialog.exec();
 }
 
 void SichtWindow::stepped()

@@ -58,6 +58,7 @@ private:
     void jumpClick();
     void saveClick();
     void costClick();
+    void sheetClick();
     void largeKey();
     void largeChanged();
     void placePanes();

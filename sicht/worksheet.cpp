@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 std::uint64_t below(std::mt19937_64 &random, std::uint64_t n)
 {
@@ -145,6 +146,9 @@ public:
             const Engine *run = runOf(arguments);
             if (!run || !suits(kind, *run))
                 continue;
+            // Two calls whose first wrapping call is the same ask the same.
+            if (kind == SheetTask::Wrap && !m_wrapping.insert(firstWrappingCall(*run)).second)
+                continue;
             m_used[arguments] = true;
             tasks.push_back(task(kind, arguments, *run));
             return true;
@@ -171,7 +175,8 @@ private:
         const auto height = e.height(e.root()).value_or(~std::uint64_t(0));
         switch (kind) {
         case SheetTask::Value:
-            return calls <= 200 && !e.wraps(e.root());
+            // A base case would be read off the definition.
+            return calls >= 3 && calls <= 200 && !e.wraps(e.root());
         case SheetTask::Tree:
             return calls >= 3 && calls <= sheetTreeCalls && height <= 5;
         case SheetTask::Definition:
@@ -183,6 +188,16 @@ private:
         }
         return false;
     }
+
+    static Call firstWrappingCallOf(const Engine &e)
+    {
+        Call c = e.root();
+        const Path way = *e.firstWrapping();
+        for (const Path::Leg &leg : way.legs())
+            c = e.descend(c, leg.child, leg.times);
+        return c;
+    }
+    static std::string firstWrappingCall(const Engine &e) { return e.text(firstWrappingCallOf(e)); }
 
     SheetTask task(SheetTask::Kind kind, const std::vector<std::int64_t> &arguments, const Engine &e)
     {
@@ -225,10 +240,7 @@ private:
                 t.blanks.push_back({"", line});
             break;
         case SheetTask::Wrap: {
-            Call c = root;
-            const Path way = *e.firstWrapping();
-            for (const Path::Leg &leg : way.legs())
-                c = e.descend(c, leg.child, leg.times);
+            const Call c = firstWrappingCallOf(e);
             t.question = m_source.name + " rechnet mit " + widthName(m_source.width) + ": Ein Wert über "
                          + largest(m_source.width)
                          + " läuft über und wird falsch. Welcher Aufruf gibt bei der Berechnung von " + t.call
@@ -246,6 +258,7 @@ private:
     std::mt19937_64 m_random;
     std::map<std::vector<std::int64_t>, std::unique_ptr<Engine>> m_runs;
     std::map<std::vector<std::int64_t>, bool> m_used;
+    std::set<std::string> m_wrapping;
 };
 
 } // namespace
@@ -329,6 +342,7 @@ Worksheet makeWorksheet(const SheetSource &source, const SheetRequest &request)
     Worksheet sheet;
     sheet.title = request.title.empty() ? "Arbeitsblatt: " + source.title : request.title;
     sheet.source = source.title;
+    sheet.seed = request.seed;
 
     // The kinds asked for, each once, in an order the seed shuffles; a
     // definition to be found comes first, since the sheet then hides it.

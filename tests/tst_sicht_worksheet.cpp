@@ -256,6 +256,12 @@ private slots:
         for (std::uint64_t seed = 1; seed <= 12; ++seed) {
             const Worksheet sheet = makeWorksheet(source, request(seed));
             QCOMPARE(int(sheet.tasks.size()), 6);
+            // No task asks what another one already asks.
+            std::set<std::string> calls, wrapping;
+            for (const SheetTask &t : sheet.tasks) {
+                QVERIFY(calls.insert(t.call).second);
+                QVERIFY(t.kind != SheetTask::Wrap || wrapping.insert(t.blanks.at(0).solution).second);
+            }
             for (const SheetTask &t : sheet.tasks) {
                 ++kindsSeen[t.kind];
                 if (t.kind == SheetTask::Wrap && function == Function::Fib) {
