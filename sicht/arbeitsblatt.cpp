@@ -113,6 +113,12 @@ void ArbeitsblattDialog::okClick()
                         .arg(qs(quoteTyped(m_source->name))));
     QString failure;
     saveShowingFailure(this, [&] { return failure = saveWorksheet(sheet, file, solutionFileName(file)); });
-    if (failure.isEmpty())
-        accept();
+    if (!failure.isEmpty())
+        return;
+    if (int(sheet.tasks.size()) < request.tasks)
+        tell(QStringLiteral("Zu „%1“ fanden sich nur %2 verschiedene Aufgaben der gewählten Arten; so viele hat das "
+                            "Blatt.")
+                 .arg(qs(quoteTyped(m_source->name)))
+                 .arg(sheet.tasks.size()));
+    accept();
 }

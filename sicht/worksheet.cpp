@@ -1,5 +1,7 @@
 #include "worksheet.h"
 
+#include "interpreter.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -141,7 +143,10 @@ public:
             std::vector<std::int64_t> arguments;
             for (const auto &range : ranges)
                 arguments.push_back(drawIn(m_random, range));
-            if (m_used.count(arguments))
+            // A call is asked about once in each way; a tree shown whole
+            // would answer the same tree to fill in.
+            const int way = kind == SheetTask::Definition ? int(SheetTask::Tree) : int(kind);
+            if (m_used.count({way, arguments}))
                 continue;
             const Engine *run = runOf(arguments);
             if (!run || !suits(kind, *run))
@@ -149,7 +154,7 @@ public:
             // Two calls whose first wrapping call is the same ask the same.
             if (kind == SheetTask::Wrap && !m_wrapping.insert(firstWrappingCall(*run)).second)
                 continue;
-            m_used[arguments] = true;
+            m_used.insert({way, arguments});
             tasks.push_back(task(kind, arguments, *run));
             return true;
         }
@@ -257,7 +262,7 @@ private:
     const SheetSource &m_source;
     std::mt19937_64 m_random;
     std::map<std::vector<std::int64_t>, std::unique_ptr<Engine>> m_runs;
-    std::map<std::vector<std::int64_t>, bool> m_used;
+    std::set<std::pair<int, std::vector<std::int64_t>>> m_used;
     std::set<std::string> m_wrapping;
 };
 

@@ -7,7 +7,6 @@
 // Engine. No Qt in here.
 
 #include "calls.h"
-#include "interpreter.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,6 +14,9 @@
 #include <random>
 #include <string>
 #include <vector>
+
+struct Program;
+enum class Arithmetic; // interpreter.h
 
 enum class SheetWidth { Bits32, Bits64, Exact };
 

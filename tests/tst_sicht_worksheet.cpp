@@ -6,6 +6,8 @@
 
 #include "worksheet.h"
 
+#include "interpreter.h"
+
 #include "recursions.h"
 
 #include <QTest>
@@ -259,7 +261,8 @@ private slots:
             // No task asks what another one already asks.
             std::set<std::string> calls, wrapping;
             for (const SheetTask &t : sheet.tasks) {
-                QVERIFY(calls.insert(t.call).second);
+                const int way = t.kind == SheetTask::Definition ? SheetTask::Tree : t.kind;
+                QVERIFY(calls.insert(std::to_string(way) + t.call).second);
                 QVERIFY(t.kind != SheetTask::Wrap || wrapping.insert(t.blanks.at(0).solution).second);
             }
             for (const SheetTask &t : sheet.tasks) {
