@@ -288,7 +288,7 @@ void SichtWindow::largeChanged()
         to->addWidget(widget, stretch);
     };
     for (QWidget *widget : {static_cast<QWidget *>(ui->cbGedaechtnis), static_cast<QWidget *>(ui->cbVorhersage),
-                            static_cast<QWidget *>(ui->bSpeichern), static_cast<QWidget *>(ui->bArbeitsblatt)})
+                            static_cast<QWidget *>(ui->bSpeichern)})
         large ? move(widget, ui->lyWeg, ui->lyWeg2) : move(widget, ui->lyWeg2, ui->lyWeg);
     for (QWidget *widget : {static_cast<QWidget *>(ui->lbTempo), static_cast<QWidget *>(ui->sTempo),
                             static_cast<QWidget *>(ui->lTempo), static_cast<QWidget *>(ui->lSchritt)}) {
@@ -296,10 +296,12 @@ void SichtWindow::largeChanged()
         large ? move(widget, ui->lySchritte, ui->lySchritte2, stretch)
               : move(widget, ui->lySchritte2, ui->lySchritte, stretch);
     }
-    // The cost window's key stays beside the way, for which the second row
-    // has no room, and comes back last in its row.
-    if (!large)
+    // The worksheet's and the cost window's keys stay beside the way, for
+    // which the second row has no room, and come back last in their row.
+    if (!large) {
+        move(ui->bArbeitsblatt, ui->lyWeg, ui->lyWeg);
         move(ui->bAufwand, ui->lyWeg, ui->lyWeg);
+    }
     // The key itself makes room for the numbers in the top row.
     large ? move(ui->bGross, ui->lyEingabe, ui->lySchritte2) : move(ui->bGross, ui->lySchritte2, ui->lyEingabe);
     // Long group titles would widen the panels past the screen: short
