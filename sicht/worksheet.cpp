@@ -41,25 +41,25 @@ void sixRanges(Function f, SheetSource &s)
     using R = std::pair<std::int64_t, std::int64_t>;
     switch (f) {
     case Function::NFR:
-        s.small = {R{1, 10}};
-        s.large = {R{21, 25}};
+        s.small = {{R{1, 10}}};
+        s.large = {{R{21, 25}}};
         break;
     case Function::Summe:
-        s.small = {R{1, 12}};
+        s.small = {{R{1, 12}}};
         break;
     case Function::Quadratsumme:
-        s.small = {R{1, 10}};
+        s.small = {{R{1, 10}}};
         break;
     case Function::Fib:
-        s.small = {R{2, 10}};
-        s.large = {R{47, 55}};
+        s.small = {{R{2, 10}}};
+        s.large = {{R{47, 55}}};
         break;
     case Function::Potenz:
-        s.small = {R{2, 5}, R{0, 6}};
-        s.large = {R{2, 9}, R{10, 40}};
+        s.small = {{R{2, 5}, R{0, 6}}};
+        s.large = {{R{2, 9}, R{10, 40}}};
         break;
     case Function::ggT:
-        s.small = {R{2, 60}, R{2, 60}};
+        s.small = {{R{2, 60}, R{2, 60}}};
         break;
     }
 }
@@ -69,8 +69,8 @@ void sixRanges(Function f, SheetSource &s)
 Limits sheetLimits()
 {
     Limits l;
-    l.distinctCalls = 20'000;
-    l.depth = 5'000;
+    l.distinctCalls = 2'000;
+    l.depth = 500;
     l.bytes = 64u << 20;
     l.numberBits = 4096;
     return l;
@@ -134,48 +134,95 @@ public:
     // A task of this kind on a call not used yet; false where none is found.
     bool add(SheetTask::Kind kind, std::vector<SheetTask> &tasks)
     {
-        if (kind == SheetTask::Wrap && (m_source.width == SheetWidth::Exact || m_source.large.empty()))
+        if (kind == SheetTask::Wrap && m_source.width == SheetWidth::Exact)
             return false;
-        const auto &ranges = kind == SheetTask::Wrap ? m_source.large : m_source.small;
-        if (ranges.size() != m_source.parameters.size())
-            return false;
-        for (int attempt = 0; attempt < 60; ++attempt) {
-            std::vector<std::int64_t> arguments;
-            for (const auto &range : ranges)
-                arguments.push_back(drawIn(m_random, range));
-            // A call is asked about once in each way; a tree shown whole
-            // would answer the same tree to fill in.
-            const int way = kind == SheetTask::Definition ? int(SheetTask::Tree) : int(kind);
-            if (m_used.count({way, arguments}))
-                continue;
-            const Engine *run = runOf(arguments);
-            if (!run || !suits(kind, *run))
-                continue;
-            // Two calls whose first wrapping call is the same ask the same.
-            if (kind == SheetTask::Wrap && !m_wrapping.insert(firstWrappingCall(*run)).second)
-                continue;
-            m_used.insert({way, arguments});
-            tasks.push_back(task(kind, arguments, *run));
-            return true;
+        const auto &sets = kind == SheetTask::Wrap ? m_source.large : m_source.small;
+        // Wrapping is looked for among fewer calls: large ones that stop at
+        // a limit would use up the runs the other kinds need.
+        const int tries = kind == SheetTask::Wrap ? 20 : std::max<int>(20, 60 / std::max<int>(1, int(sets.size())));
+        for (const SheetSource::Ranges &ranges : sets) {
+            if (ranges.size() != m_source.parameters.size())
+                return false;
+            for (const std::vector<std::int64_t> &arguments : candidates(ranges, tries))
+                if (tried(kind, arguments, tasks))
+                    return true;
         }
         return false;
     }
 
 private:
+    // Every call of a small set, in an order the seed shuffles, so none is
+    // missed; of a larger set, `tries` drawn from it.
+    std::vector<std::vector<std::int64_t>> candidates(const SheetSource::Ranges &ranges, int tries)
+    {
+        constexpr std::uint64_t allAtMost = 400;
+        std::uint64_t all = 1;
+        for (const auto &[low, high] : ranges)
+            all = std::min(allAtMost + 1, all * (std::uint64_t(high) - std::uint64_t(low) + 1));
+        std::vector<std::vector<std::int64_t>> out;
+        if (all > allAtMost) {
+            for (int i = 0; i < tries; ++i) {
+                out.emplace_back();
+                for (const auto &range : ranges)
+                    out.back().push_back(drawIn(m_random, range));
+            }
+            return out;
+        }
+        out.emplace_back();
+        for (const auto &[low, high] : ranges) {
+            std::vector<std::vector<std::int64_t>> longer;
+            for (const auto &head : out)
+                for (std::int64_t v = low; v <= high; ++v) {
+                    longer.push_back(head);
+                    longer.back().push_back(v);
+                }
+            out = std::move(longer);
+        }
+        for (std::size_t i = out.size(); i > 1; --i)
+            std::swap(out[i - 1], out[below(m_random, i)]);
+        return out;
+    }
+
+    bool tried(SheetTask::Kind kind, const std::vector<std::int64_t> &arguments, std::vector<SheetTask> &tasks)
+    {
+        // A call is asked about once in each way; a tree shown whole
+        // would answer the same tree to fill in.
+        const int way = kind == SheetTask::Definition ? int(SheetTask::Tree) : int(kind);
+        if (m_used.count({way, arguments}))
+            return false;
+        const Engine *run = runOf(arguments);
+        if (!run || !suits(kind, *run))
+            return false;
+        // Two calls whose first wrapping call is the same ask the same.
+        if (kind == SheetTask::Wrap && !m_wrapping.insert(firstWrappingCall(*run)).second)
+            return false;
+        m_used.insert({way, arguments});
+        tasks.push_back(task(kind, arguments, *run));
+        return true;
+    }
+
     const Engine *runOf(const std::vector<std::int64_t> &arguments)
     {
         auto it = m_runs.find(arguments);
         if (it == m_runs.end()) {
+            // A run that stops at a limit takes a moment; after so many the
+            // sheet makes do with the calls it has.
+            if (m_stopped == mostStopped)
+                return nullptr;
             std::string why;
-            it = m_runs.emplace(arguments, m_source.run ? m_source.run(arguments, &why) : nullptr).first;
+            std::unique_ptr<Engine> run = m_source.run ? m_source.run(arguments, &why) : nullptr;
+            // Only runs that end are of use; the others are forgotten at once.
+            if (!run || !ends(*run)) {
+                run.reset();
+                ++m_stopped;
+            }
+            it = m_runs.emplace(arguments, std::move(run)).first;
         }
         return it->second.get();
     }
 
     static bool suits(SheetTask::Kind kind, const Engine &e)
     {
-        if (!ends(e))
-            return false;
         const std::uint64_t calls = callsOf(e);
         const auto height = e.height(e.root()).value_or(~std::uint64_t(0));
         switch (kind) {
@@ -264,6 +311,8 @@ private:
     std::map<std::vector<std::int64_t>, std::unique_ptr<Engine>> m_runs;
     std::set<std::pair<int, std::vector<std::int64_t>>> m_used;
     std::set<std::string> m_wrapping;
+    static constexpr int mostStopped = 60;
+    int m_stopped = 0;
 };
 
 } // namespace
@@ -316,11 +365,14 @@ SheetSource sheetSource(const Program &program, std::size_t index, Arithmetic ar
     s.width = arithmetic == Arithmetic::Exact   ? SheetWidth::Exact
               : arithmetic == Arithmetic::Bits32 ? SheetWidth::Bits32
                                                  : SheetWidth::Bits64;
-    // Nothing is known of its arguments: small ones, and for wrapping
-    // larger ones; the limits leave out what runs long.
-    s.small.assign(d.parameters.size(), {0, 8});
+    // Nothing is known of its arguments: small ones first, wider where
+    // those make no calls worth asking about (quersumme(7)), and for
+    // wrapping larger ones; the limits leave out what runs long.
+    const std::size_t arity = d.parameters.size();
+    for (const std::int64_t most : {8, 30, 1000, 99999})
+        s.small.push_back(SheetSource::Ranges(arity, {0, most}));
     if (s.width != SheetWidth::Exact)
-        s.large.assign(d.parameters.size(), {1, 100});
+        s.large.push_back(SheetSource::Ranges(arity, {1, 100}));
     auto shared = std::make_shared<const Program>(program);
     s.run = [shared, index, arithmetic](const std::vector<std::int64_t> &arguments,
                                         std::string *why) -> std::unique_ptr<Engine> {

@@ -31,9 +31,10 @@ struct SheetSource {
     // with `why` set.
     std::function<std::unique_ptr<Engine>(const std::vector<std::int64_t> &arguments, std::string *why)> run;
     // Arguments a task is drawn from, one range per parameter: small calls
-    // a student can follow by hand, and larger ones where values wrap
-    // (none in exact arithmetic).
-    std::vector<std::pair<std::int64_t, std::int64_t>> small, large;
+    // a student can follow by hand, wider sets tried where the first gives
+    // no task; and larger ones where values wrap (none in exact arithmetic).
+    using Ranges = std::vector<std::pair<std::int64_t, std::int64_t>>;
+    std::vector<Ranges> small, large;
 };
 
 // One of the six, in the width the dialogs compute in.

@@ -363,6 +363,9 @@ private slots:
         QTest::newRow("no wrapping in exact arithmetic") << QString(ownFib) << int(Arithmetic::Exact) << 4;
         QTest::newRow("never ends") << QStringLiteral("f(n) = f(n)\n") << int(Arithmetic::Bits32) << 0;
         QTest::newRow("fails for every argument") << QStringLiteral("f(n) = n div 0\n") << int(Arithmetic::Exact) << 0;
+        QTest::newRow("calls only from two digits on")
+            << QStringLiteral("quersumme(n) = n falls n < 10; n mod 10 + quersumme(n div 10) sonst\n")
+            << int(Arithmetic::Exact) << 4;
         QTest::newRow("too many calls for a tree")
             << QStringLiteral("g(n) = 0 falls n = 0; g(n − 1) + 1 sonst\nf(n) = g(n + 20)\n") << int(Arithmetic::Bits64)
             << 4;
