@@ -398,7 +398,7 @@ Worksheet makeWorksheet(const SheetSource &source, const SheetRequest &request)
 {
     Worksheet sheet;
     sheet.title = request.title.empty() ? "Arbeitsblatt: " + source.title : request.title;
-    sheet.source = source.title;
+    sheet.name = source.name;
     sheet.seed = request.seed;
 
     // The kinds asked for, each once, in an order the seed shuffles; a

@@ -71,7 +71,7 @@ const char *kindName(SheetTask::Kind kind);
 struct Worksheet {
     std::string title;
     std::uint64_t seed = 1;              // printed, to make it again
-    std::string source;                  // the definition's title
+    std::string name;                    // the definition's: "Fib"
     std::vector<std::string> definition; // shown on top; empty where a task asks for it
     std::string note;                    // said under the definition
     std::vector<SheetTask> tasks;

@@ -135,8 +135,8 @@ private:
 
         const QFont small = font(10);
         if (!m_sheet.definition.empty()) {
-            text(QRectF(0, m_y, m_width, lineHeight(small)),
-                 fitted(small, QStringLiteral("Die Definition: ") + qs(m_sheet.source), m_width), small, colours::hint);
+            const QString caption = QStringLiteral("Die Definition von ") + qs(m_sheet.name) + u':';
+            text(QRectF(0, m_y, m_width, lineHeight(small)), fitted(small, caption, m_width), small, colours::hint);
             m_y += lineHeight(small) + 1.5;
             const QFont mono = font(10.5, false, true);
             const double h = lineHeight(mono) * double(m_sheet.definition.size()) + 4;
