@@ -159,7 +159,8 @@ private slots:
             BoxWatch boxes;
             QTest::mouseClick(key, Qt::LeftButton);
             QTRY_COMPARE(boxes.boxes.size(), 1);
-            QVERIFY2(boxes.boxes.front().text.contains(QStringLiteral("„Anzeigen“")), qPrintable(boxes.boxes.front().text));
+            const QString said = boxes.boxes.front().text;
+            QVERIFY2(said.contains(QStringLiteral("„Anzeigen“")), qPrintable(said));
         }
 
         window.findChild<QComboBox *>(QStringLiteral("cbBeispiel"))->setCurrentIndex(int(Function::NFR));

@@ -378,7 +378,8 @@ private slots:
         const Program p = program(text.toUtf8().constData());
         const SheetSource source = sheetSource(p, p.definitions.size() - 1, Arithmetic(arithmetic));
         for (std::uint64_t seed : {1, 2, 3}) {
-            const Worksheet sheet = makeWorksheet(source, request(seed, 4, {SheetTask::Wrap, SheetTask::Tree, SheetTask::Value}));
+            const Worksheet sheet =
+                makeWorksheet(source, request(seed, 4, {SheetTask::Wrap, SheetTask::Tree, SheetTask::Value}));
             QCOMPARE(int(sheet.tasks.size()), tasks);
             for (const SheetTask &t : sheet.tasks)
                 QVERIFY(t.kind != SheetTask::Wrap || arithmetic != int(Arithmetic::Exact));
