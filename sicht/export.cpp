@@ -30,10 +30,12 @@ QString failure(const QString &fileName, const QString &why)
         .arg(QDir::toNativeSeparators(fileName), why);
 }
 
+} // namespace
+
 // Through a temporary file renamed at the end, so a failed write leaves
 // whatever was there before. The buffer is emptied and checked before the
 // commit: commit() does not see a write that fails there (a full disk).
-QString save(const QByteArray &data, const QString &fileName)
+QString saveWhole(const QByteArray &data, const QString &fileName)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.flush()
@@ -41,6 +43,8 @@ QString save(const QByteArray &data, const QString &fileName)
         return failure(fileName, file.errorString());
     return {};
 }
+
+namespace {
 
 // Lets the window repaint and answer the window system while a large
 // picture is made; what the user types or clicks waits until it is saved.
@@ -190,12 +194,7 @@ QString exportPicture(const Painting &paint, QSizeF size, ExportFormat format, c
     }
     if (data.isEmpty())
         return failure(fileName, QStringLiteral("das Bild lässt sich nicht erzeugen, es ist vielleicht zu groß"));
-    return save(data, fileName);
-}
-
-QString saveBytes(const QByteArray &data, const QString &fileName)
-{
-    return save(data, fileName);
+    return saveWhole(data, fileName);
 }
 
 QString exportText(const QStringList &lines, const QString &fileName)
@@ -203,7 +202,7 @@ QString exportText(const QStringList &lines, const QString &fileName)
     QString text;
     for (const QString &line : lines)
         text += line + u'\n';
-    return save(text.toUtf8(), fileName);
+    return saveWhole(text.toUtf8(), fileName);
 }
 
 QString askSaveName(QWidget *parent, const QString &title, const QString &suggested, const QString &filters)

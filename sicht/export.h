@@ -35,8 +35,8 @@ std::optional<ExportFormat> formatOf(const QString &fileName);
 QString exportPicture(const Painting &paint, QSizeF size, ExportFormat format, const QString &fileName,
                       const QString &title);
 
-// The bytes as they are. Same messages as exportPicture.
-QString saveBytes(const QByteArray &data, const QString &fileName);
+// Writes `data` whole, or leaves what was there. Same messages as exportPicture.
+QString saveWhole(const QByteArray &data, const QString &fileName);
 
 // UTF-8, each line ended by "\n". Same messages as exportPicture.
 QString exportText(const QStringList &lines, const QString &fileName);

@@ -32,6 +32,8 @@ constexpr QRgb right = qRgb(0x00, 0x60, 0x00), wrong = qRgb(0xA0, 0x00, 0x00);
 
 // The editor: the notation's words and numbers; comments in the hint's grey.
 constexpr QRgb keyword = qRgb(0x1F, 0x4E, 0x9A), numberInk = qRgb(0x8A, 0x4F, 0x00);
+// Worksheets: the solution's answers, boxes given to the student.
+constexpr QRgb solution = qRgb(0x1F, 0x4E, 0x9A), given = foldFill;
 
 struct Pair {
     const char *what;
@@ -77,6 +79,9 @@ constexpr Pair pairs[] = {
     {"Editor: Schlüsselwort", keyword, paper},
     {"Editor: Zahl", numberInk, paper},
     {"Editor: Fehlerstelle", ink, alarmGround},
+    {"Arbeitsblatt: Lösung", solution, paper},
+    {"Arbeitsblatt: vorgegebenes Kästchen", ink, given},
+    {"Arbeitsblatt: Fußzeile und Hinweise", hint, paper},
 };
 
 // The window's own roles, where the style's may read too faintly; disabled

@@ -3,6 +3,7 @@
 #include "ui_sichtwindow.h"
 
 #include "application.h"
+#include "arbeitsblatt.h"
 #include "aufwand.h"
 #include "calls.h" // the six: the examples offered, and their runs made here
 #include "editor.h"
@@ -18,6 +19,7 @@
 #include "quote.h"
 #include "recursions.h"
 #include "stockicon.h"
+#include "worksheet.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
@@ -271,6 +273,7 @@ SichtWindow::SichtWindow(QWidget *parent)
     onEvent(ui->eWeg, &QLineEdit::returnPressed, this, &SichtWindow::jumpClick);
     onEvent(ui->bSpeichern, &QPushButton::clicked, this, &SichtWindow::saveClick);
     onEvent(ui->bAufwand, &QPushButton::clicked, this, &SichtWindow::costClick);
+    onEvent(ui->bArbeitsblatt, &QPushButton::clicked, this, &SichtWindow::sheetClick);
     onEvent(ui->bGross, &QPushButton::toggled, this, &SichtWindow::largeChanged);
     onEvent(ui->eVorhersage, &QLineEdit::returnPressed, this, &SichtWindow::guessEntered);
     onEvent(ui->cbGedaechtnis, &QCheckBox::toggled, this, &SichtWindow::refresh);
@@ -404,10 +407,12 @@ void SichtWindow::largeChanged()
         large ? move(widget, ui->lySchritte, ui->lySchritte2, stretch)
               : move(widget, ui->lySchritte2, ui->lySchritte, stretch);
     }
-    // The cost window's key stays beside the way, for which the second row
-    // has no room, and comes back last in its row.
-    if (!large)
+    // The worksheet's and the cost window's keys stay beside the way, for
+    // which the second row has no room, and come back last in their row.
+    if (!large) {
+        move(ui->bArbeitsblatt, ui->lyWeg, ui->lyWeg);
         move(ui->bAufwand, ui->lyWeg, ui->lyWeg);
+    }
     // The key itself makes room for the numbers in the top row.
     large ? move(ui->bGross, ui->lyEingabe, ui->lySchritte2) : move(ui->bGross, ui->lySchritte2, ui->lyEingabe);
     // Long group titles would widen the panels past the screen: short
@@ -808,7 +813,7 @@ bool SichtWindow::openLesson(const QString &fileName)
 bool SichtWindow::writeLesson(const QString &fileName)
 {
     const std::string bytes = ::writeLesson(currentLesson());
-    const QString failure = saveBytes(QByteArray(bytes.data(), qsizetype(bytes.size())), fileName);
+    const QString failure = saveWhole(QByteArray(bytes.data(), qsizetype(bytes.size())), fileName);
     if (!failure.isEmpty()) {
         QMessageBox::warning(this, QStringLiteral("Torvex – Rekursion sichtbar"), failure);
         return false;
@@ -1094,6 +1099,24 @@ void SichtWindow::costClick()
     m_cost->show();
     m_cost->raise();
     m_cost->activateWindow();
+}
+
+void SichtWindow::sheetClick()
+{
+    stop();
+    if (!m_input && !m_shownJob) {
+        QMessageBox box(QMessageBox::Information, windowTitle(),
+                        QStringLiteral("Drücke erst „Anzeigen“: Das Arbeitsblatt gilt der Definition, die gezeigt wird."),
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return;
+    }
+    const Interpreter *own = m_shownJob ? m_shownJob->interpreter.get() : nullptr;
+    ArbeitsblattDialog dialog(own ? sheetSource(own->program(), m_shownJob->call.definition, own->arithmetic())
+                                  : sheetSource(m_input->function),
+                              this);
+    dialog.exec();
 }
 
 void SichtWindow::stepped()

@@ -95,6 +95,7 @@ private:
     void jumpClick();
     void saveClick();
     void costClick();
+    void sheetClick();
     void largeKey();
     void largeChanged();
     void placePanes();

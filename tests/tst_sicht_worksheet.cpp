@@ -1,0 +1,404 @@
+// Worksheets without any window: a seed gives the same sheet again and
+// another seed another one; every solution is checked against values
+// computed here independently: the six through the dialogs' own functions
+// with a hook that records their calls, an own Fibonacci definition by its
+// closed forms. Kinds that do not apply give way instead of being wrong.
+
+#include "worksheet.h"
+
+#include "interpreter.h"
+
+#include "recursions.h"
+
+#include <QTest>
+
+#include <gmpxx.h>
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <utility>
+
+namespace {
+
+QString q(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+
+// Everything a sheet says, as one text to compare.
+std::string dump(const Worksheet &sheet)
+{
+    std::string out = sheet.title + "\n" + sheet.note + "\n";
+    for (const std::string &line : sheet.definition)
+        out += line + "\n";
+    for (const SheetTask &t : sheet.tasks) {
+        out += std::to_string(int(t.kind)) + " " + t.call + " " + t.question + "\n";
+        for (const SheetBox &b : t.tree)
+            out += " [" + b.call + "=" + b.value + "@" + std::to_string(b.parent) + (b.blank ? "_" : "") + "]";
+        for (const SheetTask::Blank &b : t.blanks)
+            out += " {" + b.prompt + b.solution + "}";
+        out += "\n";
+    }
+    return out;
+}
+
+const std::vector<SheetTask::Kind> allKinds{SheetTask::Value, SheetTask::Tree, SheetTask::Count, SheetTask::Wrap,
+                                            SheetTask::Definition};
+
+SheetRequest request(std::uint64_t seed, int tasks = 6, std::vector<SheetTask::Kind> kinds = allKinds)
+{
+    SheetRequest r;
+    r.seed = seed;
+    r.tasks = tasks;
+    r.kinds = std::move(kinds);
+    return r;
+}
+
+// The calls one of the dialogs' functions makes, as boxes in the order they
+// begin; stops at the first value that differs from the true one, which is
+// then `wrapped`.
+struct Recorder {
+    std::string name;
+    std::vector<SheetBox> boxes;
+    std::vector<std::vector<std::int64_t>> arguments;
+    std::vector<int> open;
+    std::function<mpz_class(const std::vector<std::int64_t> &)> truth; // none: no wrapping looked for
+    std::optional<std::size_t> wrapped;
+
+    struct Wrapped {};
+
+    template <class... A>
+    void enter(A... a)
+    {
+        std::vector<std::int64_t> args{std::int64_t(a)...};
+        std::string text = name + "(";
+        for (std::size_t i = 0; i < args.size(); ++i)
+            text += (i ? ", " : "") + std::to_string(args[i]);
+        boxes.push_back({text + ")", "", open.empty() ? -1 : open.back(), false});
+        arguments.push_back(args);
+        open.push_back(int(boxes.size()) - 1);
+    }
+    template <class R>
+    R leave(R r)
+    {
+        const auto at = std::size_t(open.back());
+        open.pop_back();
+        boxes[at].value = groupedValue(r);
+        if (truth && truth(arguments[at]) != mpz_class(static_cast<long>(r))) {
+            wrapped = at;
+            throw Wrapped{};
+        }
+        return r;
+    }
+    void neverEnds(const std::string &) const {}
+};
+
+Recorder record(Function f, const std::vector<std::int64_t> &a, bool lookForWrap = false)
+{
+    Recorder r{info(f).name, {}, {}, {}, {}, {}};
+    if (lookForWrap)
+        r.truth = [f](const std::vector<std::int64_t> &args) {
+            mpz_class v;
+            if (f == Function::NFR)
+                mpz_fac_ui(v.get_mpz_t(), static_cast<unsigned long>(args[0]));
+            else // Potenz
+                mpz_ui_pow_ui(v.get_mpz_t(), static_cast<unsigned long>(args[0]), static_cast<unsigned long>(args[1]));
+            return v;
+        };
+    try {
+        switch (f) {
+        case Function::NFR:
+            NFR(a[0], r);
+            break;
+        case Function::Summe:
+            Summe(a[0], r);
+            break;
+        case Function::Quadratsumme:
+            Quadratsumme(a[0], r);
+            break;
+        case Function::Fib:
+            Fib(std::int32_t(a[0]), r);
+            break;
+        case Function::Potenz:
+            Potenz(std::int32_t(a[0]), std::int32_t(a[1]), r);
+            break;
+        case Function::ggT:
+            ggT(std::int32_t(a[0]), std::int32_t(a[1]), r);
+            break;
+        }
+    } catch (const Recorder::Wrapped &) {
+    }
+    return r;
+}
+
+mpz_class fibonacciExact(unsigned long n)
+{
+    mpz_class v;
+    mpz_fib_ui(v.get_mpz_t(), n);
+    return v;
+}
+
+// F(47) in wrapping 32-bit sums, as both Fibs compute it; by a loop, since
+// the recursion takes minutes.
+std::int32_t fib47Wrapped()
+{
+    std::int32_t a = 1, b = 1;
+    for (int i = 3; i <= 47; ++i)
+        a = std::exchange(b, wrapAdd(a, b));
+    return b;
+}
+
+// The boxes of the own fib below, as its definition makes them.
+void fibBoxes(std::int64_t n, int parent, std::vector<SheetBox> &out)
+{
+    out.push_back({"fib(" + std::to_string(n) + ")", fibonacciExact(static_cast<unsigned long>(n)).get_str(), parent,
+                   false});
+    const int self = int(out.size()) - 1;
+    if (n > 2) {
+        fibBoxes(n - 1, self, out);
+        fibBoxes(n - 2, self, out);
+    }
+}
+
+const char *ownFib = "fib(n) = 1 falls n ≤ 2; fib(n − 1) + fib(n − 2) sonst\n";
+
+Program program(const char *text)
+{
+    TextError error;
+    auto p = parseProgram(text, &error);
+    if (!p)
+        qFatal("%s", error.message.c_str());
+    return *p;
+}
+
+// The tree on the student's sheet is the solution's with some boxes empty.
+void checkTree(const SheetTask &t, const std::vector<SheetBox> &expected)
+{
+    QCOMPARE(t.tree.size(), expected.size());
+    int blanks = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        QCOMPARE(q(t.tree[i].call), q(expected[i].call));
+        QCOMPARE(q(t.tree[i].value), q(expected[i].value));
+        QCOMPARE(t.tree[i].parent, expected[i].parent);
+        blanks += t.tree[i].blank;
+    }
+    QVERIFY(!t.tree[0].blank);
+    if (t.kind == SheetTask::Tree)
+        QVERIFY2(blanks >= 2, "a tree to fill in has at least two empty boxes");
+    else
+        QCOMPARE(blanks, 0);
+    QVERIFY(t.tree.size() <= sheetTreeCalls);
+}
+
+} // namespace
+
+class TestSichtWorksheet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sameSeedSameSheet_data()
+    {
+        QTest::addColumn<int>("six"); // -1: the own fib in 32 bits
+        QTest::newRow("Fib") << int(Function::Fib);
+        QTest::newRow("Potenz") << int(Function::Potenz);
+        QTest::newRow("ggT") << int(Function::ggT);
+        QTest::newRow("own fib, 32 bits") << -1;
+    }
+    void sameSeedSameSheet()
+    {
+        QFETCH(int, six);
+        const SheetSource source = six >= 0 ? sheetSource(Function(six))
+                                            : sheetSource(program(ownFib), 0, Arithmetic::Bits32);
+        const std::string first = dump(makeWorksheet(source, request(42)));
+        QCOMPARE(q(dump(makeWorksheet(source, request(42)))), q(first));
+        // Another source object for the same definition: nothing is kept between sheets.
+        const SheetSource again = six >= 0 ? sheetSource(Function(six))
+                                           : sheetSource(program(ownFib), 0, Arithmetic::Bits32);
+        QCOMPARE(q(dump(makeWorksheet(again, request(42)))), q(first));
+        std::set<std::string> seen{first};
+        for (std::uint64_t seed : {1, 2, 3, 43, 1000})
+            seen.insert(dump(makeWorksheet(source, request(seed))));
+        QCOMPARE(seen.size(), std::size_t(6));
+    }
+
+    // The draw is the same on every standard library: the engine's output is
+    // fixed by the standard, the rest is ours. A sheet printed once can be
+    // printed again anywhere from its number.
+    void drawIsPortable()
+    {
+        std::mt19937_64 random(2026);
+        std::vector<std::uint64_t> draws;
+        for (int i = 0; i < 8; ++i)
+            draws.push_back(below(random, 10));
+        std::mt19937_64 again(2026);
+        for (int i = 0; i < 8; ++i) {
+            const std::uint64_t r = again();
+            QCOMPARE(draws[std::size_t(i)], r % 10); // far below the rejection bound
+        }
+        std::mt19937_64 standard; // the standard names its 10000th number
+        for (int i = 0; i < 9999; ++i)
+            standard();
+        QCOMPARE(standard(), 9981545732273789042ull);
+    }
+
+    void sixSolutionsMatchTheirFunctions_data()
+    {
+        QTest::addColumn<int>("f");
+        for (const FunctionInfo &fi : functions())
+            QTest::newRow(fi.name) << int(fi.function);
+    }
+    void sixSolutionsMatchTheirFunctions()
+    {
+        QFETCH(int, f);
+        const Function function = Function(f);
+        const SheetSource source = sheetSource(function);
+        int kindsSeen[sheetKinds] = {};
+        for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+            const Worksheet sheet = makeWorksheet(source, request(seed));
+            QCOMPARE(int(sheet.tasks.size()), 6);
+            // No task asks what another one already asks.
+            std::set<std::string> calls, wrapping;
+            for (const SheetTask &t : sheet.tasks) {
+                const int way = t.kind == SheetTask::Definition ? SheetTask::Tree : t.kind;
+                QVERIFY(calls.insert(std::to_string(way) + t.call).second);
+                QVERIFY(t.kind != SheetTask::Wrap || wrapping.insert(t.blanks.at(0).solution).second);
+            }
+            for (const SheetTask &t : sheet.tasks) {
+                ++kindsSeen[t.kind];
+                if (t.kind == SheetTask::Wrap && function == Function::Fib) {
+                    // F(47) is the first past 2^31 − 1, on the leftmost way
+                    // down; recording the calls before it would take minutes.
+                    QVERIFY(t.arguments.at(0) >= 47);
+                    QCOMPARE(q(t.blanks.at(0).solution), QStringLiteral("Fib(47)"));
+                    QCOMPARE(q(t.blanks.at(1).solution), q(exactText(fibonacciExact(47))));
+                    QCOMPARE(q(t.blanks.at(2).solution), q(groupedValue(fib47Wrapped())));
+                    continue;
+                }
+                const Recorder calls = record(function, t.arguments, t.kind == SheetTask::Wrap);
+                QCOMPARE(q(t.call), q(calls.boxes.front().call));
+                switch (t.kind) {
+                case SheetTask::Value:
+                    QCOMPARE(q(t.blanks.at(0).solution), q(calls.boxes.front().value));
+                    break;
+                case SheetTask::Count:
+                    QCOMPARE(q(t.blanks.at(0).solution), q(grouped(calls.boxes.size())));
+                    break;
+                case SheetTask::Tree:
+                case SheetTask::Definition:
+                    checkTree(t, calls.boxes);
+                    break;
+                case SheetTask::Wrap: {
+                    QVERIFY(calls.wrapped);
+                    const SheetBox &first = calls.boxes[*calls.wrapped];
+                    QCOMPARE(q(t.blanks.at(0).solution), q(first.call));
+                    QCOMPARE(q(t.blanks.at(2).solution), q(first.value));
+                    const mpz_class truth = calls.truth(calls.arguments[*calls.wrapped]);
+                    QCOMPARE(q(t.blanks.at(1).solution), q(exactText(truth)));
+                    break;
+                }
+                }
+            }
+            if (sheet.tasks.front().kind == SheetTask::Definition) {
+                QVERIFY(sheet.definition.empty());
+                QCOMPARE(sheet.tasks.front().blanks.size(), definition(function).size());
+                QCOMPARE(q(sheet.tasks.front().blanks.back().solution), q(definition(function).back().text));
+            } else
+                QCOMPARE(sheet.definition.size(), definition(function).size());
+        }
+        // Each kind turns up, save wrapping where the values never outgrow
+        // their width for arguments a sheet can ask about.
+        const bool wraps = function == Function::NFR || function == Function::Fib || function == Function::Potenz;
+        for (int k = 0; k < sheetKinds; ++k)
+            QVERIFY2(k == SheetTask::Wrap ? (kindsSeen[k] > 0) == wraps : kindsSeen[k] > 0, kindName(SheetTask::Kind(k)));
+    }
+
+    void ownSolutionsMatchFibonacci()
+    {
+        const SheetSource source = sheetSource(program(ownFib), 0, Arithmetic::Bits32);
+        QCOMPARE(q(source.name), QStringLiteral("fib"));
+        int kindsSeen[sheetKinds] = {};
+        for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+            const Worksheet sheet = makeWorksheet(source, request(seed));
+            QCOMPARE(int(sheet.tasks.size()), 6);
+            for (const SheetTask &t : sheet.tasks) {
+                ++kindsSeen[t.kind];
+                const std::int64_t n = t.arguments.at(0);
+                QCOMPARE(q(t.call), "fib(" + QString::number(n) + ")");
+                // By the definition fib(0) is 1, as fib(1) and fib(2).
+                const mpz_class f = n <= 2 ? mpz_class(1) : fibonacciExact(static_cast<unsigned long>(n));
+                switch (t.kind) {
+                case SheetTask::Value:
+                    QCOMPARE(q(t.blanks.at(0).solution), q(f.get_str()));
+                    break;
+                case SheetTask::Count: // 2·F(n) − 1 calls
+                    QCOMPARE(q(t.blanks.at(0).solution), q(grouped(n <= 2 ? 1 : 2 * f.get_ui() - 1)));
+                    break;
+                case SheetTask::Tree:
+                case SheetTask::Definition: {
+                    std::vector<SheetBox> boxes;
+                    fibBoxes(n, -1, boxes);
+                    checkTree(t, boxes);
+                    break;
+                }
+                case SheetTask::Wrap:
+                    QVERIFY(n >= 47);
+                    QCOMPARE(q(t.blanks.at(0).solution), QStringLiteral("fib(47)"));
+                    QCOMPARE(q(t.blanks.at(1).solution), q(exactText(fibonacciExact(47))));
+                    QCOMPARE(q(t.blanks.at(2).solution), q(groupedValue(fib47Wrapped())));
+                    break;
+                }
+            }
+        }
+        for (int k = 0; k < sheetKinds; ++k)
+            QVERIFY2(kindsSeen[k] > 0, kindName(SheetTask::Kind(k)));
+    }
+
+    void kindsThatDoNotApplyGiveWay_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("arithmetic");
+        QTest::addColumn<int>("tasks"); // how many the sheet still has
+        QTest::newRow("no wrapping in exact arithmetic") << QString(ownFib) << int(Arithmetic::Exact) << 4;
+        QTest::newRow("never ends") << QStringLiteral("f(n) = f(n)\n") << int(Arithmetic::Bits32) << 0;
+        QTest::newRow("fails for every argument") << QStringLiteral("f(n) = n div 0\n") << int(Arithmetic::Exact) << 0;
+        QTest::newRow("calls only from two digits on")
+            << QStringLiteral("quersumme(n) = n falls n < 10; n mod 10 + quersumme(n div 10) sonst\n")
+            << int(Arithmetic::Exact) << 4;
+        QTest::newRow("too many calls for a tree")
+            << QStringLiteral("g(n) = 0 falls n = 0; g(n − 1) + 1 sonst\nf(n) = g(n + 20)\n") << int(Arithmetic::Bits64)
+            << 4;
+    }
+    void kindsThatDoNotApplyGiveWay()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, arithmetic);
+        QFETCH(int, tasks);
+        const Program p = program(text.toUtf8().constData());
+        const SheetSource source = sheetSource(p, p.definitions.size() - 1, Arithmetic(arithmetic));
+        for (std::uint64_t seed : {1, 2, 3}) {
+            const Worksheet sheet =
+                makeWorksheet(source, request(seed, 4, {SheetTask::Wrap, SheetTask::Tree, SheetTask::Value}));
+            QCOMPARE(int(sheet.tasks.size()), tasks);
+            for (const SheetTask &t : sheet.tasks)
+                QVERIFY(t.kind != SheetTask::Wrap || arithmetic != int(Arithmetic::Exact));
+        }
+    }
+
+    // ggT's values never grow: asked only for wrapping, the sheet is empty
+    // rather than wrong; Summe's counts are asked for again on other calls.
+    void onlyOneKind()
+    {
+        QVERIFY(makeWorksheet(sheetSource(Function::ggT), request(5, 3, {SheetTask::Wrap})).tasks.empty());
+        const Worksheet counts = makeWorksheet(sheetSource(Function::Summe), request(5, 8, {SheetTask::Count}));
+        QCOMPARE(int(counts.tasks.size()), 8);
+        std::set<std::string> calls;
+        for (const SheetTask &t : counts.tasks)
+            calls.insert(t.call);
+        QCOMPARE(calls.size(), std::size_t(8));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSichtWorksheet)
+#include "tst_sicht_worksheet.moc"
