@@ -188,6 +188,8 @@ private slots:
     void costWindowOpens();
     void fitsSmallScreens();
     void screenReaderHearsTheTexts();
+    void outlineRowsSpoken_data();
+    void outlineRowsSpoken();
     void stepKeysWhereverTheFocusIs_data();
     void stepKeysWhereverTheFocusIs();
     void deepOutlineRowsInView();
@@ -237,7 +239,7 @@ void TestSichtWindow::fib5ByKeyboard()
     QCOMPARE(v.find<QListWidget>("lwStapel")->item(0)->text(), "Fertig: Fib(5) = 5.");
     const QAbstractItemModel *outline = v.find<QTreeView>("tvGliederung")->model();
     QCOMPARE(outline->index(0, 0).data(Qt::AccessibleTextRole).toString(),
-             "Aufruf Fib(5), Tiefe 1, gibt 5 zurück, aktueller Aufruf");
+             "Aufruf Fib(5), Tiefe 1, 9 Aufrufe, gibt 5 zurück, aktueller Aufruf");
 
     // To the start and back to the end by keyboard.
     v.keys(Qt::Key_Home);
@@ -602,6 +604,46 @@ void TestSichtWindow::screenReaderHearsTheTexts()
     // Empty, the depth line says what it is, not the name of its box.
     v.show(Function::Fib, "x");
     QCOMPARE(QAccessible::queryAccessibleInterface(v.find("lTiefe"))->text(QAccessible::Name), "Tiefe: –");
+}
+
+// What a screen reader says for an outline row: the call, its depth, what
+// it costs and how far it is.
+void TestSichtWindow::outlineRowsSpoken_data()
+{
+    QTest::addColumn<int>("function");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QList<int>>("rows"); // the way down, row by row under the first call
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("base case just returned") << int(Function::Fib) << "5" << "" << 5 << QList<int>{0, 0, 0}
+        << "Aufruf Fib(2), Tiefe 4, 1 Aufruf, gibt 1 zurück, Basisfall, aktueller Aufruf";
+    QTest::newRow("caller still running") << int(Function::Fib) << "5" << "" << 5 << QList<int>{0}
+        << "Aufruf Fib(4), Tiefe 2, 5 Aufrufe, läuft noch";
+    QTest::newRow("never ends") << int(Function::ggT) << "2" << "-4" << 2 << QList<int>{}
+        << "Aufruf ggT(2, -4), Tiefe 1, unendlich viele Aufrufe, läuft noch";
+    QTest::newRow("too many to say every digit") << int(Function::Fib) << "200" << "" << 1 << QList<int>{}
+        << "Aufruf Fib(200), Tiefe 1, ≈ 5,61 · 10^41 Aufrufe, läuft noch, aktueller Aufruf";
+}
+
+void TestSichtWindow::outlineRowsSpoken()
+{
+    QFETCH(int, function);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, steps);
+    QFETCH(QList<int>, rows);
+    QFETCH(QString, spoken);
+    Viewer v;
+    QVERIFY(v.open());
+    v.show(Function(function), a, b);
+    v.keys(Qt::Key_Right, steps);
+    const QAbstractItemModel *outline = v.find<QTreeView>("tvGliederung")->model();
+    QModelIndex at = outline->index(0, 0);
+    for (int row : rows)
+        at = outline->index(row, 0, at);
+    QVERIFY(at.isValid());
+    QCOMPARE(at.data(Qt::AccessibleTextRole).toString(), spoken);
 }
 
 void TestSichtWindow::stepKeysWhereverTheFocusIs_data()
