@@ -419,6 +419,50 @@ wait(lambda: "the outline at the end (rows: %s)" % rows(outline), lambda: rows(o
      == ["Aufruf Fib(5), Tiefe 1, 9 Aufrufe, gibt 5 zurück, aktueller Aufruf, eingeklappt"])
 print("Fib(5) stepped through: outline, counters, result")
 
+# --- The buttons by their access keys ----------------------------------------
+
+
+def window_titled(title):
+    for k in range(app.get_child_count()):
+        child = app.get_child_at_index(k)
+        if child is not None and child.get_name() == title and has(child, Atspi.StateType.SHOWING):
+            return child
+    return None
+
+
+key("alt+f")
+named(step, "Schritt 0 von 18")
+key("alt+e")
+named(step, "Schritt 18 von 18")
+key("alt+z")
+named(step, "Schritt 17 von 18")
+play = find(window, R.PUSH_BUTTON, name="Abspielen")
+key("alt+a")
+name_heard(play, "Anhalten")
+# One step at two a second, then the player stops at the end by itself.
+named(step, "Schritt 18 von 18")
+named(play, "Abspielen")
+key("alt+w")
+typed("Fib(5) -> Fib(3)")
+key("alt+s")
+named(now, "Aktueller Schritt: Aufruf Fib(3) beginnt, Tiefe 2.")
+key("alt+g")
+named(step, "Schritt 0 von 18")
+key("alt+p")
+wait("the save dialog", lambda: window_titled("Ansicht speichern"))
+key("Escape")
+wait("the save dialog closed", lambda: window_titled("Ansicht speichern") is None)
+key("alt+d")
+wait("the cost window", lambda: window_titled("Aufwand von Fib(n)"))
+key("alt+c")
+wait("the cost window closed", lambda: window_titled("Aufwand von Fib(n)") is None)
+# Back in the viewer's window, where the step keys act.
+subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Torvex – Rekursion sichtbar$", "windowactivate",
+                "--sync"], timeout=WAIT, check=False)
+key("alt+u")
+wait_focus("'Aufrufe bisher'", lambda f: f == so_far)
+print("every button by its access key: steps, player, way, save dialog, cost window")
+
 # --- A guess judged ----------------------------------------------------------
 
 key("alt+h")
