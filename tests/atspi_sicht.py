@@ -4,8 +4,9 @@ Started by atspi_sicht.sh on an accessibility bus, with the viewer's path:
 it starts the viewer once it listens.
 Through one Fib(5) and a never-ending ggT(2, -4), every text that changes
 must be readable after it changed (a name, a text, a state, with its event,
-as a screen reader hears it), every action must have a key or be a Tab
-stop, and the call tree must show its focus. Keys go in through xdotool.
+as a screen reader hears it), every action must have a key of its own and a
+named Tab stop, and the call tree must show its focus. Keys go in through
+xdotool.
 Exit 0: all read; 1: a failure, said on stderr; 77: no bus to read.
 """
 
@@ -74,7 +75,7 @@ def has(obj, state):
 
 
 def every(root, depth=0):
-    """root and all below it; a list or tree's rows only where asked."""
+    """root and all below it, with their depth."""
     yield root, depth
     for k in range(root.get_child_count()):
         child = root.get_child_at_index(k)
@@ -275,7 +276,9 @@ named(depth, "Tiefe: jetzt 1, am tiefsten bisher 1")
 text_is(so_far, "1")
 wait("the first outline row", lambda: rows(outline) == [
     "Aufruf Fib(5), Tiefe 1, 9 Aufrufe, läuft noch, aktueller Aufruf"])
-# --- Every action by keyboard -----------------------------------------------
+
+# --- Every action by keyboard, one step in so that every key is enabled -------
+
 
 def keys_said(when):
     """Every push button, box, field and slider in sight and enabled has an
@@ -331,6 +334,7 @@ for on in (True, False):
 # The call tree without focus, for the frame it gets with it.
 unfocused = frame_pixels(tree)
 
+
 def tab_round(when):
     """The Tab stops once round, each with a name to say; the call tree's
     edge pixels when it had the focus."""
@@ -374,6 +378,8 @@ if shot is None:
 if shot == unfocused or len(set(shot)) != 1:
     fail("no focus frame round the call tree: edges %s with focus, %s without" % (shot, unfocused))
 print("call tree focus frame: %s, without focus %s" % (shot[0], unfocused))
+
+# --- Stepping on: the outline row by row -------------------------------------
 
 for _ in range(6):
     key("ctrl+Right")
