@@ -1,5 +1,7 @@
 #include "outline.h"
 
+#include "calltree.h"
+
 #include <QFont>
 
 namespace {
@@ -181,6 +183,10 @@ QString Outline::spoken(const Path &path, const Call &call) const
 {
     const Engine &run = m_walk->run();
     QString text = "Aufruf " + qs(run.text(call)) + ", Tiefe " + qs(grouped(call.depth + 1));
+    // What the call costs, itself included: heard row by row, the counts
+    // show where the work lies.
+    const Count calls = run.calls(call);
+    text += calls.small() == 1u ? QStringLiteral(", 1 Aufruf") : ", " + CallTree::shortCount(calls) + " Aufrufe";
     if (m_seen->hasReturned(path)) {
         text += ", gibt " + qs(run.valueText(call).value_or("0")) + " zurück";
         if (run.isBaseCase(call))

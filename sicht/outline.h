@@ -36,8 +36,9 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // What a screen reader says for a call: "Aufruf Fib(3), Tiefe 3, gibt 2
-    // zurück, Basisfall".
+    // What a screen reader says for a call: "Aufruf Fib(3), Tiefe 3, 3
+    // Aufrufe, gibt 2 zurück"; whether its row is folded, the view's state
+    // says.
     QString spoken(const Path &path, const Call &call) const;
 
 private:

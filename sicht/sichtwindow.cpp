@@ -296,7 +296,6 @@ SichtWindow::SichtWindow(QWidget *parent)
     key(QKeySequence(Qt::CTRL | Qt::Key_End), &SichtWindow::endClick);
     key(QKeySequence(Qt::Key_F5), &SichtWindow::playClick);
     key(QKeySequence(Qt::Key_F9), &SichtWindow::largeKey);
-    key(QKeySequence(Qt::Key_Escape), &SichtWindow::cancelClick);
     // From the editor, where the Enter key starts a new line.
     key(QKeySequence(Qt::CTRL | Qt::Key_Return), &SichtWindow::showClick);
     // Fields would take the step keys for their cursor: they step instead.

@@ -52,9 +52,7 @@ for _ in $(seq 19); do key ctrl+Right; done
 key alt+r
 key ctrl+c
 copied 5 || fail "expected the value 5, read '$result'"
-# "Aufrufe bisher" comes just before "Aufrufe insgesamt" in the tab order.
-key alt+i
-key shift+Tab
+key alt+s
 key ctrl+c
 copied 9 || fail "expected 9 calls, read '$result'"
 echo "Fib(5) = 5 after 9 calls"
@@ -77,8 +75,7 @@ xdotool type --delay 50 0
 key Return
 for _ in $(seq 30); do xdotool key --clearmodifiers ctrl+Right; done
 sleep 0.5
-key alt+i
-key shift+Tab
+key alt+s
 key ctrl+c
 copied 30 || fail "Fib(0): expected 30 calls so far, read '$result'"
 echo "Fib(0) followed 30 calls deep"

@@ -172,6 +172,8 @@ private slots:
     void costWindowOpens();
     void fitsSmallScreens();
     void screenReaderHearsTheTexts();
+    void outlineRowsSpoken_data();
+    void outlineRowsSpoken();
     void stepKeysWhereverTheFocusIs_data();
     void stepKeysWhereverTheFocusIs();
     void deepOutlineRowsInView();
@@ -218,7 +220,7 @@ void TestSichtWindow::fib5ByKeyboard()
     QCOMPARE(v.find<QListWidget>("lwStapel")->item(0)->text(), "Fertig: Fib(5) = 5.");
     const QAbstractItemModel *outline = v.find<QTreeView>("tvGliederung")->model();
     QCOMPARE(outline->index(0, 0).data(Qt::AccessibleTextRole).toString(),
-             "Aufruf Fib(5), Tiefe 1, gibt 5 zurück, aktueller Aufruf");
+             "Aufruf Fib(5), Tiefe 1, 9 Aufrufe, gibt 5 zurück, aktueller Aufruf");
 
     // To the start and back to the end by keyboard.
     v.keys(Qt::Key_Home);
@@ -585,6 +587,46 @@ void TestSichtWindow::screenReaderHearsTheTexts()
     QCOMPARE(QAccessible::queryAccessibleInterface(v.find("lTiefe"))->text(QAccessible::Name), "Tiefe: –");
 }
 
+// What a screen reader says for an outline row: the call, its depth, what
+// it costs and how far it is.
+void TestSichtWindow::outlineRowsSpoken_data()
+{
+    QTest::addColumn<int>("function");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QList<int>>("rows"); // the way down, row by row under the first call
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("base case just returned") << int(Function::Fib) << "5" << "" << 5 << QList<int>{0, 0, 0}
+        << "Aufruf Fib(2), Tiefe 4, 1 Aufruf, gibt 1 zurück, Basisfall, aktueller Aufruf";
+    QTest::newRow("caller still running") << int(Function::Fib) << "5" << "" << 5 << QList<int>{0}
+        << "Aufruf Fib(4), Tiefe 2, 5 Aufrufe, läuft noch";
+    QTest::newRow("never ends") << int(Function::ggT) << "2" << "-4" << 2 << QList<int>{}
+        << "Aufruf ggT(2, -4), Tiefe 1, unendlich viele Aufrufe, läuft noch";
+    QTest::newRow("too many to say every digit") << int(Function::Fib) << "200" << "" << 1 << QList<int>{}
+        << "Aufruf Fib(200), Tiefe 1, ≈ 5,61 · 10^41 Aufrufe, läuft noch, aktueller Aufruf";
+}
+
+void TestSichtWindow::outlineRowsSpoken()
+{
+    QFETCH(int, function);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, steps);
+    QFETCH(QList<int>, rows);
+    QFETCH(QString, spoken);
+    Viewer v;
+    QVERIFY(v.open());
+    v.show(Function(function), a, b);
+    v.keys(Qt::Key_Right, steps);
+    const QAbstractItemModel *outline = v.find<QTreeView>("tvGliederung")->model();
+    QModelIndex at = outline->index(0, 0);
+    for (int row : rows)
+        at = outline->index(row, 0, at);
+    QVERIFY(at.isValid());
+    QCOMPARE(at.data(Qt::AccessibleTextRole).toString(), spoken);
+}
+
 void TestSichtWindow::stepKeysWhereverTheFocusIs_data()
 {
     QTest::addColumn<QString>("focus");
@@ -898,7 +940,7 @@ void TestSichtWindow::largeViewFitsAProjector()
     QVERIFY(v.open());
     QVERIFY(v.find("bGross")->toolTip().contains("(F9)"));
     QTest::keyClick(&v.window, Qt::Key_F9);
-    QVERIFY(v.find<QPushButton>("bGross")->isChecked());
+    QTRY_VERIFY(v.find<QPushButton>("bGross")->isChecked());
     v.find<QCheckBox>("cbVorhersage")->setChecked(predict);
     if (function < 0) {
         auto *list = v.find<QComboBox>("cbBeispiel");
@@ -948,7 +990,9 @@ void TestSichtWindow::largeViewBackAndRemembered()
         QCOMPARE(v.find("eWeg")->geometry(), field);
         QCOMPARE(v.find("cbGedaechtnis")->geometry(), memo);
         QCOMPARE(v.find<QGroupBox>("gbStapel")->title(), "Aufrufstapel (oben der erste Aufruf, unten der aktuelle)");
+        // The button's own key: it clicks once its press has shown.
         QTest::keyClick(&v.window, Qt::Key_F9);
+        QTRY_VERIFY(v.find<QPushButton>("bGross")->isChecked());
     }
     // The next start comes up large, and normal once switched back.
     {
