@@ -122,12 +122,13 @@ void PicturePane::paintDrawing(QPainter &p, QSizeF size) const
         const QLineF line(t.map(QPointF(s.x1, s.y1)), t.map(QPointF(s.x2, s.y2)));
         (s.call >= first && s.call < end ? current : before).push_back(line);
     }
+    // Many strokes as hairlines: the painter's fast way, and wider lines
+    // would only fill the gaps between them.
     const double u = unit();
-    QPen ink(QColor(colours::ink), u * 1.2, Qt::SolidLine, Qt::RoundCap);
-    p.setPen(ink);
+    const auto width = [&](std::size_t lines, double wide) { return lines > 2000 ? 0.0 : u * wide; };
+    p.setPen(QPen(QColor(colours::ink), width(strokes.size(), 1.2), Qt::SolidLine, Qt::RoundCap));
     p.drawLines(before.data(), int(before.size()));
-    QPen mark(QColor(colours::highlight), u * 2.6, Qt::SolidLine, Qt::RoundCap);
-    p.setPen(mark);
+    p.setPen(QPen(QColor(colours::highlight), width(current.size(), 2.6), Qt::SolidLine, Qt::RoundCap));
     p.drawLines(current.data(), int(current.size()));
 
     // The turtle: a small arrow where it stands, hollow with the pen up.
