@@ -1317,8 +1317,10 @@ struct Hole {
             std::string s = e.name;
             if (!e.operands.empty()) {
                 s += "(";
-                for (std::size_t i = 0; i < e.operands.size(); ++i)
-                    s += (i ? ", " : "") + draw(e.operands[i]).text;
+                for (std::size_t i = 0; i < e.operands.size(); ++i) {
+                    const Drawn a = draw(e.operands[i]);
+                    s += (i ? ", " : "") + (a.value ? text(*a.value) : a.text); // "drehe(-120)", no parentheses
+                }
                 s += ")";
             }
             return {s, std::nullopt};

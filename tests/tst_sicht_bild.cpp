@@ -108,6 +108,7 @@ private slots:
     void values_data();
     void values();
     void writtenAgain();
+    void stackShowsActions();
     void pictureAtEveryStep_data();
     void pictureAtEveryStep();
     void examplesDraw_data();
@@ -222,6 +223,23 @@ void TestSichtBild::writtenAgain()
         QCOMPARE(written(*again), written(*program));
         QCOMPARE(again->picture, program->picture);
     }
+}
+
+// The stack shows a pending case with its actions, the children done as
+// values, the one running as the hole.
+void TestSichtBild::stackShowsActions()
+{
+    std::string error;
+    const auto interpreter = compute(example("Koch-Kurve").text, "koch(2, 90)", &error);
+    const InterpretedRun run(interpreter);
+    QCOMPARE(q(run.pending(run.root(), 0)),
+             QString("koch(2, 90) = □ dann drehe(60) dann koch(1, 30) dann drehe(-120) dann koch(1, 30) dann drehe(60) "
+                     "dann koch(1, 30)"));
+    QCOMPARE(q(run.pending(run.root(), 3)),
+             QString("koch(2, 90) = 4 dann drehe(60) dann 4 dann drehe(-120) dann 4 dann drehe(60) dann □"));
+    const auto hanoi = compute(example("Türme von Hanoi: die Züge").text, "hanoi(2, 1, 3, 2)", &error);
+    const InterpretedRun towers(hanoi);
+    QCOMPARE(q(towers.pending(towers.root(), 1)), QString("hanoi(2, 1, 3, 2) = 1 dann ziehe(1, 3) dann □"));
 }
 
 void TestSichtBild::pictureAtEveryStep_data()
