@@ -11,11 +11,19 @@
 
 namespace {
 
+// A fraction, held apart so that every other value stays as small as
+// before: a million calls' arguments are a million values.
+struct Fraction {
+    std::shared_ptr<const mpq_class> q;
+    friend bool operator==(const Fraction &a, const Fraction &b) { return *a.q == *b.q; }
+};
+
 // A whole number, a truth value or, in drawings, a fraction. A number that
 // fits 64 bits is always kept as one, and a fraction only where it is not
 // whole, so equal calls hash alike; in a fixed width every number fits and
 // none is a fraction.
-using Value = std::variant<std::int64_t, bool, mpz_class, mpq_class>;
+using Value = std::variant<std::int64_t, bool, mpz_class, Fraction>;
+static_assert(sizeof(Value) == sizeof(std::variant<std::int64_t, bool, mpz_class>), "a fraction must not widen every value");
 
 Value canonical(const mpz_class &v)
 {
@@ -28,13 +36,13 @@ Value canonical(const mpq_class &v)
 {
     if (v.get_den() == 1)
         return canonical(mpz_class(v.get_num()));
-    return v;
+    return Fraction{std::make_shared<const mpq_class>(v)};
 }
 
 mpq_class ratio(const Value &v)
 {
-    if (const auto *q = std::get_if<mpq_class>(&v))
-        return *q;
+    if (const auto *f = std::get_if<Fraction>(&v))
+        return *f->q;
     if (const auto *n = std::get_if<std::int64_t>(&v))
         return mpq_class(mpz_class(static_cast<long>(*n)));
     return mpq_class(std::get<mpz_class>(v));
@@ -58,8 +66,8 @@ std::string text(const Value &v)
         return std::to_string(*n);
     if (const auto *t = std::get_if<bool>(&v))
         return *t ? "wahr" : "falsch";
-    if (const auto *q = std::get_if<mpq_class>(&v))
-        return exactText(q->get_num()) + "/" + exactText(q->get_den());
+    if (const auto *f = std::get_if<Fraction>(&v))
+        return exactText(f->q->get_num()) + "/" + exactText(f->q->get_den());
     return exactText(std::get<mpz_class>(v));
 }
 
@@ -77,8 +85,8 @@ std::size_t hashOf(const Value &v)
         return std::hash<std::int64_t>{}(*n);
     if (const auto *t = std::get_if<bool>(&v))
         return *t ? 0x51ed27a9u : 0x2c1b3c6du;
-    if (const auto *q = std::get_if<mpq_class>(&v))
-        return limbHash(q->get_num()) * 31 + limbHash(q->get_den());
+    if (const auto *f = std::get_if<Fraction>(&v))
+        return limbHash(f->q->get_num()) * 31 + limbHash(f->q->get_den());
     return limbHash(std::get<mpz_class>(v));
 }
 
@@ -86,8 +94,8 @@ std::size_t bytesOf(const Value &v)
 {
     if (const auto *m = std::get_if<mpz_class>(&v))
         return mpz_size(m->get_mpz_t()) * sizeof(mp_limb_t);
-    if (const auto *q = std::get_if<mpq_class>(&v))
-        return (mpz_size(q->get_num_mpz_t()) + mpz_size(q->get_den_mpz_t())) * sizeof(mp_limb_t);
+    if (const auto *f = std::get_if<Fraction>(&v))
+        return sizeof(mpq_class) + (mpz_size(f->q->get_num_mpz_t()) + mpz_size(f->q->get_den_mpz_t())) * sizeof(mp_limb_t);
     return 0;
 }
 
@@ -578,7 +586,7 @@ struct Eval {
         const auto *x = std::get_if<std::int64_t>(&a), *y = std::get_if<std::int64_t>(&b);
         if (x && y)
             return (*x > *y) - (*x < *y);
-        if (std::holds_alternative<mpq_class>(a) || std::holds_alternative<mpq_class>(b))
+        if (std::holds_alternative<Fraction>(a) || std::holds_alternative<Fraction>(b))
             return cmp(ratio(a), ratio(b));
         return cmp(big(a), big(b));
     }
@@ -658,7 +666,7 @@ struct Eval {
             return fail("Division durch null", p);
         if (op == Operator::Divide && width())
             return fail("„/“ gibt Brüche: nur beim exakten Rechnen, nicht in " + std::to_string(width()) + " Bit", p);
-        if (op == Operator::Divide || std::holds_alternative<mpq_class>(l) || std::holds_alternative<mpq_class>(r))
+        if (op == Operator::Divide || std::holds_alternative<Fraction>(l) || std::holds_alternative<Fraction>(r))
             return fractions(op, l, r, out, p, sign);
         if (op == Operator::Power && compare(r, std::int64_t(0)) < 0)
             return fail("negativer Exponent", p);
@@ -1195,8 +1203,8 @@ std::string InterpretedRun::exactValue(const Call &c) const
         return {};
     if (const auto *m = std::get_if<mpz_class>(&e.value))
         return m->get_str();
-    if (const auto *q = std::get_if<mpq_class>(&e.value))
-        return q->get_str();
+    if (const auto *f = std::get_if<Fraction>(&e.value))
+        return f->q->get_str();
     return ::text(e.value);
 }
 
