@@ -155,6 +155,11 @@ PictureModel::PictureModel(const InterpretedRun &run)
         listStrokes();
 }
 
+const std::vector<Happening> &PictureModel::happenings(const Call &c) const
+{
+    return m_happenings.at(c.n);
+}
+
 std::uint64_t PictureModel::count(const Call &c) const
 {
     const Count n = m_run.calls(c);
@@ -170,7 +175,6 @@ const PictureModel::Effect &PictureModel::effect(const Call &c) const
 // From the leaves up, on a stack of our own: a chain of calls may be deep.
 void PictureModel::computeEffects()
 {
-    std::unordered_map<std::int64_t, std::vector<Happening>> happenings;
     std::vector<Call> todo{m_run.root()};
     while (!todo.empty()) {
         const Call c = todo.back();
@@ -193,9 +197,14 @@ void PictureModel::computeEffects()
             todo.pop_back();
             continue;
         }
+        auto &list = m_happenings[c.n];
+        if (list.empty())
+            list = m_run.happenings(c);
         bool ready = true;
-        for (int k = 0, n = m_run.children(c); k < n; ++k) {
-            const Call child = m_run.child(c, k);
+        for (const Happening &h : list) {
+            if (h.kind != Happening::Child)
+                continue;
+            const Call child = m_run.child(c, h.child);
             if (!m_effects.count(keyOf(child))) {
                 todo.push_back(child);
                 ready = false;
@@ -203,9 +212,6 @@ void PictureModel::computeEffects()
         }
         if (!ready)
             continue;
-        auto &list = happenings[c.n];
-        if (list.empty())
-            list = m_run.happenings(c);
         Effect e;
         std::uint64_t offset = 1;
         for (const Happening &h : list) {
@@ -230,31 +236,24 @@ void PictureModel::listStrokes()
     struct Frame {
         Call call;
         std::uint64_t number;
-        std::vector<Happening> happenings;
+        const std::vector<Happening> *happenings;
         std::size_t next = 0;
         std::uint64_t offset = 1;
         std::uint64_t drawer; // the call its strokes count for
         bool inside = false;  // below a remembered call
     };
-    std::unordered_map<std::int64_t, std::vector<Happening>> seen;
-    const auto happeningsOf = [&](const Call &c) {
-        auto &list = seen[c.n];
-        if (list.empty())
-            list = m_run.happenings(c);
-        return list;
-    };
     Pose at;
     std::vector<Frame> stack;
-    stack.push_back({m_run.root(), 0, happeningsOf(m_run.root()), 0, 1, 0, false});
+    stack.push_back({m_run.root(), 0, &happenings(m_run.root()), 0, 1, 0, false});
     const std::uint64_t most = std::min(m_total, mostStrokes);
     m_strokes.reserve(most);
     while (!stack.empty() && m_strokes.size() < most) {
         Frame &f = stack.back();
-        if (f.next == f.happenings.size()) {
+        if (f.next == f.happenings->size()) {
             stack.pop_back();
             continue;
         }
-        const Happening h = f.happenings[f.next++];
+        const Happening h = (*f.happenings)[f.next++];
         switch (h.kind) {
         case Happening::Child: {
             Call child = m_run.child(f.call, h.child);
@@ -264,8 +263,7 @@ void PictureModel::listStrokes()
             const std::uint64_t drawer = f.inside ? f.drawer : number;
             const bool inside = f.inside || child.remembered;
             child.remembered = false;
-            auto list = happeningsOf(child);
-            stack.push_back({child, number, std::move(list), 0, 1, drawer, inside});
+            stack.push_back({child, number, &happenings(child), 0, 1, drawer, inside});
             break;
         }
         case Happening::Forward: {
@@ -306,7 +304,7 @@ PictureModel::Effect PictureModel::upTo(const Walk &walk) const
             Call next = at;
             std::uint64_t nextNumber = number;
             bool after = false; // past the child on the way
-            for (const Happening &h : m_run.happenings(at)) {
+            for (const Happening &h : happenings(at)) {
                 if (h.kind != Happening::Child) {
                     act(acc, h, number);
                     continue;
@@ -342,7 +340,7 @@ PictureModel::Effect PictureModel::upTo(const Walk &walk) const
         return acc;
     }
     if (!returned)
-        for (const Happening &h : m_run.happenings(at)) {
+        for (const Happening &h : happenings(at)) {
             if (h.kind == Happening::Child)
                 break;
             act(acc, h, number);

@@ -104,6 +104,8 @@ private:
     // What the run did up to the walk's step, from its start.
     Effect upTo(const Walk &walk) const;
     std::uint64_t count(const Call &c) const;
+    // What a call does, replayed once for every distinct call.
+    const std::vector<Happening> &happenings(const Call &c) const;
 
     const InterpretedRun &m_run;
     Program::Picture m_kind;
@@ -113,4 +115,5 @@ private:
     std::vector<Stroke> m_strokes;
     // By a call's n, twice and once more where remembered.
     std::unordered_map<std::int64_t, Effect> m_effects;
+    std::unordered_map<std::int64_t, std::vector<Happening>> m_happenings;
 };
