@@ -87,6 +87,11 @@ void PicturePane::paintView(QPainter &p, QSizeF size) const
     p.drawText(QRectF(u * 8, u * 4, size.width() - u * 16, u * 20), Qt::AlignLeft | Qt::AlignVCenter,
                (towers ? QStringLiteral("Züge: ") : QStringLiteral("Schritte vor: ")) + count(m_model->done(*m_walk))
                    + QStringLiteral(" von ") + count(m_model->total()));
+    if (towers && m_model->towers(*m_walk).misplaced) {
+        p.setPen(QColor(colours::alarm));
+        p.drawText(QRectF(u * 8, u * 4, size.width() - u * 16, u * 20), Qt::AlignRight | Qt::AlignVCenter,
+                   QStringLiteral("Eine größere Scheibe liegt auf einer kleineren."));
+    }
     if (towers)
         paintTowers(p, size);
     else

@@ -381,6 +381,9 @@ Towers PictureModel::towers(const Walk &walk) const
                 continue; // cannot be: the start holds what the moves need
             t.pegs[std::size_t(p - 1)].push_back({from[from.size() - 1 - r.index].size, r.movedBy});
         }
+    for (const auto &on : t.pegs)
+        for (std::size_t k = 1; k < on.size(); ++k)
+            t.misplaced = t.misplaced || on[k].size > on[k - 1].size;
     return t;
 }
 

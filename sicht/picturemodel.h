@@ -46,6 +46,7 @@ struct Disc {
 struct Towers {
     std::vector<std::vector<Disc>> pegs; // each bottom first; peg 1 first
     std::uint64_t moves = 0;             // done so far
+    bool misplaced = false;              // a larger disc lies on a smaller one
 };
 
 class PictureModel

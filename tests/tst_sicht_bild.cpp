@@ -115,6 +115,7 @@ private slots:
     void examplesDraw();
     void largestAtOnce();
     void clickFindsTheCall();
+    void largerOnSmaller();
     void noPicture_data();
     void noPicture();
 };
@@ -393,6 +394,7 @@ void TestSichtBild::examplesDraw()
         const Towers t = model.towers(walk);
         QCOMPARE(t.moves, std::uint64_t(drawn));
         QCOMPARE(t.pegs.back().size(), std::size_t(4)); // all on peg 3
+        QVERIFY(!t.misplaced);
         return;
     }
     int strokes = 0;
@@ -464,6 +466,31 @@ void TestSichtBild::clickFindsTheCall()
             QVERIFY(model.done(walk) > i);
         }
     }
+}
+
+// The moves are made as written; where one breaks the rule, the towers say so.
+void TestSichtBild::largerOnSmaller()
+{
+    std::string error;
+    const auto interpreter = compute("h(n) = ziehe(1, 2) dann g(n) dann ziehe(1, 2) dann g(n) dann ziehe(2, 3)\n"
+                                     "g(n) = 0",
+                                     "h(0)", &error);
+    const InterpretedRun run(interpreter);
+    const PictureModel model(run);
+    QCOMPARE(model.discs(), 2);
+    Walk walk(run);
+    walk.forward(); // h begins: the small disc onto peg 2
+    QVERIFY(!model.towers(walk).misplaced);
+    walk.forward();
+    walk.forward(); // g returns: the large one onto it
+    Towers t = model.towers(walk);
+    QCOMPARE(t.pegs[1].size(), std::size_t(2));
+    QCOMPARE(t.pegs[1][1].size, 2);
+    QVERIFY(t.misplaced);
+    walk.toEnd(); // and off again
+    t = model.towers(walk);
+    QVERIFY(!t.misplaced);
+    QCOMPARE(t.pegs[2][0].size, 2);
 }
 
 void TestSichtBild::noPicture_data()
