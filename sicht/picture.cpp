@@ -149,15 +149,24 @@ void PicturePane::paintDrawing(QPainter &p, QSizeF size) const
     p.drawPolygon(arrow, 3);
 }
 
+PicturePane::Stand PicturePane::standIn(QSizeF size) const
+{
+    const double u = unit(), caption = u * 24, margin = u * 12;
+    Stand s;
+    s.discs = std::max(1, m_model->discs());
+    s.column = size.width() / m_model->pegs();
+    s.base = size.height() - margin - u * 16; // room for the pegs' numbers below
+    const double high = std::max(1.0, s.base - caption - margin);
+    s.thick = std::min(u * 32, high / (s.discs + 1));
+    return s;
+}
+
 std::vector<PicturePane::DiscShown> PicturePane::discsIn(QSizeF size, const Towers &towers) const
 {
     std::vector<DiscShown> shown;
-    const double u = unit(), caption = u * 24, margin = u * 12;
-    const int pegs = int(towers.pegs.size()), discs = std::max(1, m_model->discs());
-    const double column = size.width() / pegs;
-    const double high = std::max(1.0, size.height() - caption - 2 * margin - u * 16);
-    const double thick = std::min(u * 16, high / (discs + 1));
-    const double base = size.height() - margin - u * 16;
+    const double u = unit();
+    const auto [column, base, thick, discs] = standIn(size);
+    const int pegs = int(towers.pegs.size());
     const double widest = column * 0.9, narrowest = std::min(column * 0.9, std::max(column * 0.15, u * 12));
     for (int peg = 0; peg < pegs; ++peg) {
         const double centre = column * (peg + 0.5);
@@ -175,12 +184,9 @@ void PicturePane::paintTowers(QPainter &p, QSizeF size) const
 {
     const Towers towers = m_model->towers(*m_walk);
     const auto [first, end] = m_model->current(*m_walk);
-    const double u = unit(), margin = u * 12, caption = u * 24;
-    const int pegs = int(towers.pegs.size()), discs = std::max(1, m_model->discs());
-    const double column = size.width() / pegs;
-    const double base = size.height() - margin - u * 16;
-    const double high = std::max(1.0, size.height() - caption - 2 * margin - u * 16);
-    const double thick = std::min(u * 16, high / (discs + 1));
+    const double u = unit(), margin = u * 12;
+    const auto [column, base, thick, discs] = standIn(size);
+    const int pegs = int(towers.pegs.size());
     // The pegs and the ground, then the discs on them.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(colours::line));

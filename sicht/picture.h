@@ -52,6 +52,12 @@ private:
     double unit() const;
     void paintTowers(QPainter &p, QSizeF size) const;
     void paintDrawing(QPainter &p, QSizeF size) const;
+    // Where the towers stand: a column per peg, the ground, a disc's height.
+    struct Stand {
+        double column, base, thick;
+        int discs;
+    };
+    Stand standIn(QSizeF size) const;
     // The discs as painted: a rectangle per disc, with its mover.
     struct DiscShown {
         QRectF rect;
