@@ -46,6 +46,50 @@ const std::vector<Example> &examples()
          std::nullopt},
         {"Eine lange Kette: 1 + 2 + … + n", "s(n) = 0 falls n = 0; n + s(n − 1) sonst\n", "s(1000)",
          Arithmetic::Exact, std::nullopt},
+        // Pictures that move with the calls: each case's parts in order.
+        {"Türme von Hanoi: die Züge",
+         "# n Scheiben von „von“ nach „nach“, „über“ hilft; der Wert zählt die Züge\n"
+         "hanoi(n, von, nach, über) = 0 falls n = 0\n"
+         "    = hanoi(n − 1, von, über, nach) dann ziehe(von, nach) dann hanoi(n − 1, über, nach, von) sonst\n",
+         "hanoi(4, 1, 3, 2)", Arithmetic::Exact, std::nullopt},
+        {"Koch-Kurve",
+         "# Jede Strecke wird zu vier Dritteln mit einer Spitze; der Wert zählt die Striche\n"
+         "koch(n, l) = vor(l) falls n = 0\n"
+         "    = koch(n − 1, l / 3) dann drehe(60) dann koch(n − 1, l / 3) dann drehe(−120) dann koch(n − 1, l / 3) "
+         "dann drehe(60) dann koch(n − 1, l / 3) sonst\n",
+         "koch(3, 270)", Arithmetic::Exact, std::nullopt},
+        {"Kochsche Schneeflocke",
+         "# Drei Koch-Kurven im Dreieck, nach außen gezackt\n"
+         "flocke(n, l) = koch(n, l) dann drehe(−120) dann koch(n, l) dann drehe(−120) dann koch(n, l) dann drehe(−120)\n"
+         "koch(n, l) = vor(l) falls n = 0\n"
+         "    = koch(n − 1, l / 3) dann drehe(60) dann koch(n − 1, l / 3) dann drehe(−120) dann koch(n − 1, l / 3) "
+         "dann drehe(60) dann koch(n − 1, l / 3) sonst\n",
+         "flocke(3, 270)", Arithmetic::Exact, std::nullopt},
+        {"Sierpinski-Dreieck",
+         "# Drei halb so große Dreiecke: links, rechts, oben; dazwischen mit gehobenem Stift\n"
+         "sierpinski(n, l) = vor(l) dann drehe(120) dann vor(l) dann drehe(120) dann vor(l) dann drehe(120) falls n = 0\n"
+         "    = sierpinski(n − 1, l / 2) dann hebe dann vor(l / 2) dann senke dann sierpinski(n − 1, l / 2) "
+         "dann hebe dann drehe(120) dann vor(l / 2) dann drehe(−120) dann senke dann sierpinski(n − 1, l / 2) "
+         "dann hebe dann drehe(−120) dann vor(l / 2) dann drehe(120) dann senke sonst\n",
+         "sierpinski(3, 256)", Arithmetic::Exact, std::nullopt},
+        {"Baum",
+         "# Ein Stamm, zwei kleinere Bäume, zurück zum Fuß\n"
+         "bild(n) = drehe(90) dann baum(n, 100)\n"
+         "baum(n, l) = 0 falls n = 0\n"
+         "    = vor(l) dann drehe(25) dann baum(n − 1, l · 0.7) dann drehe(−50) dann baum(n − 1, l · 0.7) "
+         "dann drehe(25) dann hebe dann vor(−l) dann senke sonst\n",
+         "bild(6)", Arithmetic::Exact, std::nullopt},
+        {"Drachenkurve",
+         "# Ein Papierstreifen n-mal gefaltet: s gibt die Richtung der Falte\n"
+         "drache(n, s) = vor(10) falls n = 0\n"
+         "    = drache(n − 1, 1) dann drehe(90 · s) dann drache(n − 1, −1) sonst\n",
+         "drache(8, 1)", Arithmetic::Exact, std::nullopt},
+        {"Hilbert-Kurve",
+         "# Vier Kurven eine Stufe kleiner, zwei davon gespiegelt (−w)\n"
+         "hilbert(n, w) = 0 falls n = 0\n"
+         "    = drehe(−w) dann hilbert(n − 1, −w) dann vor(10) dann drehe(w) dann hilbert(n − 1, w) dann vor(10) "
+         "dann hilbert(n − 1, w) dann drehe(w) dann vor(10) dann hilbert(n − 1, −w) dann drehe(−w) sonst\n",
+         "hilbert(4, 90)", Arithmetic::Exact, std::nullopt},
         // The six, as the dialogs compute them, each in its width.
         {"Fakultät: NFR(n) = n!",
          "NFR(n) = 1              falls n ≤ 1\n"

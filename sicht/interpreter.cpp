@@ -11,16 +11,41 @@
 
 namespace {
 
-// A whole number or a truth value. A number that fits 64 bits is always
-// kept as one, so equal calls hash alike; in a fixed width every number
-// fits.
-using Value = std::variant<std::int64_t, bool, mpz_class>;
+// A fraction, held apart so that every other value stays as small as
+// before: a million calls' arguments are a million values.
+struct Fraction {
+    std::shared_ptr<const mpq_class> q;
+    friend bool operator==(const Fraction &a, const Fraction &b) { return *a.q == *b.q; }
+};
+
+// A whole number, a truth value or, in drawings, a fraction. A number that
+// fits 64 bits is always kept as one, and a fraction only where it is not
+// whole, so equal calls hash alike; in a fixed width every number fits and
+// none is a fraction.
+using Value = std::variant<std::int64_t, bool, mpz_class, Fraction>;
+static_assert(sizeof(Value) == sizeof(std::variant<std::int64_t, bool, mpz_class>), "a fraction must not widen every value");
 
 Value canonical(const mpz_class &v)
 {
     if (v.fits_slong_p())
         return std::int64_t(v.get_si());
     return v;
+}
+
+Value canonical(const mpq_class &v)
+{
+    if (v.get_den() == 1)
+        return canonical(mpz_class(v.get_num()));
+    return Fraction{std::make_shared<const mpq_class>(v)};
+}
+
+mpq_class ratio(const Value &v)
+{
+    if (const auto *f = std::get_if<Fraction>(&v))
+        return *f->q;
+    if (const auto *n = std::get_if<std::int64_t>(&v))
+        return mpq_class(mpz_class(static_cast<long>(*n)));
+    return mpq_class(std::get<mpz_class>(v));
 }
 
 mpz_class big(const Value &v)
@@ -41,6 +66,8 @@ std::string text(const Value &v)
         return groupedValue(*n);
     if (const auto *t = std::get_if<bool>(&v))
         return *t ? "wahr" : "falsch";
+    if (const auto *f = std::get_if<Fraction>(&v))
+        return exactText(f->q->get_num()) + "/" + exactText(f->q->get_den());
     return exactText(std::get<mpz_class>(v));
 }
 
@@ -51,7 +78,18 @@ std::string argumentText(const Value &v)
         return std::to_string(*n);
     if (const auto *m = std::get_if<mpz_class>(&v); m && mpz_sizeinbase(m->get_mpz_t(), 10) <= 40)
         return m->get_str();
+    if (const auto *f = std::get_if<Fraction>(&v); f && mpz_sizeinbase(f->q->get_num_mpz_t(), 10) <= 40
+                                                    && mpz_sizeinbase(f->q->get_den_mpz_t(), 10) <= 40)
+        return f->q->get_num().get_str() + "/" + f->q->get_den().get_str();
     return text(v);
+}
+
+std::size_t limbHash(const mpz_class &m)
+{
+    std::size_t h = std::size_t(sgn(m)) * 0x9e3779b97f4a7c15u;
+    for (std::size_t i = 0; i < mpz_size(m.get_mpz_t()); ++i)
+        h = (h ^ mpz_getlimbn(m.get_mpz_t(), mp_size_t(i))) * 0x100000001b3u;
+    return h;
 }
 
 std::size_t hashOf(const Value &v)
@@ -60,11 +98,18 @@ std::size_t hashOf(const Value &v)
         return std::hash<std::int64_t>{}(*n);
     if (const auto *t = std::get_if<bool>(&v))
         return *t ? 0x51ed27a9u : 0x2c1b3c6du;
-    const mpz_class &m = std::get<mpz_class>(v);
-    std::size_t h = std::size_t(sgn(m)) * 0x9e3779b97f4a7c15u;
-    for (std::size_t i = 0; i < mpz_size(m.get_mpz_t()); ++i)
-        h = (h ^ mpz_getlimbn(m.get_mpz_t(), mp_size_t(i))) * 0x100000001b3u;
-    return h;
+    if (const auto *f = std::get_if<Fraction>(&v))
+        return limbHash(f->q->get_num()) * 31 + limbHash(f->q->get_den());
+    return limbHash(std::get<mpz_class>(v));
+}
+
+std::size_t bytesOf(const Value &v)
+{
+    if (const auto *m = std::get_if<mpz_class>(&v))
+        return mpz_size(m->get_mpz_t()) * sizeof(mp_limb_t);
+    if (const auto *f = std::get_if<Fraction>(&v))
+        return sizeof(mpq_class) + (mpz_size(f->q->get_num_mpz_t()) + mpz_size(f->q->get_den_mpz_t())) * sizeof(mp_limb_t);
+    return 0;
 }
 
 // A text cut to what a message can show.
@@ -255,8 +300,7 @@ struct Interpreter::Impl {
             return *it;
         }
         for (std::size_t i = start; i < pool.size(); ++i)
-            if (const auto *m = std::get_if<mpz_class>(&pool[i]))
-                bigBytes += mpz_size(m->get_mpz_t()) * sizeof(mp_limb_t);
+            bigBytes += bytesOf(pool[i]);
         return id;
     }
 
@@ -294,6 +338,9 @@ struct Eval {
     std::uint32_t height = 0;
     std::uint64_t memoCalls = 1;
     std::uint32_t memoHeight = 0;
+
+    // Where a replay writes down the actions and children in order.
+    std::vector<Happening> *happenings = nullptr;
 
     std::uint32_t need = none;
     std::string error;
@@ -362,6 +409,28 @@ struct Eval {
             return Step::Value;
         case K::Call:
             return call(e, out);
+        case K::Fraction:
+            if (width())
+                return fail("Dezimalzahlen nur beim exakten Rechnen, nicht in " + std::to_string(width()) + " Bit",
+                            e.position);
+            out = canonical(e.fraction);
+            return Step::Value;
+        case K::Sequence: {
+            out = std::int64_t(0);
+            for (const Expression &part : e.operands) {
+                Value v;
+                if (const Step s = eval(part, v); s != Step::Value)
+                    return s;
+                if (!isNumber(v))
+                    return fail("„dann“ zählt Zahlen zusammen, nicht „" + text(v) + "“", part.position);
+                const Value sum = out;
+                if (const Step s = arithmetic(Operator::Add, sum, v, out, part.position, "dann"); s != Step::Value)
+                    return s;
+            }
+            return Step::Value;
+        }
+        case K::Action:
+            return action(e, out);
         case K::Not: {
             if (const Step s = eval(e.operands[0], out); s != Step::Value)
                 return s;
@@ -468,6 +537,11 @@ struct Eval {
         out = child.value;
         const bool first = child.creator == self && std::find(children.begin(), children.end(), id) == children.end();
         children.push_back(id);
+        if (happenings) {
+            Happening h;
+            h.child = int(children.size() - 1);
+            happenings->push_back(h);
+        }
         if (!replay) {
             calls.add(child.calls);
             height = std::max(height, child.height + 1);
@@ -477,11 +551,56 @@ struct Eval {
         return Step::Value;
     }
 
+    // An action is worth what it counts: a move or a step forward 1.
+    Step action(const Expression &e, Value &out)
+    {
+        Value values[2];
+        for (std::size_t i = 0; i < e.operands.size() && i < 2; ++i)
+            if (const Step s = eval(e.operands[i], values[i]); s != Step::Value)
+                return s;
+        Happening h;
+        switch (e.command) {
+        case Command::Move:
+            for (std::size_t i = 0; i < 2; ++i) {
+                const auto *peg = std::get_if<std::int64_t>(&values[i]);
+                if (!peg || *peg < 1 || *peg > 8)
+                    return fail("„ziehe“ verlangt Stäbe von 1 bis 8, nicht „" + cut(text(values[i]), 40) + "“",
+                                e.operands[i].position);
+                (i ? h.to : h.from) = int(*peg);
+            }
+            h.kind = Happening::Move;
+            break;
+        case Command::Forward:
+        case Command::Turn:
+            if (!isNumber(values[0]))
+                return fail(std::string("„") + commandText(e.command) + "“ verlangt eine Zahl, nicht „"
+                                + cut(text(values[0]), 40) + "“",
+                            e.operands[0].position);
+            h.kind = e.command == Command::Forward ? Happening::Forward : Happening::Turn;
+            h.amount = ratio(values[0]).get_d();
+            if (!std::isfinite(h.amount))
+                return fail("Die Zahl ist für eine Zeichnung zu groß", e.operands[0].position);
+            break;
+        case Command::PenUp:
+            h.kind = Happening::PenUp;
+            break;
+        case Command::PenDown:
+            h.kind = Happening::PenDown;
+            break;
+        }
+        if (happenings)
+            happenings->push_back(h);
+        out = std::int64_t(e.command == Command::Move || e.command == Command::Forward ? 1 : 0);
+        return Step::Value;
+    }
+
     static int compare(const Value &a, const Value &b)
     {
         const auto *x = std::get_if<std::int64_t>(&a), *y = std::get_if<std::int64_t>(&b);
         if (x && y)
             return (*x > *y) - (*x < *y);
+        if (std::holds_alternative<Fraction>(a) || std::holds_alternative<Fraction>(b))
+            return cmp(ratio(a), ratio(b));
         return cmp(big(a), big(b));
     }
 
@@ -556,8 +675,12 @@ struct Eval {
             break;
         }
         const auto *x = std::get_if<std::int64_t>(&l), *y = std::get_if<std::int64_t>(&r);
-        if ((op == Operator::Div || op == Operator::Mod) && compare(r, std::int64_t(0)) == 0)
+        if ((op == Operator::Div || op == Operator::Mod || op == Operator::Divide) && compare(r, std::int64_t(0)) == 0)
             return fail("Division durch null", p);
+        if (op == Operator::Divide && width())
+            return fail("„/“ gibt Brüche: nur beim exakten Rechnen, nicht in " + std::to_string(width()) + " Bit", p);
+        if (op == Operator::Divide || std::holds_alternative<Fraction>(l) || std::holds_alternative<Fraction>(r))
+            return fractions(op, l, r, out, p, sign);
         if (op == Operator::Power && compare(r, std::int64_t(0)) < 0)
             return fail("negativer Exponent", p);
         if (width())
@@ -622,6 +745,57 @@ struct Eval {
             break;
         }
         if (mpz_sizeinbase(v.get_mpz_t(), 2) > I.limits.numberBits)
+            return tooLarge(p);
+        out = canonical(v);
+        return Step::Value;
+    }
+
+    // Exact fractions, for lengths and angles; div and mod stay whole.
+    Step fractions(Operator op, const Value &l, const Value &r, Value &out, const TextPosition &p, const char *sign)
+    {
+        const mpq_class a = ratio(l), b = ratio(r);
+        const auto bits = [](const mpq_class &q) {
+            return mpz_sizeinbase(q.get_num_mpz_t(), 2) + mpz_sizeinbase(q.get_den_mpz_t(), 2);
+        };
+        mpq_class v;
+        switch (op) {
+        case Operator::Add:
+            v = a + b;
+            break;
+        case Operator::Subtract:
+            v = a - b;
+            break;
+        case Operator::Multiply:
+            if (bits(a) + bits(b) > I.limits.numberBits)
+                return tooLarge(p);
+            v = a * b;
+            break;
+        case Operator::Divide:
+            if (bits(a) + bits(b) > I.limits.numberBits)
+                return tooLarge(p);
+            v = a / b;
+            break;
+        case Operator::Power: {
+            if (b.get_den() != 1)
+                return fail("Der Exponent muss ganz sein", p);
+            if (a == 0 || b == 0) {
+                v = b == 0 ? 1 : 0;
+                break;
+            }
+            const mpz_class e = b.get_num();
+            if (!e.fits_ulong_p() || e.get_ui() > I.limits.numberBits / std::max<std::size_t>(1, bits(a) - 2))
+                return tooLarge(p);
+            mpz_class num, den;
+            mpz_pow_ui(num.get_mpz_t(), a.get_num_mpz_t(), e.get_ui());
+            mpz_pow_ui(den.get_mpz_t(), a.get_den_mpz_t(), e.get_ui());
+            v = mpq_class(num, den);
+            v.canonicalize();
+            break;
+        }
+        default:
+            return fail(std::string("„") + sign + "“ verlangt ganze Zahlen", p);
+        }
+        if (bits(v) > I.limits.numberBits)
             return tooLarge(p);
         out = canonical(v);
         return Step::Value;
@@ -747,8 +921,7 @@ void Interpreter::Impl::run(const CallRequest &request)
         if (s == Step::Value) {
             Entry &done = entries[top];
             done.value = std::move(value);
-            if (const auto *m = std::get_if<mpz_class>(&done.value))
-                bigBytes += mpz_size(m->get_mpz_t()) * sizeof(mp_limb_t);
+            bigBytes += bytesOf(done.value);
             done.calls = std::move(e.calls);
             done.height = e.height;
             done.memoCalls = e.memoCalls;
@@ -940,6 +1113,17 @@ const std::vector<Call> &InterpretedRun::kids(const Call &c) const
     return m_recent.back().second;
 }
 
+std::vector<Happening> InterpretedRun::happenings(const Call &c) const
+{
+    std::vector<Happening> list;
+    Eval e(*m_interpreter->d, std::uint32_t(c.n), true);
+    e.happenings = &list;
+    Value ignored;
+    std::uint16_t branch = 0;
+    e.body(ignored, branch);
+    return list;
+}
+
 int InterpretedRun::children(const Call &c) const
 {
     return int(kids(c).size());
@@ -1035,6 +1219,8 @@ std::string InterpretedRun::exactValue(const Call &c) const
         return {};
     if (const auto *m = std::get_if<mpz_class>(&e.value))
         return m->get_str();
+    if (const auto *f = std::get_if<Fraction>(&e.value))
+        return f->q->get_str();
     return argumentText(e.value);
 }
 
@@ -1131,6 +1317,38 @@ struct Hole {
         switch (e.kind) {
         case K::Number:
             return {e.number.get_str(), canonical(e.number)};
+        case K::Fraction:
+            return {e.name, canonical(e.fraction)};
+        case K::Sequence: {
+            std::vector<Drawn> parts;
+            bool known = true;
+            for (const Expression &part : e.operands) {
+                parts.push_back(draw(part));
+                known = known && parts.back().value;
+            }
+            if (known) {
+                Value v;
+                if (eval.eval(e, v) == Step::Value)
+                    return shown(v);
+            }
+            std::string s;
+            for (std::size_t i = 0; i < parts.size(); ++i)
+                s += (i ? " dann " : "") + parts[i].text;
+            return {s, std::nullopt, 0};
+        }
+        case K::Action: {
+            // Shown as written with the arguments' values: what it does.
+            std::string s = e.name;
+            if (!e.operands.empty()) {
+                s += "(";
+                for (std::size_t i = 0; i < e.operands.size(); ++i) {
+                    const Drawn a = draw(e.operands[i]);
+                    s += (i ? ", " : "") + (a.value ? text(*a.value) : a.text); // "drehe(-120)", no parentheses
+                }
+                s += ")";
+            }
+            return {s, std::nullopt};
+        }
         case K::Truth:
             return {e.truth ? "wahr" : "falsch", Value(e.truth)};
         case K::Parameter:

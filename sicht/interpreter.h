@@ -61,6 +61,17 @@ struct FirstWrap {
     std::string trueValue;
 };
 
+// What a call does, in order: an action, or one of its children (which
+// does its own). Lengths and angles were exact fractions while computed;
+// only here, for drawing, are they floating point.
+struct Happening {
+    enum Kind : std::uint8_t { Child, Move, Forward, Turn, PenUp, PenDown };
+    Kind kind = Child;
+    int child = 0;       // of a Child: its index among the call's children
+    int from = 0, to = 0; // of a Move: the pegs, from 1
+    double amount = 0;   // of a Forward its length, of a Turn its degrees
+};
+
 class Interpreter
 {
 public:
@@ -104,6 +115,9 @@ public:
     std::string exactValue(const Call &c) const;
     // The case the call takes, counted from 0 in its definition.
     std::size_t caseTaken(const Call &c) const;
+    // Its actions and children in the order it makes them, replayed; of a
+    // remembered call what the call it repeats did.
+    std::vector<Happening> happenings(const Call &c) const;
 
     Call root() const override;
     std::string text(const Call &c) const override;

@@ -45,8 +45,14 @@ struct kw_falsch : key<TAO_PEGTL_STRING("falsch")> {};
 struct kw_abs : key<TAO_PEGTL_STRING("abs")> {};
 struct kw_min : key<TAO_PEGTL_STRING("min")> {};
 struct kw_max : key<TAO_PEGTL_STRING("max")> {};
+struct kw_dann : key<TAO_PEGTL_STRING("dann")> {};
+struct kw_ziehe : key<TAO_PEGTL_STRING("ziehe")> {};
+struct kw_vor : key<TAO_PEGTL_STRING("vor")> {};
+struct kw_drehe : key<TAO_PEGTL_STRING("drehe")> {};
+struct kw_hebe : key<TAO_PEGTL_STRING("hebe")> {};
+struct kw_senke : key<TAO_PEGTL_STRING("senke")> {};
 struct keyword : sor<kw_falls, kw_sonst, kw_div, kw_mod, kw_und, kw_oder, kw_nicht, kw_wahr, kw_falsch, kw_abs,
-                     kw_min, kw_max> {};
+                     kw_min, kw_max, kw_dann, kw_ziehe, kw_vor, kw_drehe, kw_hebe, kw_senke> {};
 struct name : seq<not_at<keyword>, letter, star<word_char>> {};
 
 struct expression;
@@ -67,10 +73,11 @@ struct builtin_head : seq<builtin_name, sp, must<expect_open>> {};
 struct builtin : seq<builtin_head, sp, arguments, must<expect_close>> {};
 struct parenthesised : seq<open, sp, must<expect_expression>, must<expect_close>> {};
 struct number : plus<digit> {};
+struct decimal : seq<plus<digit>, one<'.'>, plus<digit>> {};
 struct truth_true : kw_wahr {};
 struct truth_false : kw_falsch {};
 struct variable : name {};
-struct primary : seq<sor<builtin, call, parenthesised, number, truth_true, truth_false, variable>, sp> {};
+struct primary : seq<sor<builtin, call, parenthesised, decimal, number, truth_true, truth_false, variable>, sp> {};
 
 struct prefix_begin : success {};
 struct minus_sign : seq<sor<one<'-'>, utf8::one<0x2212>>, sp> {};
@@ -86,6 +93,7 @@ struct unary : seq<prefix_begin, star<minus_sign>, power> {};
 struct op_times : sor<one<'*'>, utf8::one<0xB7, 0xD7, 0x22C5>> {};
 struct op_div : kw_div {};
 struct op_mod : kw_mod {};
+struct op_divide : sor<one<'/'>, utf8::one<0xF7>> {};
 struct op_plus : one<'+'> {};
 struct op_minus : sor<one<'-'>, utf8::one<0x2212>> {};
 struct op_le : sor<string<'<', '='>, utf8::one<0x2264>> {};
@@ -98,7 +106,7 @@ struct op_und : kw_und {};
 struct op_oder : kw_oder {};
 
 struct expect_unary : seq<unary> {};
-struct product_tail : seq<sor<op_times, op_div, op_mod>, sp, must<expect_unary>> {};
+struct product_tail : seq<sor<op_times, op_div, op_mod, op_divide>, sp, must<expect_unary>> {};
 struct product : seq<unary, star<product_tail>> {};
 struct expect_product : seq<product> {};
 struct sum_tail : seq<sor<op_plus, op_minus>, sp, must<expect_product>> {};
@@ -114,7 +122,17 @@ struct expect_conjunction : seq<conjunction> {};
 struct or_tail : seq<op_oder, sp, must<expect_conjunction>> {};
 struct expression : seq<conjunction, star<or_tail>> {};
 
-struct case_value : expression {};
+// A case's parts in order, actions among them, joined by "dann".
+struct action_name : sor<kw_ziehe, kw_vor, kw_drehe> {};
+struct action_head : seq<action_name, sp, must<expect_open>> {};
+struct action_call : seq<action_head, sp, arguments, must<expect_close>, sp> {};
+struct pen_name : sor<kw_hebe, kw_senke> {};
+struct pen_action : seq<pen_name, sp, opt<open, sp, must<expect_close>, sp>> {};
+struct part : sor<action_call, pen_action, expression> {};
+struct expect_part : seq<part> {};
+struct then_part : seq<kw_dann, sp, must<expect_part>> {};
+struct parts_begin : success {};
+struct case_value : seq<parts_begin, part, star<then_part>> {};
 struct condition : seq<kw_falls, sp, must<expect_expression>> {};
 struct otherwise : seq<kw_sonst, sp> {};
 struct case_begin : success {};
@@ -160,6 +178,7 @@ MESSAGE(expect_negation, "Ausdruck erwartet");
 MESSAGE(expect_conjunction, "Ausdruck erwartet");
 MESSAGE(exponent, "Exponent erwartet");
 MESSAGE(case_value, "Ausdruck erwartet");
+MESSAGE(expect_part, "Ausdruck oder Aktion erwartet (ziehe, vor, drehe, hebe, senke)");
 MESSAGE(expect_equals, "„=“ erwartet");
 MESSAGE(line_end, "Zeilenende, „falls“, „sonst“ oder „;“ erwartet");
 MESSAGE(end_of_text, "Definition erwartet, etwa „f(n) = …“");
@@ -314,6 +333,7 @@ template <> struct Action<grammar::op_times> : PushOperator<Operator::Multiply> 
 template <> struct Action<grammar::op_div> : PushOperator<Operator::Div> {};
 template <> struct Action<grammar::op_mod> : PushOperator<Operator::Mod> {};
 template <> struct Action<grammar::op_plus> : PushOperator<Operator::Add> {};
+template <> struct Action<grammar::op_divide> : PushOperator<Operator::Divide> {};
 template <> struct Action<grammar::op_minus> : PushOperator<Operator::Subtract> {};
 template <> struct Action<grammar::op_le> : PushOperator<Operator::LessEqual> {};
 template <> struct Action<grammar::op_ge> : PushOperator<Operator::GreaterEqual> {};
@@ -351,6 +371,27 @@ struct Action<grammar::number> {
         Expression e;
         e.position = here(in, b);
         e.number = mpz_class(in.string(), 10); // "09" is decimal, not octal
+        push(b, std::move(e), 1);
+    }
+};
+
+template <>
+struct Action<grammar::decimal> {
+    template <class Input>
+    static void apply(const Input &in, Builder &b)
+    {
+        if (in.size() > 10000)
+            throw Problem{"Zahl zu lang", in.position().byte};
+        Expression e;
+        e.kind = Expression::Kind::Fraction;
+        e.position = here(in, b);
+        e.name = in.string();
+        const std::size_t point = e.name.find('.');
+        const std::string digits = e.name.substr(0, point) + e.name.substr(point + 1);
+        mpz_class scale;
+        mpz_ui_pow_ui(scale.get_mpz_t(), 10, e.name.size() - point - 1);
+        e.fraction = mpq_class(mpz_class(digits, 10), scale);
+        e.fraction.canonicalize();
         push(b, std::move(e), 1);
     }
 };
@@ -407,6 +448,15 @@ struct Action<grammar::builtin_name> {
     }
 };
 
+Command commandOf(std::string_view word)
+{
+    return word == "ziehe" ? Command::Move
+           : word == "vor" ? Command::Forward
+           : word == "drehe" ? Command::Turn
+           : word == "hebe" ? Command::PenUp
+                            : Command::PenDown;
+}
+
 struct CloseCall {
     template <class Input>
     static void apply(const Input &, Builder &b)
@@ -415,6 +465,8 @@ struct CloseCall {
         b.groups.pop_back();
         Expression e;
         e.kind = g.kind;
+        if (e.kind == Expression::Kind::Action)
+            e.command = commandOf(g.name);
         e.name = std::move(g.name);
         e.position = g.position;
         unsigned depth = 0;
@@ -428,6 +480,60 @@ struct CloseCall {
     }
 };
 template <> struct Action<grammar::call> : CloseCall {};
+template <> struct Action<grammar::action_call> : CloseCall {};
+
+template <>
+struct Action<grammar::action_name> {
+    template <class Input>
+    static void apply(const Input &in, Builder &b)
+    {
+        b.groups.push_back({b.operands.size(), Expression::Kind::Action, in.string(), here(in, b), {}, {}});
+    }
+};
+template <>
+struct Action<grammar::pen_name> {
+    template <class Input>
+    static void apply(const Input &in, Builder &b)
+    {
+        Expression e;
+        e.kind = Expression::Kind::Action;
+        e.name = in.string();
+        e.command = commandOf(e.name);
+        e.position = here(in, b);
+        push(b, std::move(e), 1);
+    }
+};
+template <>
+struct Action<grammar::parts_begin> {
+    template <class Input>
+    static void apply(const Input &in, Builder &b)
+    {
+        b.groups.push_back({b.operands.size(), Expression::Kind::Sequence, {}, here(in, b), {}, {}});
+    }
+};
+// One part stays as it is: a case without "dann" is read as before.
+template <>
+struct Action<grammar::case_value> {
+    template <class Input>
+    static void apply(const Input &, Builder &b)
+    {
+        Builder::Group g = std::move(b.groups.back());
+        b.groups.pop_back();
+        if (b.operands.size() - g.operands == 1)
+            return;
+        Expression e;
+        e.kind = Expression::Kind::Sequence;
+        e.position = g.position;
+        unsigned depth = 0;
+        for (std::size_t i = g.operands; i < b.operands.size(); ++i) {
+            e.operands.push_back(std::move(b.operands[i]));
+            depth = std::max(depth, b.depths[i]);
+        }
+        b.operands.resize(g.operands);
+        b.depths.resize(g.operands);
+        push(b, std::move(e), depth + 1);
+    }
+};
 template <> struct Action<grammar::builtin> : CloseCall {};
 
 template <>
@@ -578,7 +684,7 @@ std::string arguments(std::size_t n)
     return n == 1 ? "1 Argument" : std::to_string(n) + " Argumente";
 }
 
-void resolve(Expression &e, const Program &program, const Definition &d)
+void resolve(Expression &e, const Program &program, const Definition &d, Program::Picture *kind)
 {
     using K = Expression::Kind;
     switch (e.kind) {
@@ -612,11 +718,25 @@ void resolve(Expression &e, const Program &program, const Definition &d)
         if (e.operands.size() < 2)
             throw Problem{"„" + e.name + "“ erwartet mindestens 2 Argumente", e.position.byte};
         break;
+    case K::Action: {
+        const std::size_t want = e.command == Command::Move ? 2 : e.command == Command::PenUp || e.command == Command::PenDown ? 0 : 1;
+        if (e.operands.size() != want)
+            throw Problem{"„" + e.name + "“ erwartet " + arguments(want)
+                              + (e.command == Command::Move ? " (von, nach)" : e.command == Command::Forward ? " (Länge)" : " (Winkel)")
+                              + ", nicht " + std::to_string(e.operands.size()),
+                          e.position.byte};
+        const auto picture = e.command == Command::Move ? Program::Picture::Towers : Program::Picture::Turtle;
+        if (*kind != Program::Picture::None && *kind != picture)
+            throw Problem{"Ein Text zieht entweder Scheiben (ziehe) oder zeichnet (vor, drehe, hebe, senke), nicht beides",
+                          e.position.byte};
+        *kind = picture;
+        break;
+    }
     default:
         break;
     }
     for (Expression &operand : e.operands)
-        resolve(operand, program, d);
+        resolve(operand, program, d, kind);
 }
 
 void check(Program &program)
@@ -630,12 +750,14 @@ void check(Program &program)
             throw Problem{"„" + d.name + "“ ist schon in Zeile " + std::to_string(it->second->position.line) + " definiert",
                           d.position.byte};
     }
+    Program::Picture kind = Program::Picture::None;
     for (Definition &d : program.definitions)
         for (Case &c : d.cases) {
-            resolve(c.value, program, d);
+            resolve(c.value, program, d, &kind);
             if (c.condition)
-                resolve(*c.condition, program, d);
+                resolve(*c.condition, program, d, &kind);
         }
+    program.picture = kind;
 }
 
 // Parentheses nested deeper than the parser's stack is meant to go.
@@ -846,6 +968,7 @@ int precedence(Operator op)
     case Operator::Multiply:
     case Operator::Div:
     case Operator::Mod:
+    case Operator::Divide:
         return 6;
     case Operator::Power:
         return 8;
@@ -855,8 +978,14 @@ int precedence(Operator op)
 
 const char *operatorText(Operator op)
 {
-    static const char *const texts[] = {"+", "−", "·", "div", "mod", "^", "=", "≠", "<", "≤", ">", "≥", "und", "oder"};
+    static const char *const texts[] = {"+", "−", "·", "div", "mod", "^", "=", "≠", "<", "≤", ">", "≥", "und", "oder", "/"};
     return texts[std::size_t(op)];
+}
+
+const char *commandText(Command c)
+{
+    static const char *const texts[] = {"ziehe", "vor", "drehe", "hebe", "senke"};
+    return texts[std::size_t(c)];
 }
 
 std::string expressionText(const Expression &e)
@@ -876,10 +1005,22 @@ std::string expressionText(const Expression &e)
     switch (e.kind) {
     case K::Number:
         return e.number.get_str();
+    case K::Fraction:
+        return e.name;
     case K::Truth:
         return e.truth ? "wahr" : "falsch";
     case K::Parameter:
         return e.name;
+    case K::Sequence: {
+        std::string text;
+        for (std::size_t i = 0; i < e.operands.size(); ++i)
+            text += (i ? " dann " : "") + expressionText(e.operands[i]);
+        return text;
+    }
+    case K::Action:
+        if (e.operands.empty())
+            return e.name;
+        [[fallthrough]];
     case K::Call:
     case K::Abs:
     case K::Min:

@@ -9,6 +9,26 @@
 // read into a tree the interpreter evaluates. Every error is a German
 // message with the place it refers to, so an editor can mark it. No Qt in
 // here.
+//
+// A case may also move the towers or draw, as the board shows it, its parts
+// in order joined by "dann" (";" already separates cases):
+//
+//     hanoi(n, von, nach, über) = 0 falls n = 0
+//         = hanoi(n − 1, von, über, nach) dann ziehe(von, nach) dann hanoi(n − 1, über, nach, von)
+//     koch(n, l) = vor(l) falls n = 0
+//         = koch(n − 1, l / 3) dann drehe(60) dann koch(n − 1, l / 3) dann drehe(−120)
+//           dann koch(n − 1, l / 3) dann drehe(60) dann koch(n − 1, l / 3) sonst
+//
+// - ziehe(von, nach) moves the top disc from peg `von` to peg `nach`
+//   (pegs 1 to 8); vor(länge) goes forward, drawing while the pen is down;
+//   drehe(winkel) turns left by degrees; hebe and senke lift and lower the
+//   pen. A text either moves towers or draws, not both.
+// - A case with "dann" is worth the sum of its parts, ziehe and vor worth 1,
+//   the others 0: hanoi above counts its moves, koch its strokes.
+// - Numbers may have a decimal point (0.5) and "/" divides exactly (l / 3),
+//   so lengths and angles are exact fractions; both only when computing
+//   exactly, never in a fixed width. div and mod stay whole.
+// A definition without these reads and runs exactly as before.
 
 #include <gmpxx.h>
 
@@ -39,16 +59,27 @@ enum class Operator : std::uint8_t {
     Add, Subtract, Multiply, Div, Mod, Power,
     Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual,
     And, Or,
+    Divide, // "/", exact: gives fractions
 };
 
+// What a case does beside computing, in the order it does it.
+enum class Command : std::uint8_t { Move, Forward, Turn, PenUp, PenDown };
+
 struct Expression {
-    enum class Kind : std::uint8_t { Number, Truth, Parameter, Call, Abs, Min, Max, Negate, Not, Binary };
+    enum class Kind : std::uint8_t {
+        Number, Truth, Parameter, Call, Abs, Min, Max, Negate, Not, Binary,
+        Fraction, // a number with a decimal point, its text in `name`
+        Sequence, // parts joined by "dann"
+        Action,   // ziehe, vor, drehe, hebe, senke
+    };
     Kind kind = Kind::Number;
     Operator op = Operator::Add;  // of a Binary
+    Command command = Command::Move; // of an Action
     bool truth = false;           // of a Truth
     std::size_t index = 0;        // a Parameter's place, a Call's definition
     std::string name;             // a Parameter's or Call's name as written
     mpz_class number;             // of a Number
+    mpq_class fraction;           // of a Fraction
     std::vector<Expression> operands;
     TextPosition position;        // where it starts; of a Binary its operator
 };
@@ -71,6 +102,9 @@ struct Definition {
 
 struct Program {
     std::vector<Definition> definitions;
+    // What its actions make: nothing, moves of towers, or a drawing.
+    enum class Picture : std::uint8_t { None, Towers, Turtle };
+    Picture picture = Picture::None;
     std::optional<std::size_t> find(std::string_view name) const;
 };
 
@@ -97,3 +131,5 @@ std::string expressionText(const Expression &e);
 // Binding strength of an operator, for parentheses: higher binds tighter.
 int precedence(Operator op);
 const char *operatorText(Operator op);
+// "ziehe", "vor", …
+const char *commandText(Command c);

@@ -1,18 +1,30 @@
 // Own definitions at scale: the exact number of calls of naive fib(32)
 // beside python3 counting the same calls by making them, and the times of
 // the promised large runs, each with its peak memory (each run in a process
-// of its own, so one run's memory does not hide another's). A benchmark,
-// not a test: figures on other days or machines do not compare.
+// of its own, so one run's memory does not hide another's). Then the
+// pictures at their largest, Hanoi with 20 discs and the Koch curve at level
+// 7: the picture at random steps and while stepping, computed and painted
+// at 1920 × 1080 offscreen. A benchmark, not a test: figures on other days
+// or machines do not compare.
 
+#include "examples.h"
 #include "interpreter.h"
+#include "picture.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -78,9 +90,88 @@ double python(int n, std::string *count)
     return ms;
 }
 
+// The median and the 99th percentile: on a machine shared with others the
+// single worst frame is mostly another process's.
+struct Figures {
+    double median, worst;
+};
+
+Figures figures(std::vector<double> &ms)
+{
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms[ms.size() * 99 / 100]};
+}
+
+// In a process of its own: the model's making, then frames at random steps
+// (jumps) and one step after another, each the picture found and painted.
+void pictureBench(const char *title, const char *call)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const Example *example = nullptr;
+    for (const Example &e : examples())
+        if (std::string(e.title) == title)
+            example = &e;
+    const auto program = parseProgram(example->text, nullptr);
+    const auto request = parseCall(*program, call, nullptr);
+    auto interpreter = std::make_shared<Interpreter>(*program, Arithmetic::Exact);
+    interpreter->run(*request);
+    const InterpretedRun run(interpreter);
+    const double ranMs = since(start);
+    const auto made = std::chrono::steady_clock::now();
+    const PictureModel model(run);
+    const double modelMs = since(made);
+
+    PicturePane pane;
+    pane.resize(1920, 1080);
+    Walk walk(run);
+    pane.setPicture(&model, &walk);
+    QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    const std::uint64_t steps = *walk.steps().small();
+    std::mt19937_64 random(20);
+    std::vector<double> found, painted, frames;
+    const auto frame = [&] {
+        const auto t0 = std::chrono::steady_clock::now();
+        volatile std::uint64_t done = model.done(walk);
+        (void)done;
+        found.push_back(since(t0));
+        const auto t1 = std::chrono::steady_clock::now();
+        QPainter p(&image);
+        pane.paintView(p, QSizeF(1920, 1080));
+        p.end();
+        painted.push_back(since(t1));
+        frames.push_back(since(t0));
+    };
+    // The first paint loads the fonts: once before the figures.
+    walk.toEnd();
+    frame();
+    found.clear(), painted.clear(), frames.clear();
+    for (int i = 0; i < 1000; ++i) {
+        walk.moveToStep(random() % (steps + 1));
+        frame();
+    }
+    const Figures jump = figures(frames), jumpFound = figures(found), jumpPainted = figures(painted);
+    found.clear(), painted.clear(), frames.clear();
+    walk.moveToStep(steps / 2);
+    for (int i = 0; i < 1000; ++i) {
+        walk.forward();
+        frame();
+    }
+    const Figures step = figures(frames);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("  %-18s %s Aufrufe, %s %s; Lauf %.0f ms, Bild vorbereitet in %.1f ms, Spitze %ld MiB\n", call,
+                run.calls(run.root()).text().c_str(), grouped(model.total()).c_str(),
+                model.kind() == Program::Picture::Towers ? "Züge" : "Schritte vor", ranMs, modelMs,
+                usage.ru_maxrss / 1024);
+    std::printf("    Sprünge:  Bild gefunden %.3f ms (99 %%: %.3f), gemalt %.2f ms (99 %%: %.2f); "
+                "ganzes Bild %.2f ms, 99 %%: %.2f ms\n",
+                jumpFound.median, jumpFound.worst, jumpPainted.median, jumpPainted.worst, jump.median, jump.worst);
+    std::printf("    Schritte: ganzes Bild %.2f ms, 99 %%: %.2f ms\n", step.median, step.worst);
+}
+
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
     std::printf("Eigene Definitionen, exakt, jeder verschiedene Aufruf einmal berechnet:\n");
     double fib32 = 0;
@@ -121,5 +212,21 @@ int main()
     const double py = python(32, &count);
     std::printf("  fib(32) naiv in python3, jeder Aufruf gemacht: %.0f ms, %s Aufrufe; Verhältnis 1 : %.0f\n", py,
                 count.c_str(), fib32 > 0 ? py / fib32 : 0.0);
+
+    std::printf("Bilder, je Bild der Schritt gefunden und bei 1920 × 1080 gemalt (Median und 99. Perzentil):\n");
+    std::fflush(stdout);
+    const std::pair<const char *, const char *> pictures[] = {{"Türme von Hanoi: die Züge", "hanoi(20, 1, 3, 2)"},
+                                                              {"Koch-Kurve", "koch(7, 2187)"}};
+    for (const auto &[title, call] : pictures) {
+        const pid_t child = fork();
+        if (child == 0) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            QApplication app(argc, argv);
+            pictureBench(title, call);
+            std::fflush(stdout);
+            _exit(0);
+        }
+        waitpid(child, nullptr, 0);
+    }
     return 0;
 }

@@ -5,10 +5,13 @@
 //   message, never a crash, a hang or an exception;
 // - counts add up over the children of every call looked at, in the plain
 //   and the memoised tree;
-// - any bytes read as a lesson come back with a lesson or a message.
+// - any bytes read as a lesson come back with a lesson or a message;
+// - a run that moves towers or draws has a picture at every step looked
+//   at, its moves or strokes so far never more than in all.
 
 #include "interpreter.h"
 #include "lesson.h"
+#include "picturemodel.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -48,6 +51,26 @@ void look(const InterpretedRun &run)
             check(sum == calls);
         if (run.valueText(c))
             check(finite && run.height(c));
+    }
+}
+
+void picture(const InterpretedRun &run)
+{
+    const PictureModel model(run);
+    if (!model.problem().empty())
+        return;
+    Walk walk(run);
+    for (int step = 0; step < 200 && walk.forward(); ++step) {
+        check(model.done(walk) <= model.total());
+        const Towers towers = model.towers(walk);
+        std::size_t discs = 0;
+        for (const auto &on : towers.pegs)
+            discs += on.size();
+        check(model.kind() != Program::Picture::Towers || discs == std::size_t(model.discs()));
+        model.pose(walk);
+        const auto [first, end] = model.current(walk);
+        check(first <= end);
+        check(placeOf(run, model.pathOf(first)).number == Count(first));
     }
 }
 
@@ -112,6 +135,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         check(bool(plain.valueText(plain.root())) == (o.kind == Outcome::Returned));
         look(plain);
         look(memo);
+        picture(plain);
+        picture(memo);
     }
     return 0;
 }
