@@ -46,7 +46,7 @@ public:
         QTextCharFormat name;
         name.setFontWeight(QFont::Bold);
         m_rules = {
-            {QRegularExpression(QStringLiteral("\\b(falls|sonst|und|oder|nicht|div|mod|abs|min|max)\\b")), word},
+            {QRegularExpression(QStringLiteral("\\b(falls|sonst|und|oder|nicht|div|mod|abs|min|max|dann|ziehe|vor|drehe|hebe|senke)\\b")), word},
             {QRegularExpression(QStringLiteral("\\b(wahr|falsch)\\b")), truth},
             {QRegularExpression(QStringLiteral("(?<![\\w])\\d+")), number},
             // The name a definition gives, at the start of its line.

@@ -15,6 +15,7 @@
 #include "owncosts.h"
 #include "outline.h"
 #include "palette.h"
+#include "picture.h"
 #include "predict.h"
 #include "quote.h"
 #include "recursions.h"
@@ -223,6 +224,7 @@ SichtWindow::SichtWindow(QWidget *parent)
     ui->editor->setPlaceholderText(QStringLiteral("fak(n) = 1            falls n = 0\n"
                                                   "       = n · fak(n − 1) sonst"));
     ui->wRechnet->hide();
+    ui->picture->hide();
     m_progressTimer.setInterval(100);
     buildMenu();
     ui->tvGliederung->setModel(m_outline);
@@ -280,9 +282,10 @@ SichtWindow::SichtWindow(QWidget *parent)
     onEvent(ui->cbVorhersage, &QCheckBox::toggled, this, &SichtWindow::refresh);
     onEvent(ui->sTempo, &QSlider::valueChanged, this, &SichtWindow::tempoChanged);
     onEvent(ui->tvGliederung, &QTreeView::activated, this, &SichtWindow::outlineActivated);
-    connect(ui->tree, &CallTree::callChosen, this, [this](const Path &path) {
-        invokeHandler([&] { goToCall(path); });
-    });
+    // A click on a box of the tree, or on a stroke or disc of the picture.
+    const auto chosen = [this](const Path &path) { invokeHandler([&] { goToCall(path); }); };
+    connect(ui->tree, &CallTree::callChosen, this, chosen);
+    connect(ui->picture, &PicturePane::callChosen, this, chosen);
     onEvent(&m_player, &QTimer::timeout, this, &SichtWindow::tick);
     onEvent(ui->saRechts->verticalScrollBar(), &QScrollBar::rangeChanged, this, &SichtWindow::fitSidePanels);
     // The column widens after a deep row comes: then it can be brought in sight.
@@ -452,7 +455,9 @@ void SichtWindow::placePanes()
     const int around = ui->wEigene->minimumSizeHint().height() - ui->editor->minimumSizeHint().height();
     const int editor = std::min(h / 2, around + (lines + 1) * ui->editor->fontMetrics().lineSpacing()
                                            + 2 * ui->editor->frameWidth());
-    ui->splitterLinks->setSizes({editor, h - editor});
+    const int rest = h - editor;
+    ui->splitterLinks->setSizes(ui->picture->isHidden() ? QList<int>{editor, rest, 0}
+                                                        : QList<int>{editor, rest / 2, rest - rest / 2});
 }
 
 void SichtWindow::exampleChanged()
@@ -518,6 +523,9 @@ void SichtWindow::forgetRun()
         ui->wRechnet->hide();
     }
     // The views forget the old run before it goes.
+    ui->picture->setPicture(nullptr, nullptr);
+    ui->picture->hide();
+    m_picture.reset();
     ui->tree->setWalk(nullptr);
     ui->treeGedaechtnis->setWalk(nullptr);
     m_outline->setWalk(nullptr);
@@ -679,6 +687,13 @@ void SichtWindow::computed(quint64 job)
         if (m_walk->ends()) {
             m_memoRun = std::make_unique<InterpretedRun>(interpreter, true);
             m_memoWalk = std::make_unique<Walk>(*m_memoRun);
+        }
+        // Towers or a drawing beside the tree, in step with it.
+        if (interpreter->program().picture != Program::Picture::None) {
+            m_picture = std::make_unique<PictureModel>(*run);
+            ui->picture->setPicture(m_picture.get(), m_walk.get());
+            ui->picture->show();
+            placePanes();
         }
         m_run = std::move(run);
     }
@@ -1128,6 +1143,8 @@ void SichtWindow::stepped()
             m_memoWalk->moveToStep(at ? std::min(*at, *end) : *end);
     }
     ui->tree->stepped();
+    if (m_picture)
+        ui->picture->stepped();
     if (ui->cbGedaechtnis->isChecked())
         ui->treeGedaechtnis->stepped();
     refresh();

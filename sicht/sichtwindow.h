@@ -23,6 +23,7 @@ class SichtWindow;
 class Outline;
 class AufwandWindow;
 struct OwnJob;
+class PictureModel;
 class QLabel;
 class QMenu;
 class QScrollArea;
@@ -130,6 +131,7 @@ private:
     // Own definitions: the run in the making, and the lesson file.
     std::shared_ptr<OwnJob> m_job;
     std::shared_ptr<const OwnJob> m_shownJob; // the own run shown, for its cost
+    std::unique_ptr<PictureModel> m_picture;  // where its definitions move discs or draw
     QThread *m_worker = nullptr;
     quint64 m_jobs = 0; // a finished job is known by its number
     QElapsedTimer m_computed; // since the job began

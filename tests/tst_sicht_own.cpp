@@ -81,6 +81,7 @@ private slots:
     void neverEndingRunSteppedOn();
     void longRunCancelled();
     void costOverN();
+    void pictureBesideTheTree();
     void lessonOpenedEditedAndSaved();
     void unsavedChangesAsked();
     void examplesReplaceOnlyWhatIsSaved();
@@ -262,6 +263,25 @@ void TestSichtOwn::costOverN()
                                 .join(u';');
         QCOMPARE(csv.value(n + 1), row);
     }
+}
+
+void TestSichtOwn::pictureBesideTheTree()
+{
+    OwnViewer v;
+    auto *list = v.find<QComboBox>("cbBeispiel");
+    list->setCurrentIndex(list->findText(QStringLiteral("Türme von Hanoi: die Züge")));
+    QTest::mouseClick(v.find<QPushButton>("bAnzeigen"), Qt::LeftButton);
+    QTRY_VERIFY(!v.window.computing() && v.window.walk());
+    // The towers stand beside the tree and go with its steps, to the end.
+    QWidget *picture = v.find("picture");
+    QVERIFY(picture->isVisible());
+    QVERIFY(picture->height() > 50);
+    v.keys(Qt::Key_Right, 5);
+    v.keys(Qt::Key_End);
+    QVERIFY(v.window.walk()->atEnd());
+    // A definition without moves or strokes has no picture.
+    QVERIFY(v.show(ackermann, QStringLiteral("ack(1, 1)")));
+    QVERIFY(!picture->isVisible());
 }
 
 void TestSichtOwn::lessonOpenedEditedAndSaved()
