@@ -205,11 +205,14 @@ QString exportText(const QStringList &lines, const QString &fileName)
     return saveWhole(text.toUtf8(), fileName);
 }
 
-QString askSaveName(QWidget *parent, const QString &title, const QString &suggested, const QString &filters)
+QString askSaveName(QWidget *parent, const QString &title, const QString &suggested, const QString &filters,
+                    QString *filter)
 {
     static const QRegularExpression pattern(QStringLiteral("\\*(\\.\\w+)"));
     QString chosen = filters.section(QStringLiteral(";;"), 0, 0);
     QString name = QFileDialog::getSaveFileName(parent, title, suggested, filters, &chosen);
+    if (filter)
+        *filter = chosen;
     if (name.isEmpty())
         return {};
     for (auto it = pattern.globalMatch(filters); it.hasNext();) {

@@ -43,8 +43,10 @@ QString exportText(const QStringList &lines, const QString &fileName);
 
 // Asks where to save, offering `filters` ("PNG-Bild (*.png);;…", the first
 // one chosen at first). A name without a suffix that one of the filters
-// offers takes that of the filter chosen. Empty where the user cancels.
-QString askSaveName(QWidget *parent, const QString &title, const QString &suggested, const QString &filters);
+// offers takes that of the filter chosen, told in `filter`. Empty where the
+// user cancels.
+QString askSaveName(QWidget *parent, const QString &title, const QString &suggested, const QString &filters,
+                    QString *filter = nullptr);
 
 // Runs a save with the wait cursor on; its failure, if any, in a box.
 void saveShowingFailure(QWidget *parent, const std::function<QString()> &save);

@@ -1088,10 +1088,23 @@ QString SichtWindow::saveTo(const QString &fileName) const
 void SichtWindow::saveClick()
 {
     stop();
-    const QString name = askSaveName(
-        this, QStringLiteral("Ansicht speichern"), QStringLiteral("aufrufe.png"),
-        QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument, A4 (*.pdf);;Sichtbare Aufrufe als Text (*.txt)"));
-    if (!name.isEmpty())
+    QString filters = QStringLiteral(
+        "PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument, A4 (*.pdf);;Sichtbare Aufrufe als Text (*.txt)");
+    // The towers or the drawing as far as the step has come, beside the tree.
+    const QString picture = QStringLiteral("Bild der Türme oder Zeichnung: ");
+    if (m_picture)
+        filters += ";;" + picture + "PNG-Bild (*.png);;" + picture + "SVG-Grafik (*.svg);;" + picture
+                   + "PDF-Dokument, A4 (*.pdf)";
+    QString chosen;
+    const QString name = askSaveName(this, QStringLiteral("Ansicht speichern"), QStringLiteral("aufrufe.png"), filters,
+                                     &chosen);
+    if (name.isEmpty())
+        return;
+    if (m_picture && chosen.startsWith(picture))
+        saveShowingFailure(this, [this, &name] {
+            return ui->picture->saveTo(name, qs(m_run->text(m_run->root())) + " – " + ui->lSchritt->text());
+        });
+    else
         saveShowingFailure(this, [this, &name] { return saveTo(name); });
 }
 
