@@ -489,9 +489,11 @@ void SichtWindow::exampleChanged()
         ui->eB->hide();
         ui->cbGedaechtnis->show();
         ui->tree->setPrompt(QStringLiteral("Schreibe eine Definition, gib den Aufruf ein und drücke „Anzeigen“."));
+        lessonEdited();
         return showDefinition();
     }
     m_lastIndex = chosen;
+    lessonEdited(); // the title without the lesson
     const auto index = std::size_t(chosen);
     const FunctionInfo &f = functions()[index];
     const bool two = f.arity == 2;

@@ -383,9 +383,11 @@ void TestSichtOwn::examplesReplaceOnlyWhatIsSaved()
     QCOMPARE(keep.boxes.size(), 1);
     QCOMPARE(list->currentText(), "Binomialkoeffizient");
     QVERIFY(v.editor()->toPlainText().endsWith(QStringLiteral("# meine Notiz")));
-    // The six, and back: the text stays.
+    // The six, and back: the text stays; the title names the lesson only beside it.
+    QCOMPARE(v.window.windowTitle(), "Unbenannt[*] – Torvex – Rekursion sichtbar");
     list->setCurrentIndex(0);
     QVERIFY(!v.find("editor")->isVisible());
+    QCOMPARE(v.window.windowTitle(), "Torvex – Rekursion sichtbar");
     list->setCurrentIndex(list->findText(QStringLiteral("Eigene Definition")));
     QVERIFY(v.editor()->toPlainText().endsWith(QStringLiteral("# meine Notiz")));
     QCOMPARE(keep.boxes.size(), 1);
