@@ -988,6 +988,21 @@ const char *commandText(Command c)
     return texts[std::size_t(c)];
 }
 
+std::string programText(const Program &program)
+{
+    std::string out;
+    for (const Definition &d : program.definitions) {
+        out += d.name + "(";
+        for (std::size_t i = 0; i < d.parameters.size(); ++i)
+            out += (i ? ", " : "") + d.parameters[i];
+        out += ")";
+        for (const Case &c : d.cases)
+            out += " = " + expressionText(c.value) + (c.condition ? " falls " + expressionText(*c.condition) : "")
+                   + "\n";
+    }
+    return out;
+}
+
 std::string expressionText(const Expression &e)
 {
     using K = Expression::Kind;

@@ -126,6 +126,9 @@ struct CallRequest {
 };
 std::optional<CallRequest> parseCall(const Program &program, std::string_view text, TextError *error);
 
+// The definitions as text again, a case a line, the conditions after
+// "falls": read back, the same definitions.
+std::string programText(const Program &program);
 // An expression as text again, in the notation's own signs ("n − 1").
 std::string expressionText(const Expression &e);
 // Binding strength of an operator, for parentheses: higher binds tighter.

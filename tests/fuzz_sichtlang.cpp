@@ -94,24 +94,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     // The definitions written out again read back to the same.
-    const auto written = [](const Program &p) {
-        std::string out;
-        for (const Definition &d : p.definitions) {
-            out += d.name + "(";
-            for (std::size_t i = 0; i < d.parameters.size(); ++i)
-                out += (i ? ", " : "") + d.parameters[i];
-            out += ")";
-            for (const Case &c : d.cases)
-                out += " = " + expressionText(c.value) + (c.condition ? " falls " + expressionText(*c.condition) : "")
-                       + "\n";
-        }
-        return out;
-    };
-    const std::string again = written(*program);
+    const std::string again = programText(*program);
     const auto reread = parseProgram(again, &error);
     check(reread || error.message.find("tief") != std::string::npos || error.message.find("zu lang") != std::string::npos);
     if (reread)
-        check(written(*reread) == again);
+        check(programText(*reread) == again);
 
     const Definition &d = program->definitions[choice % program->definitions.size()];
     CallRequest request;

@@ -202,26 +202,13 @@ void TestSichtBild::values()
 // What the fuzzer relies on: definitions written out again read back the same.
 void TestSichtBild::writtenAgain()
 {
-    const auto written = [](const Program &p) {
-        std::string out;
-        for (const Definition &d : p.definitions) {
-            out += d.name + "(";
-            for (std::size_t i = 0; i < d.parameters.size(); ++i)
-                out += (i ? ", " : "") + d.parameters[i];
-            out += ")";
-            for (const Case &c : d.cases)
-                out += " = " + expressionText(c.value) + (c.condition ? " falls " + expressionText(*c.condition) : "")
-                       + "\n";
-        }
-        return out;
-    };
     for (const Example &e : examples()) {
         TextError error;
         const auto program = parseProgram(e.text, &error);
         QVERIFY2(program, error.message.c_str());
-        const auto again = parseProgram(written(*program), &error);
+        const auto again = parseProgram(programText(*program), &error);
         QVERIFY2(again, error.message.c_str());
-        QCOMPARE(written(*again), written(*program));
+        QCOMPARE(programText(*again), programText(*program));
         QCOMPARE(again->picture, program->picture);
     }
 }
