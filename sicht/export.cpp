@@ -229,9 +229,13 @@ void saveShowingFailure(QWidget *parent, const std::function<QString()> &save)
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const QString failure = save();
     QGuiApplication::restoreOverrideCursor();
-    if (failure.isEmpty())
-        return;
-    QMessageBox box(QMessageBox::Warning, parent->window()->windowTitle(), failure, QMessageBox::Ok, parent);
+    if (!failure.isEmpty())
+        showFailure(parent, failure);
+}
+
+void showFailure(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, parent->window()->windowTitle(), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -50,3 +50,5 @@ QString askSaveName(QWidget *parent, const QString &title, const QString &sugges
 
 // Runs a save with the wait cursor on; its failure, if any, in a box.
 void saveShowingFailure(QWidget *parent, const std::function<QString()> &save);
+// A failure to read or write a file, in a box; the text stays plain.
+void showFailure(QWidget *parent, const QString &text);

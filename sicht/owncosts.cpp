@@ -56,11 +56,6 @@ std::optional<std::pair<std::int64_t, std::int64_t>> range(const Program &progra
     return std::pair{*lowest, highest};
 }
 
-std::string plainNumber(const mpz_class &v)
-{
-    return v.get_str();
-}
-
 void collectCalls(const Expression &e, const Program &program, bool several, std::vector<std::string> &out)
 {
     for (const Expression &o : e.operands)
@@ -114,7 +109,7 @@ std::optional<CallCosts> callCosts(const Program &program, const CallRequest &ca
     // "ack(2, n)": the other arguments as in the call.
     std::string title = quoteTyped(d.name, 40) + "(";
     for (std::size_t i = 0; i + 1 < call.arguments.size(); ++i)
-        title += (call.truths[i] ? (call.arguments[i] != 0 ? "wahr" : "falsch") : plainNumber(call.arguments[i])) + ", ";
+        title += (call.truths[i] ? (call.arguments[i] != 0 ? "wahr" : "falsch") : call.arguments[i].get_str()) + ", ";
     title += "n)";
 
     CallCosts costs;

@@ -175,6 +175,7 @@ protected:
 // examples' table.
 constexpr int ownIndex = 7, firstOwnExample = 8;
 
+const QString programTitle = QStringLiteral("Torvex – Rekursion sichtbar");
 const QString recentSetting = QStringLiteral("zuletzt");
 constexpr int recentFiles = 8;
 const QString lessonFilter = QStringLiteral("Torvex-Lektion (*.torvex)");
@@ -517,12 +518,8 @@ void SichtWindow::forgetRun()
     stop();
     if (m_worker) {
         m_job->progress.cancel = true;
-        m_worker->wait();
-        delete m_worker;
-        m_worker = nullptr;
+        endWorker();
         m_job.reset();
-        m_progressTimer.stop();
-        ui->wRechnet->hide();
     }
     // The views forget the old run before it goes.
     ui->picture->setPicture(nullptr, nullptr);
@@ -661,17 +658,22 @@ void SichtWindow::cancelClick()
         m_job->progress.cancel = true;
 }
 
+void SichtWindow::endWorker()
+{
+    m_worker->wait();
+    delete m_worker;
+    m_worker = nullptr;
+    m_progressTimer.stop();
+    ui->wRechnet->hide();
+}
+
 void SichtWindow::computed(quint64 job)
 {
     // A job dropped for a newer one may still report.
     if (job != m_jobs || !m_worker)
         return;
-    m_worker->wait();
-    delete m_worker;
-    m_worker = nullptr;
-    m_progressTimer.stop();
     const bool hadFocus = ui->wRechnet->isAncestorOf(focusWidget());
-    ui->wRechnet->hide();
+    endWorker();
     const std::shared_ptr<OwnJob> done = std::move(m_job);
     m_shownJob = done;
     std::shared_ptr<const Interpreter> interpreter(done, done->interpreter.get());
@@ -733,8 +735,7 @@ void SichtWindow::setLesson(const Lesson &lesson)
 void SichtWindow::lessonEdited()
 {
     const QString name = m_file.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(m_file).fileName();
-    setWindowTitle(six() ? QStringLiteral("Torvex – Rekursion sichtbar")
-                         : name + "[*] – Torvex – Rekursion sichtbar");
+    setWindowTitle(six() ? programTitle : name + "[*] – " + programTitle);
     setWindowModified(m_saved ? currentLesson() != *m_saved : !ui->editor->document()->isEmpty());
 }
 
@@ -743,7 +744,7 @@ bool SichtWindow::mayDropLesson()
     const Lesson now = currentLesson();
     if (m_saved ? now == *m_saved : now.definitions.empty())
         return true;
-    QMessageBox ask(QMessageBox::Question, QStringLiteral("Torvex – Rekursion sichtbar"),
+    QMessageBox ask(QMessageBox::Question, programTitle,
                     (m_file.isEmpty() ? QStringLiteral("Die eigene Definition ist nicht gespeichert.")
                                       : "Die Lektion „" + QFileInfo(m_file).fileName() + "“ hat Änderungen.")
                         + QStringLiteral(" Vorher speichern?"),
@@ -793,9 +794,8 @@ bool SichtWindow::openLesson(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(this, QStringLiteral("Torvex – Rekursion sichtbar"),
-                             "Die Datei „" + QDir::toNativeSeparators(fileName)
-                                 + "“ lässt sich nicht öffnen: " + file.errorString() + ".");
+        showFailure(this, "Die Datei „" + QDir::toNativeSeparators(fileName) + "“ lässt sich nicht öffnen: "
+                              + file.errorString() + ".");
         return false;
     }
     // One byte past the largest lesson tells that the file is too large.
@@ -829,11 +829,11 @@ bool SichtWindow::openLesson(const QString &fileName)
 bool SichtWindow::writeLesson(const QString &fileName)
 {
     const std::string bytes = ::writeLesson(currentLesson());
-    const QString failure = saveWhole(QByteArray(bytes.data(), qsizetype(bytes.size())), fileName);
-    if (!failure.isEmpty()) {
-        QMessageBox::warning(this, QStringLiteral("Torvex – Rekursion sichtbar"), failure);
+    const QByteArray data(bytes.data(), qsizetype(bytes.size()));
+    QString failure;
+    saveShowingFailure(this, [&] { return failure = saveWhole(data, fileName); });
+    if (!failure.isEmpty())
         return false;
-    }
     m_file = fileName;
     m_saved = std::make_unique<Lesson>(currentLesson());
     rememberFile(fileName);

@@ -68,6 +68,8 @@ private:
     // The views take the run made.
     void runReady();
     void computed(quint64 job);
+    // The finished or cancelled worker goes, and its progress line.
+    void endWorker();
     void cancelClick();
     void showProgress();
     // Forgets the run shown, the views first.
