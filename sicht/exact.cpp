@@ -1,6 +1,7 @@
 #include "exact.h"
 
 #include "inttext.h"
+#include "texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +39,7 @@ std::string groupDigits(const std::string &digits)
     std::string out;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0)
-            out += '.';
+            out += texts::language().groupSeparator;
         out += digits[i];
     }
     return out;

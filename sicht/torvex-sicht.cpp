@@ -2,7 +2,7 @@
 // one step at a time, and own definitions from lesson files.
 
 #include "application.h"
-#include "german.h"
+#include "language.h"
 #include "session.h"
 #include "sichtwindow.h"
 
@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
         return noGraphicalSession(argv[0]);
     Application app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/torvex-sicht.png")));
-    loadQtGerman(app);
+    useLanguage(systemLanguage());
     // Where the settings are kept, the large view among them.
     app.setOrganizationName(QStringLiteral("Torvex"));
     app.setApplicationName(QStringLiteral("torvex-sicht"));

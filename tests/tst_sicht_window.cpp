@@ -6,7 +6,7 @@
 
 #include "aufwand.h"
 #include "calltree.h"
-#include "german.h"
+#include "language.h"
 #include "outline.h"
 #include "palette.h"
 #include "sichtwindow.h"
@@ -751,7 +751,7 @@ void TestSichtWindow::smallTreesStayWhole()
 void TestSichtWindow::qtTextsInGerman()
 {
     // The file dialog and the standard buttons speak German.
-    QVERIFY(loadQtGerman(*qApp));
+    QVERIFY(useLanguage(Language::German));
     QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), "Suchen in:");
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Close"), "Schließen");
