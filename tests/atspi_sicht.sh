@@ -29,6 +29,8 @@ fi
 start_x
 export E2E_SHOT=/tmp/torvex-sicht-atspi-fail.png
 export XDG_CONFIG_HOME="$work/config"
+# German whatever the machine's language: the walk reads German texts.
+export LANGUAGE=de
 "$launcher" --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
 # Qt asks the bus whether a screen reader runs; the test is one.

@@ -12,6 +12,8 @@ start_x
 export E2E_SHOT=/tmp/torvex-sicht-e2e-fail.png
 # Settings of its own: the user's large view or none, it starts as shipped.
 export XDG_CONFIG_HOME="$work/config"
+# German whatever the machine's language, as most of this reads German texts.
+export LANGUAGE=de
 
 # Starts the program with the arguments given and waits for its window.
 start() {

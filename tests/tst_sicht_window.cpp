@@ -180,6 +180,8 @@ private slots:
     void treeShowsFocusAndStaysReadable();
     void smallTreesStayWhole();
     void qtTextsInGerman();
+    void languageOfTheDesktop_data();
+    void languageOfTheDesktop();
     void buttonsInTheirOwnFont();
     void longInputKeepsTheWindow_data();
     void longInputKeepsTheWindow();
@@ -746,6 +748,29 @@ void TestSichtWindow::smallTreesStayWhole()
             QVERIFY(tree->scale() >= 0.6); // labels at 8 pixels or more
         }
     }
+}
+
+// English only where the desktop asks for it before German; any other
+// language gets the viewer's own, German.
+void TestSichtWindow::languageOfTheDesktop_data()
+{
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<Language>("spoken");
+    QTest::newRow("German") << QStringList{"de-DE"} << Language::German;
+    QTest::newRow("Austrian, English after") << QStringList{"de-AT", "en-US"} << Language::German;
+    QTest::newRow("English") << QStringList{"en-GB"} << Language::English;
+    QTest::newRow("plain en") << QStringList{"en"} << Language::English;
+    QTest::newRow("French, then English") << QStringList{"fr-FR", "en-US", "de-DE"} << Language::English;
+    QTest::newRow("French only") << QStringList{"fr-FR"} << Language::German;
+    QTest::newRow("C locale") << QStringList{"C"} << Language::German;
+    QTest::newRow("none") << QStringList{} << Language::German;
+}
+
+void TestSichtWindow::languageOfTheDesktop()
+{
+    QFETCH(QStringList, asked);
+    QFETCH(Language, spoken);
+    QCOMPARE(languageFor(asked), spoken);
 }
 
 void TestSichtWindow::qtTextsInGerman()
