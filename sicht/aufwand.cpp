@@ -4,6 +4,7 @@
 
 #include "application.h"
 #include "export.h"
+#include "texts.h"
 
 #include <QChart>
 #include <QLineSeries>
@@ -28,14 +29,14 @@ QString digits(const Count &c)
     return c.isExact() ? qs(c.exact().get_str()) : qs(c.text());
 }
 
-// "1.346.268", as the viewer writes counts.
+// "1.346.268", as the viewer writes counts: "1,346,268" in English.
 QString groupedDigits(const Count &c)
 {
     if (!c.isExact())
         return qs(c.text());
     QString s = digits(c);
     for (qsizetype at = s.size() - 3; at > 0; at -= 3)
-        s.insert(at, u'.');
+        s.insert(at, QChar::fromLatin1(texts::language().groupSeparator));
     return s;
 }
 

@@ -1,6 +1,7 @@
 // The call viewer in English: the window's texts and numbers, access keys
 // that stay unique in the English set, and German again once switched back.
 
+#include "aufwand.h"
 #include "calls.h"
 #include "language.h"
 #include "sichtwindow.h"
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTreeView>
 
 namespace {
@@ -91,8 +93,9 @@ private slots:
         QCOMPARE(v.find<QListWidget>("lwStapel")->item(0)->text(), QStringLiteral("No call yet."));
     }
 
-    // Counts and values group in thousands with a comma; a wrong number
-    // is told in English, the typed text still plain.
+    // Counts and values group in thousands with a comma, in the cost
+    // window's table too; a wrong number is told in English, the typed
+    // text still plain.
     void numbersAndBanner()
     {
         ViewerWindow v;
@@ -102,6 +105,12 @@ private slots:
         QCOMPARE(v.text("eErgebnis"), QStringLiteral("6,765"));
         QCOMPARE(v.text("eInsgesamt"), QStringLiteral("13,529 = 2·F(20) − 1"));
         QCOMPARE(v.find<QLabel>("lSchritt")->text(), QStringLiteral("Step 27,058 of 27,058"));
+        QTest::mouseClick(v.find<QPushButton>("bAufwand"), Qt::LeftButton);
+        const auto *cost = v.window.findChild<AufwandWindow *>();
+        QVERIFY(cost && cost->windowTitle().startsWith(QStringLiteral("Cost of ")));
+        const auto *table = cost->findChild<QTableWidget *>(QStringLiteral("twAufrufe"));
+        const QString most = table->item(table->rowCount() - 1, 1)->text();
+        QVERIFY2(most.contains(u',') && !most.contains(u'.'), qPrintable(most));
         show(v, Function::Potenz, "2", "<b>ten</b>");
         const auto *banner = v.find<QLabel>("lBanner");
         QCOMPARE(banner->textFormat(), Qt::PlainText);
