@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Ersten &amp;Überlauf finden</source>
-        <translation>Find the first &amp;overflow</translation>
+        <translation>Find the first overflo&amp;w</translation>
     </message>
     <message>
         <source>Welcher Aufruf gibt als erster einen übergelaufenen Wert zurück?</source>

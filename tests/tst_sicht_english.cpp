@@ -1,12 +1,14 @@
 // The call viewer in English: the window's texts and numbers, access keys
 // that stay unique in the English set, and German again once switched back.
 
+#include "arbeitsblatt.h"
 #include "aufwand.h"
 #include "calls.h"
 #include "language.h"
 #include "sichtwindow.h"
 #include "support.h"
 #include "viewer.h"
+#include "worksheet.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -120,7 +122,7 @@ private slots:
     }
 
     // No two visible controls share a key, with the six's numbers and with
-    // own definitions.
+    // own definitions, nor in the windows the main one opens.
     void accessKeysOnce()
     {
         ViewerWindow v;
@@ -133,6 +135,18 @@ private slots:
             QVERIFY(keys.size() > 15);
             for (const QString &k : keys)
                 QVERIFY2(keys.count(k) == 1, qPrintable(k + " in " + keys.join(' ')));
+        }
+        // The cost window and the worksheet dialog, each on its own.
+        show(v, Function::Fib, "5");
+        QTest::mouseClick(v.find<QPushButton>("bAufwand"), Qt::LeftButton);
+        auto *cost = v.window.findChild<AufwandWindow *>();
+        QVERIFY(cost);
+        ArbeitsblattDialog sheet(sheetSource(Function::Fib));
+        for (QWidget *window : {static_cast<QWidget *>(cost), static_cast<QWidget *>(&sheet)}) {
+            const QStringList keys = accessKeys(*window);
+            QVERIFY(keys.size() >= 5);
+            for (const QString &k : keys)
+                QVERIFY2(keys.count(k) == 1, qPrintable(k + " in " + window->windowTitle()));
         }
     }
 
