@@ -90,9 +90,15 @@ private slots:
         QCOMPARE(v.text("eInsgesamt"), QStringLiteral("9 = 2·F(5) − 1"));
         QCOMPARE(v.find<QTreeView>("tvGliederung")->model()->index(0, 0).data(Qt::AccessibleTextRole).toString(),
                  QStringLiteral("Call Fib(5), depth 1, 9 calls, returns 5, current call"));
-        QCOMPARE(v.find<QPushButton>("bAbspielen")->text(), QStringLiteral("&Play"));
         v.keys(Qt::Key_Home);
         QCOMPARE(v.find<QListWidget>("lwStapel")->item(0)->text(), QStringLiteral("No call yet."));
+        // The player's key tells its state in English both ways.
+        auto *play = v.find<QPushButton>("bAbspielen");
+        QCOMPARE(play->text(), QStringLiteral("&Play"));
+        QTest::keyClick(&v.window, Qt::Key_F5);
+        QCOMPARE(play->text(), QStringLiteral("&Pause"));
+        QTest::keyClick(&v.window, Qt::Key_F5);
+        QCOMPARE(play->text(), QStringLiteral("&Play"));
     }
 
     // Counts and values group in thousands with a comma, in the cost
@@ -125,10 +131,11 @@ private slots:
     // own definitions, nor in the windows the main one opens.
     void accessKeysOnce()
     {
+        constexpr int ownDefinition = 7; // the example list's entry after the six
         ViewerWindow v;
         QVERIFY(open(v));
         show(v, Function::Fib, "5");
-        for (const int example : {int(Function::Fib), int(Function::Potenz), 7}) {
+        for (const int example : {int(Function::Fib), int(Function::Potenz), ownDefinition}) {
             v.find<QComboBox>("cbBeispiel")->setCurrentIndex(example);
             const QStringList keys = accessKeys(v.window);
             QVERIFY(keys.contains(QStringLiteral("Alt+F"))); // the File menu
