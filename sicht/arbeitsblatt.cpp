@@ -28,19 +28,19 @@ ArbeitsblattDialog::ArbeitsblattDialog(const SheetSource &source, QWidget *paren
     , m_source(std::make_unique<SheetSource>(source))
 {
     ui->setupUi(this);
-    ui->lDefinition->setText(QStringLiteral("Ein Blatt zu „%1“ und ein zweites mit der Lösung, beide als PDF (A4).")
+    ui->lDefinition->setText(tr("Ein Blatt zu „%1“ und ein zweites mit der Lösung, beide als PDF (A4).")
                                  .arg(qs(source.title)));
-    ui->eTitel->setText(QStringLiteral("Rekursion: ") + qs(source.name));
+    ui->eTitel->setText(tr("Rekursion: %1").arg(qs(source.name)));
     // Nothing wraps in exact arithmetic, or where no argument a sheet asks
     // about makes a value outgrow its width.
     if (source.width == SheetWidth::Exact || source.large.empty()) {
         ui->cbUeberlauf->setChecked(false);
         ui->cbUeberlauf->setEnabled(false);
-        ui->cbUeberlauf->setToolTip(QStringLiteral("Bei dieser Definition läuft kein Wert über."));
+        ui->cbUeberlauf->setToolTip(tr("Bei dieser Definition läuft kein Wert über."));
     }
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     ui->eDatei->setText(QDir(folder.isEmpty() ? QDir::homePath() : folder)
-                            .filePath(QStringLiteral("Arbeitsblatt ") + qs(source.name) + QStringLiteral(".pdf")));
+                            .filePath(tr("Arbeitsblatt %1.pdf").arg(qs(source.name))));
     rollClick();
     fileChanged();
     onEvent(ui->bWuerfeln, &QPushButton::clicked, this, &ArbeitsblattDialog::rollClick);
@@ -63,8 +63,8 @@ void ArbeitsblattDialog::rollClick()
 
 void ArbeitsblattDialog::browseClick()
 {
-    const QString name = askSaveName(this, QStringLiteral("Arbeitsblatt speichern"), ui->eDatei->text(),
-                                     QStringLiteral("PDF-Dokument, A4 (*.pdf)"));
+    const QString name =
+        askSaveName(this, tr("Arbeitsblatt speichern"), ui->eDatei->text(), tr("PDF-Dokument, A4 (*.pdf)"));
     if (!name.isEmpty())
         ui->eDatei->setText(name);
 }
@@ -73,8 +73,7 @@ void ArbeitsblattDialog::fileChanged()
 {
     const QString file = ui->eDatei->text().trimmed();
     ui->lLoesung->setText(file.isEmpty() ? QString()
-                                         : QStringLiteral("Die Lösung: ")
-                                               + QDir::toNativeSeparators(solutionFileName(file)));
+                                         : tr("Die Lösung: %1").arg(QDir::toNativeSeparators(solutionFileName(file))));
 }
 
 void ArbeitsblattDialog::tell(const QString &text)
@@ -88,7 +87,7 @@ void ArbeitsblattDialog::okClick()
 {
     const QString file = ui->eDatei->text().trimmed();
     if (file.isEmpty())
-        return tell(QStringLiteral("Gib an, in welche Datei das Blatt kommt."));
+        return tell(tr("Gib an, in welche Datei das Blatt kommt."));
     SheetRequest request;
     request.title = ui->eTitel->text().trimmed().toStdString();
     request.seed = std::uint64_t(ui->sbNummer->value());
@@ -103,22 +102,20 @@ void ArbeitsblattDialog::okClick()
         if (box->isChecked())
             request.kinds.push_back(kind);
     if (request.kinds.empty())
-        return tell(QStringLiteral("Wähle mindestens eine Art von Aufgaben."));
+        return tell(tr("Wähle mindestens eine Art von Aufgaben."));
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const Worksheet sheet = makeWorksheet(*m_source, request);
     QGuiApplication::restoreOverrideCursor();
     if (sheet.tasks.empty())
-        return tell(QStringLiteral("Zu „%1“ findet sich keine Aufgabe der gewählten Arten: kein kleiner Aufruf "
-                                   "endet mit einem Wert. Wähle andere Arten.")
+        return tell(tr("Zu „%1“ findet sich keine Aufgabe der gewählten Arten: kein kleiner Aufruf "
+                       "endet mit einem Wert. Wähle andere Arten.")
                         .arg(qs(quoteTyped(m_source->name))));
     QString failure;
     saveShowingFailure(this, [&] { return failure = saveWorksheet(sheet, file, solutionFileName(file)); });
     if (!failure.isEmpty())
         return;
     if (int(sheet.tasks.size()) < request.tasks)
-        tell(QStringLiteral("Zu „%1“ fanden sich nur %2 verschiedene Aufgaben der gewählten Arten; so viele hat das "
-                            "Blatt.")
-                 .arg(qs(quoteTyped(m_source->name)))
-                 .arg(sheet.tasks.size()));
+        tell(tr("Zu „%1“ fanden sich nur %2 verschiedene Aufgaben der gewählten Arten; so viele hat das Blatt.")
+                 .arg(qs(quoteTyped(m_source->name)), QString::number(sheet.tasks.size())));
     accept();
 }

@@ -4,6 +4,7 @@
 
 #include "application.h"
 #include "export.h"
+#include "texts.h"
 
 #include <QChart>
 #include <QLineSeries>
@@ -28,14 +29,14 @@ QString digits(const Count &c)
     return c.isExact() ? qs(c.exact().get_str()) : qs(c.text());
 }
 
-// "1.346.268", as the viewer writes counts.
+// "1.346.268", as the viewer writes counts: "1,346,268" in English.
 QString groupedDigits(const Count &c)
 {
     if (!c.isExact())
         return qs(c.text());
     QString s = digits(c);
     for (qsizetype at = s.size() - 3; at > 0; at -= 3)
-        s.insert(at, u'.');
+        s.insert(at, QChar::fromLatin1(texts::language().groupSeparator));
     return s;
 }
 
@@ -86,15 +87,16 @@ void AufwandWindow::setCosts(CallCosts costs)
 {
     m_costs = std::move(costs);
     const QString title = qs(m_costs.title);
-    setWindowTitle("Aufwand von " + title);
-    ui->lTitel->setText("Wie viele Aufrufe " + title + " macht");
+    setWindowTitle(tr("Aufwand von %1").arg(title));
+    ui->lTitel->setText(tr("Wie viele Aufrufe %1 macht").arg(title));
     QStringList lines;
     for (const CallCountSeries &s : m_costs.series) {
         QStringList recurrence;
         for (const std::string &line : s.recurrence)
             recurrence << qs(line);
-        lines << qs(s.name) + ": " + recurrence.join(", ") + "; geschlossen: "
-                     + (s.closedForm.empty() ? QStringLiteral("keine Form bekannt") : qs(s.closedForm));
+        lines << tr("%1: %2; geschlossen: %3")
+                     .arg(qs(s.name), recurrence.join(QStringLiteral(", ")),
+                          s.closedForm.empty() ? tr("keine Form bekannt") : qs(s.closedForm));
     }
     ui->lFormeln->setText(lines.join(u'\n'));
     // Only n that every series is counted for.
@@ -154,7 +156,7 @@ void AufwandWindow::showTable()
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             // A long number is cut in its middle in the cell; the tip says how long.
             if (c.isExact() && c.log10() >= 15)
-                item->setToolTip(QString::number(digits(c).size()) + " Stellen");
+                item->setToolTip(tr("%1 Stellen").arg(digits(c).size()));
             table->setItem(r, int(s) + 1, item);
         }
     }
@@ -176,7 +178,7 @@ void AufwandWindow::showChart()
         chart->removeAxis(axis);
         delete axis;
     }
-    chart->setTitle("Aufrufe von " + qs(m_costs.title) + " über n");
+    chart->setTitle(tr("Aufrufe von %1 über n").arg(qs(m_costs.title)));
 
     // A count past a double's range has no place on a log axis: then all are
     // drawn by their logarithm on a linear one.
@@ -204,14 +206,14 @@ void AufwandWindow::showChart()
     QAbstractAxis *y;
     if (byLog) {
         auto *linear = new QValueAxis;
-        linear->setTitleText(QStringLiteral("Zehnerlogarithmus der Aufrufe"));
+        linear->setTitleText(tr("Zehnerlogarithmus der Aufrufe"));
         linear->setLabelFormat(QStringLiteral("%d"));
         linear->setRange(std::floor(double(least)), std::ceil(double(most)));
         linear->applyNiceNumbers();
         y = linear;
     } else {
         auto *log = new QLogValueAxis;
-        log->setTitleText(QStringLiteral("Aufrufe (logarithmisch)"));
+        log->setTitleText(tr("Aufrufe (logarithmisch)"));
         log->setBase(10);
         log->setLabelFormat(QStringLiteral("%g"));
         log->setRange(1, std::pow(10.0, std::max(1.0, std::ceil(double(most)))));
@@ -239,10 +241,11 @@ void AufwandWindow::showChart()
 
     QString note = qs(m_costs.note);
     if (byLog)
-        note += QString(note.isEmpty() ? "" : "\n") + "Ab n = " + QString::number(*firstHuge)
-                + " sind die Aufrufe größer als die größte Gleitkommazahl (etwa 1,8 · 10^308), die eine "
-                  "logarithmische Achse zeigen kann: das Diagramm zeigt deshalb ihren Zehnerlogarithmus, "
-                  "die Tabelle die genauen Zahlen.";
+        note += QString(note.isEmpty() ? "" : "\n")
+                + tr("Ab n = %1 sind die Aufrufe größer als die größte Gleitkommazahl (etwa 1,8 · 10^308), die "
+                     "eine logarithmische Achse zeigen kann: das Diagramm zeigt deshalb ihren Zehnerlogarithmus, "
+                     "die Tabelle die genauen Zahlen.")
+                      .arg(QString::number(*firstHuge));
     ui->lHinweis->setText(note);
     ui->lHinweis->setVisible(!note.isEmpty());
 }
@@ -267,7 +270,7 @@ QString AufwandWindow::saveChartTo(const QString &fileName) const
 {
     const auto format = formatOf(fileName);
     if (format != ExportFormat::Png && format != ExportFormat::Svg)
-        return "Die Datei „" + fileName + "“ hat keine der Endungen .png oder .svg.";
+        return tr("Die Datei „%1“ hat keine der Endungen .png oder .svg.").arg(fileName);
     QGraphicsView *view = ui->chart;
     return exportPicture([view](QPainter &p, QSizeF size) { view->render(&p, QRectF(QPointF(), size)); },
                          view->viewport()->size(), *format, fileName, ui->chart->chart()->title());
@@ -280,16 +283,15 @@ QString AufwandWindow::saveTableTo(const QString &fileName) const
 
 void AufwandWindow::chartClick()
 {
-    const QString name = askSaveName(this, QStringLiteral("Diagramm speichern"), QStringLiteral("aufwand.png"),
-                                     QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"));
+    const QString name = askSaveName(this, tr("Diagramm speichern"), tr("aufwand.png"),
+                                     tr("PNG-Bild (*.png)") + ";;" + tr("SVG-Grafik (*.svg)"));
     if (!name.isEmpty())
         saveShowingFailure(this, [this, &name] { return saveChartTo(name); });
 }
 
 void AufwandWindow::tableClick()
 {
-    const QString name = askSaveName(this, QStringLiteral("Tabelle speichern"), QStringLiteral("aufwand.csv"),
-                                     QStringLiteral("CSV-Tabelle (*.csv)"));
+    const QString name = askSaveName(this, tr("Tabelle speichern"), tr("aufwand.csv"), tr("CSV-Tabelle (*.csv)"));
     if (!name.isEmpty())
         saveShowingFailure(this, [this, &name] { return saveTableTo(name); });
 }

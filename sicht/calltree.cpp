@@ -2,6 +2,7 @@
 
 #include "inttext.h"
 #include "palette.h"
+#include "texts.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -52,19 +53,20 @@ CallTree::CallTree(QWidget *parent)
 QString CallTree::shortCount(const Count &count)
 {
     if (count.isInfinite())
-        return QStringLiteral("unendlich viele");
+        return tr("unendlich viele");
     if (const auto n = count.small(); n && *n < 1'000'000'000'000)
         return qs(grouped(*n));
     const auto [leading, power] = leadingDigits(count.log10(), 3);
     const QString digits = QString::number(leading);
-    return QStringLiteral("≈ ") + digits[0] + "," + digits.mid(1) + QStringLiteral(" · 10^")
-           + qs(grouped(std::uint64_t(power)));
+    return QStringLiteral("≈ ") + digits[0] + QChar::fromLatin1(texts::language().decimalSeparator) + digits.mid(1)
+           + QStringLiteral(" · 10^") + qs(grouped(std::uint64_t(power)));
 }
 
-QString CallTree::foldText(const Engine &run, const Call &call)
+QString CallTree::foldText(const Engine &run, const Call &call, bool twoLines)
 {
     // The folded call's own box is shown: the fold counts what is below it.
-    return shortCount(run.calls(call).minus(1)) + QStringLiteral(" darunter");
+    const QString count = shortCount(run.calls(call).minus(1));
+    return twoLines ? tr("%1\ndarunter").arg(count) : tr("%1 darunter").arg(count);
 }
 
 void CallTree::setPrompt(const QString &prompt)
@@ -90,18 +92,18 @@ void CallTree::setWalk(const Walk *walk)
         QStringList texts{qs(run.text(run.root()))};
         if (run.children(run.root()) > 0)
             texts << qs(run.text(run.child(run.root(), run.children(run.root()) - 1)));
-        texts << QStringLiteral("= 1  Basisfall");
+        texts << tr("= %1  Basisfall").arg(1);
         // A base case may return the first call's value (ggT's does).
         const Call leaf = run.descend(run.root(), 0, run.height(run.root()).value_or(0));
         if (const auto v = run.valueText(leaf); v && run.isBaseCase(leaf))
-            texts << "= " + qs(*v) + QStringLiteral("  Basisfall");
+            texts << tr("= %1  Basisfall").arg(qs(*v));
         if (const auto v = run.valueText(run.root()))
-            texts << "= " + qs(*v) + (run.memoised() ? QStringLiteral("  (Tabelle)") : QStringLiteral(" ⚠"));
+            texts << (run.memoised() ? tr("= %1  (Tabelle)") : QStringLiteral("= %1 ⚠")).arg(qs(*v));
         // Values grow with the argument: without wrapping the first call's is the widest.
         if (run.wraps(run.root()))
             texts << QStringLiteral("= -2.147.483.648 ⚠") << QStringLiteral("Fib(-2147483648)");
         if (const auto way = run.failing())
-            texts << "„" + qs(run.failure(callAt(run, *way))) + "“";
+            texts << tr("„%1“").arg(qs(run.failure(callAt(run, *way))));
         double widest = 0;
         for (const QString &t : texts)
             widest = std::max(widest, metrics.horizontalAdvance(t));
@@ -154,8 +156,8 @@ void CallTree::stepped()
         keepInView(boxOf(m_items[std::size_t(at)]));
     }
     if (cursorItem() >= 0) {
-        setAccessibleDescription("Aktueller Aufruf: "
-                                 + qs(m_walk->label(m_walk->place().path, m_walk->place().call)));
+        const Place &at = m_walk->place();
+        setAccessibleDescription(tr("Aktueller Aufruf: %1").arg(qs(m_walk->label(at.path, at.call))));
     }
     update();
 }
@@ -547,17 +549,17 @@ bool CallTree::event(QEvent *event)
     const Engine &run = m_walk->run();
     QStringList lines;
     if (item.kind == Shown::Stretch) {
-        lines << qs(grouped(item.levels)) + " Stufen des Stapels, hier zusammengefaltet";
+        lines << tr("%1 Stufen des Stapels, hier zusammengefaltet").arg(qs(grouped(item.levels)));
     } else {
         lines << qs(m_walk->label(item.path, item.call));
-        lines << "Aufrufe bis zur Rückkehr: " + qs(run.calls(item.call).text());
+        lines << tr("Aufrufe bis zur Rückkehr: %1").arg(qs(run.calls(item.call).text()));
         if (m_walk->hasReturned(item.path) && run.wraps(item.call)) {
             const QString truth = qs(run.trueValue(item.call));
-            lines << (truth.isEmpty() ? QStringLiteral("Übergelaufen: aus übergelaufenen Summen gebaut")
-                                      : "Wahrer Wert: " + truth);
+            lines << (truth.isEmpty() ? tr("Übergelaufen: aus übergelaufenen Summen gebaut")
+                                      : tr("Wahrer Wert: %1").arg(truth));
         } else if (m_walk->hasReturned(item.path) && !run.mathematicalValue(item.call).empty())
-            lines << "Mathematisch: " + qs(run.mathematicalValue(item.call));
-        lines << "Tiefe " + qs(grouped(item.call.depth + 1)) + ", Weg: " + qs(pathShown(run, item.path));
+            lines << tr("Mathematisch: %1").arg(qs(run.mathematicalValue(item.call)));
+        lines << tr("Tiefe %1, Weg: %2").arg(qs(grouped(item.call.depth + 1)), qs(pathShown(run, item.path)));
     }
     QToolTip::showText(help->globalPos(), lines.join('\n').toHtmlEscaped().replace('\n', "<br>"), this);
     return true;
@@ -620,10 +622,10 @@ void CallTree::paintView(QPainter &p, QSizeF size) const
     const auto noteOf = [](const Engine &run, const Call &call, const QRectF &box) -> Note {
         if (run.wraps(call)) {
             const std::string truth = run.trueValue(call);
-            return {truth.empty() ? QStringLiteral("⚠ aus übergelaufenen Summen") : "wahrer Wert: " + qs(truth), box};
+            return {truth.empty() ? tr("⚠ aus übergelaufenen Summen") : tr("wahrer Wert: %1").arg(qs(truth)), box};
         }
         if (const std::string math = run.mathematicalValue(call); !math.empty())
-            return {"mathematisch: " + qs(math), box};
+            return {tr("mathematisch: %1").arg(qs(math)), box};
         return {};
     };
     for (std::size_t i = 0; i < m_items.size(); ++i) {
@@ -638,7 +640,7 @@ void CallTree::paintView(QPainter &p, QSizeF size) const
             if (withText) {
                 p.setPen(ink);
                 p.drawText(box, Qt::AlignCenter,
-                           QStringLiteral("⋮ ") + qs(grouped(item.levels)) + QStringLiteral(" Stufen ⋮"));
+                           tr("⋮ %1 Stufen ⋮").arg(qs(grouped(item.levels))));
             }
             continue;
         }
@@ -668,8 +670,7 @@ void CallTree::paintView(QPainter &p, QSizeF size) const
             if (withText) {
                 // Under the fold, where nothing else is drawn, and narrow
                 // enough for its column.
-                const QString count =
-                    foldText(run, item.call).replace(QStringLiteral(" darunter"), QStringLiteral("\ndarunter"));
+                const QString count = foldText(run, item.call, true);
                 QFont small = font;
                 int pixels = int(std::lround(11 * m_scale));
                 small.setPixelSize(std::max(1, pixels));
@@ -703,15 +704,15 @@ void CallTree::paintView(QPainter &p, QSizeF size) const
             continue;
         QString value;
         if (failedHere)
-            value = "„" + qs(run.failure(item.call)) + "“";
+            value = tr("„%1“").arg(qs(run.failure(item.call)));
         else if (returned) {
             value = "= " + qs(run.valueText(item.call).value_or("0"));
             if (wrapped)
                 value += QStringLiteral(" ⚠");
             else if (run.isBaseCase(item.call))
-                value += QStringLiteral("  Basisfall");
+                value += tr("  Basisfall");
             else if (item.call.remembered)
-                value += QStringLiteral("  (Tabelle)");
+                value += tr("  (Tabelle)");
         } else if (begun)
             value = QStringLiteral("…");
         p.setPen(wrapped ? alarmInk : begun ? ink : faint);
@@ -759,16 +760,16 @@ QStringList CallTree::visibleText() const
             continue;
         QString text = QString(item.row * 2, u' ');
         if (item.kind == Shown::Stretch) {
-            lines << text + QStringLiteral("⋮ ") + qs(grouped(item.levels)) + " Stufen";
+            lines << text + tr("⋮ %1 Stufen").arg(qs(grouped(item.levels)));
             continue;
         }
         text += qs(m_walk->label(item.path, item.call));
         if (!m_walk->begun(item.path))
-            text += " (noch nicht aufgerufen)";
+            text += tr(" (noch nicht aufgerufen)");
         else if (!m_walk->hasReturned(item.path) && !m_walk->failedHere())
             text += " …";
         if (item.kind == Shown::Folded)
-            text += " [zusammengefaltet: " + foldText(run, item.call) + "]";
+            text += tr(" [zusammengefaltet: %1]").arg(foldText(run, item.call));
         lines << text;
     }
     return lines;

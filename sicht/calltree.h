@@ -57,8 +57,9 @@ public:
     void panBy(QPointF delta);
     // A compact count for a label: "78.176.337", "≈ 6,54 · 10^448.797.539".
     static QString shortCount(const Count &count);
-    // What a fold says: the calls it hides, those below its call.
-    static QString foldText(const Engine &run, const Call &call);
+    // What a fold says: the calls it hides, those below its call; under
+    // the fold its noun goes on a line of its own.
+    static QString foldText(const Engine &run, const Call &call, bool twoLines = false);
 
 signals:
     // A click on a call's box.

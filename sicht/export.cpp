@@ -26,7 +26,7 @@ namespace {
 
 QString failure(const QString &fileName, const QString &why)
 {
-    return QStringLiteral("Die Datei „%1“ lässt sich nicht schreiben: %2.")
+    return QCoreApplication::translate("Export", "Die Datei „%1“ lässt sich nicht schreiben: %2.")
         .arg(QDir::toNativeSeparators(fileName), why);
 }
 
@@ -106,7 +106,7 @@ QByteArray svg(const Painting &paint, QSizeF size, const QString &title)
     generator.setSize(size.toSize());
     generator.setViewBox(QRectF(QPointF(), size));
     generator.setTitle(title);
-    generator.setDescription(QStringLiteral("Gezeichnet mit torvex-sicht"));
+    generator.setDescription(QCoreApplication::translate("Export", "Gezeichnet mit torvex-sicht"));
     QPainter painter;
     if (!painter.begin(&generator))
         return {};
@@ -173,7 +173,7 @@ QString exportPicture(const Painting &paint, QSizeF size, ExportFormat format, c
                       const QString &title)
 {
     if (size.isEmpty())
-        return failure(fileName, QStringLiteral("das Bild ist leer"));
+        return failure(fileName, QCoreApplication::translate("Export", "das Bild ist leer"));
     QByteArray data;
     try {
         switch (format) {
@@ -187,13 +187,15 @@ QString exportPicture(const Painting &paint, QSizeF size, ExportFormat format, c
             data = pdf(paint, size, title);
             break;
         case ExportFormat::Text:
-            return failure(fileName, QStringLiteral("ein Bild lässt sich nicht als Text speichern"));
+            return failure(fileName,
+                           QCoreApplication::translate("Export", "ein Bild lässt sich nicht als Text speichern"));
         }
     } catch (const std::bad_alloc &) {
-        return failure(fileName, QStringLiteral("der Speicher reicht für das Bild nicht"));
+        return failure(fileName, QCoreApplication::translate("Export", "der Speicher reicht für das Bild nicht"));
     }
     if (data.isEmpty())
-        return failure(fileName, QStringLiteral("das Bild lässt sich nicht erzeugen, es ist vielleicht zu groß"));
+        return failure(fileName, QCoreApplication::translate(
+                                     "Export", "das Bild lässt sich nicht erzeugen, es ist vielleicht zu groß"));
     return saveWhole(data, fileName);
 }
 

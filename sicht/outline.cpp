@@ -182,28 +182,28 @@ int Outline::columnCount(const QModelIndex &) const
 QString Outline::spoken(const Path &path, const Call &call) const
 {
     const Engine &run = m_walk->run();
-    QString text = "Aufruf " + qs(run.text(call)) + ", Tiefe " + qs(grouped(call.depth + 1));
+    QString text = tr("Aufruf %1, Tiefe %2").arg(qs(run.text(call)), qs(grouped(call.depth + 1)));
     // What the call costs, itself included: heard row by row, the counts
     // show where the work lies.
     const Count calls = run.calls(call);
-    text += calls.small() == 1u ? QStringLiteral(", 1 Aufruf") : ", " + CallTree::shortCount(calls) + " Aufrufe";
+    text += calls.small() == 1u ? tr(", 1 Aufruf") : tr(", %1 Aufrufe").arg(CallTree::shortCount(calls));
     if (m_seen->hasReturned(path)) {
-        text += ", gibt " + qs(run.valueText(call).value_or("0")) + " zurück";
+        text += tr(", gibt %1 zurück").arg(qs(run.valueText(call).value_or("0")));
         if (run.isBaseCase(call))
-            text += ", Basisfall";
+            text += tr(", Basisfall");
         if (run.wraps(call)) {
             const QString truth = qs(run.trueValue(call));
-            text += truth.isEmpty() ? QStringLiteral(", Überlauf: aus übergelaufenen Summen gebaut")
-                                    : ", Überlauf: wahrer Wert " + truth;
+            text += truth.isEmpty() ? tr(", Überlauf: aus übergelaufenen Summen gebaut")
+                                    : tr(", Überlauf: wahrer Wert %1").arg(truth);
         } else if (const std::string math = run.mathematicalValue(call); !math.empty())
-            text += ", mathematisch " + qs(math);
+            text += tr(", mathematisch %1").arg(qs(math));
     } else if (m_seen->failedHere() && path == m_seen->place().path) {
-        text += ", bricht ab mit der Meldung „" + qs(run.failure(call)) + "“";
+        text += tr(", bricht ab mit der Meldung „%1“").arg(qs(run.failure(call)));
     } else {
-        text += ", läuft noch";
+        text += tr(", läuft noch");
     }
     if (path == m_seen->place().path)
-        text += ", aktueller Aufruf";
+        text += tr(", aktueller Aufruf");
     return text;
 }
 
@@ -218,11 +218,11 @@ QVariant Outline::data(const QModelIndex &index, int role) const
         QString text = qs(m_seen->label(node.path, node.call));
         if (m_seen->hasReturned(node.path)) {
             if (run.wraps(node.call))
-                text += QStringLiteral("  ⚠ Überlauf");
+                text += tr("  ⚠ Überlauf");
             else if (!run.mathematicalValue(node.call).empty())
-                text += "  (mathematisch " + qs(run.mathematicalValue(node.call)) + ")";
+                text += tr("  (mathematisch %1)").arg(qs(run.mathematicalValue(node.call)));
             else if (run.isBaseCase(node.call))
-                text += QStringLiteral("  (Basisfall)");
+                text += tr("  (Basisfall)");
         }
         return text;
     }
@@ -244,6 +244,6 @@ QVariant Outline::data(const QModelIndex &index, int role) const
 QVariant Outline::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (section == 0 && orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return QStringLiteral("Aufrufe");
+        return tr("Aufrufe");
     return {};
 }

@@ -78,19 +78,19 @@ void PicturePane::paintView(QPainter &p, QSizeF size) const
     if (!m_model || !m_walk) {
         p.setPen(QColor(colours::hint));
         p.drawText(QRectF(QPointF(), size).adjusted(u * 8, u * 8, -u * 8, -u * 8), Qt::AlignCenter | Qt::TextWordWrap,
-                   m_problem.isEmpty() ? QStringLiteral("Kein Bild: die Definitionen ziehen keine Scheiben und zeichnen nicht.")
+                   m_problem.isEmpty() ? tr("Kein Bild: die Definitionen ziehen keine Scheiben und zeichnen nicht.")
                                        : m_problem);
         return;
     }
     const bool towers = m_model->kind() == Program::Picture::Towers;
     p.setPen(QColor(colours::ink));
     p.drawText(QRectF(u * 8, u * 4, size.width() - u * 16, u * 20), Qt::AlignLeft | Qt::AlignVCenter,
-               (towers ? QStringLiteral("Züge: ") : QStringLiteral("Schritte vor: ")) + count(m_model->done(*m_walk))
-                   + QStringLiteral(" von ") + count(m_model->total()));
+               (towers ? tr("Züge: %1 von %2") : tr("Schritte vor: %1 von %2"))
+                   .arg(count(m_model->done(*m_walk)), count(m_model->total())));
     if (towers && m_model->towers(*m_walk).misplaced) {
         p.setPen(QColor(colours::alarm));
         p.drawText(QRectF(u * 8, u * 4, size.width() - u * 16, u * 20), Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("Eine größere Scheibe liegt auf einer kleineren."));
+                   tr("Eine größere Scheibe liegt auf einer kleineren."));
     }
     if (towers)
         paintTowers(p, size);
@@ -252,6 +252,6 @@ QString PicturePane::saveTo(const QString &fileName, const QString &title) const
 {
     const auto format = formatOf(fileName);
     if (!format || *format == ExportFormat::Text)
-        return "Die Datei „" + fileName + "“ hat keine der Endungen .png, .svg oder .pdf.";
+        return tr("Die Datei „%1“ hat keine der Endungen .png, .svg oder .pdf.").arg(fileName);
     return exportPicture([this](QPainter &p, QSizeF size) { paintView(p, size); }, size(), *format, fileName, title);
 }

@@ -59,18 +59,18 @@ QString number(std::int64_t v)
 // written out.
 QString quoted(const QString &text, std::size_t most = 40)
 {
-    return "„" + qs(quoteTyped(text.toStdString(), most)) + "“";
+    return SichtWindow::tr("„%1“").arg(qs(quoteTyped(text.toStdString(), most)));
 }
 
 // A count in a sentence: "≈ 2,93 · 10^897.595.079 Aufrufe (eine Zahl mit
-// 897.595.080 Stellen)" where only its size is known.
-QString callsPhrase(const Count &count, const QString &noun = {})
+// 897.595.080 Stellen)" where only its size is known. The phrase holds the
+// count as %1, with its noun where it has one.
+QString callsPhrase(const Count &count, const QString &phrase = QStringLiteral("%1"))
 {
-    const QString after = noun.isEmpty() ? QString() : " " + noun;
     if (count.isExact() || count.isInfinite())
-        return qs(count.text()) + after;
-    return CallTree::shortCount(count) + after + " (eine Zahl mit "
-           + qs(grouped(std::uint64_t(std::floor(count.log10())) + 1)) + " Stellen)";
+        return phrase.arg(qs(count.text()));
+    return SichtWindow::tr("%1 (eine Zahl mit %2 Stellen)")
+        .arg(phrase.arg(CallTree::shortCount(count)), qs(grouped(std::uint64_t(std::floor(count.log10())) + 1)));
 }
 
 // A colour for rich text.
@@ -101,13 +101,13 @@ QString mathematicalName(const Input &in)
 {
     switch (in.function) {
     case Function::ggT:
-        return QStringLiteral("der größte gemeinsame Teiler");
+        return SichtWindow::tr("der größte gemeinsame Teiler");
     case Function::Potenz:
-        return QString::number(in.a) + " hoch " + QString::number(in.b);
+        return SichtWindow::tr("%1 hoch %2").arg(QString::number(in.a), QString::number(in.b));
     case Function::NFR:
         return "(" + QString::number(in.a) + ")!";
     default:
-        return QStringLiteral("die Summe ohne Summanden");
+        return SichtWindow::tr("die Summe ohne Summanden");
     }
 }
 
@@ -115,7 +115,9 @@ QString mathematicalName(const Input &in)
 // caption with the text as the label's name and hears it change.
 void showText(QLabel *label, const QString &caption, const QString &text)
 {
-    const QString name = text.isEmpty() ? caption + ": –" : text.startsWith(caption) ? text : caption + ": " + text;
+    const QString name = text.isEmpty()            ? SichtWindow::tr("%1: –").arg(caption)
+                         : text.startsWith(caption) ? text
+                                                    : SichtWindow::tr("%1: %2").arg(caption, text);
     label->setText(text);
     if (label->accessibleName() == name)
         return;
@@ -175,10 +177,16 @@ protected:
 // examples' table.
 constexpr int ownIndex = 7, firstOwnExample = 8;
 
-const QString programTitle = QStringLiteral("Torvex – Rekursion sichtbar");
+QString programTitle()
+{
+    return SichtWindow::tr("Torvex – Rekursion sichtbar");
+}
 const QString recentSetting = QStringLiteral("zuletzt");
 constexpr int recentFiles = 8;
-const QString lessonFilter = QStringLiteral("Torvex-Lektion (*.torvex)");
+QString lessonFilter()
+{
+    return SichtWindow::tr("Torvex-Lektion (*.torvex)");
+}
 
 Arithmetic arithmeticAt(int index)
 {
@@ -216,12 +224,14 @@ SichtWindow::SichtWindow(QWidget *parent)
     ui->cbBeispiel->setMinimumContentsLength(int(widest));
     ui->cbBeispiel->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ui->cbBeispiel->insertSeparator(ownIndex - 1);
-    ui->cbBeispiel->addItem(QStringLiteral("Eigene Definition"));
+    ui->cbBeispiel->addItem(tr("Eigene Definition"));
     for (const Example &e : examples())
-        ui->cbBeispiel->addItem(QString::fromUtf8(e.title) + (e.six ? QStringLiteral(" – zum Ändern") : QString()));
+        ui->cbBeispiel->addItem(e.six ? tr("%1 – zum Ändern").arg(QString::fromUtf8(e.title))
+                                      : QString::fromUtf8(e.title));
     ui->cbBeispiel->setCurrentIndex(int(Function::Fib));
     for (const auto a : {Arithmetic::Exact, Arithmetic::Bits32, Arithmetic::Bits64})
         ui->cbRechnen->addItem(QString::fromUtf8(arithmeticName(a)));
+    // In the notation, which stays German.
     ui->editor->setPlaceholderText(QStringLiteral("fak(n) = 1            falls n = 0\n"
                                                   "       = n · fak(n − 1) sonst"));
     ui->wRechnet->hide();
@@ -319,21 +329,21 @@ void SichtWindow::buildMenu()
 {
     auto *bar = new QMenuBar(this);
     ui->lyFenster->setMenuBar(bar);
-    QMenu *file = bar->addMenu(QStringLiteral("&Datei"));
+    QMenu *file = bar->addMenu(tr("&Datei"));
     const auto add = [this, file](const QString &text, QKeySequence::StandardKey keys, auto handler) {
         QAction *action = file->addAction(text);
         action->setShortcut(keys);
         connect(action, &QAction::triggered, this, [this, handler] { invokeHandler([&] { (this->*handler)(); }); });
     };
-    add(QStringLiteral("&Neu"), QKeySequence::New, &SichtWindow::newClick);
-    add(QStringLiteral("Ö&ffnen …"), QKeySequence::Open, &SichtWindow::openClick);
-    m_recent = file->addMenu(QStringLiteral("&Zuletzt geöffnet"));
+    add(tr("&Neu"), QKeySequence::New, &SichtWindow::newClick);
+    add(tr("Ö&ffnen …"), QKeySequence::Open, &SichtWindow::openClick);
+    m_recent = file->addMenu(tr("&Zuletzt geöffnet"));
     onEvent(m_recent, &QMenu::aboutToShow, this, &SichtWindow::fillRecent);
     file->addSeparator();
-    add(QStringLiteral("&Speichern"), QKeySequence::Save, &SichtWindow::saveLesson);
-    add(QStringLiteral("Speichern &unter …"), QKeySequence::SaveAs, &SichtWindow::saveLessonAs);
+    add(tr("&Speichern"), QKeySequence::Save, &SichtWindow::saveLesson);
+    add(tr("Speichern &unter …"), QKeySequence::SaveAs, &SichtWindow::saveLessonAs);
     file->addSeparator();
-    add(QStringLiteral("&Beenden"), QKeySequence::Quit, &QWidget::close);
+    add(tr("&Beenden"), QKeySequence::Quit, &QWidget::close);
 }
 
 std::optional<Function> SichtWindow::six() const
@@ -420,9 +430,9 @@ void SichtWindow::largeChanged()
     large ? move(ui->bGross, ui->lyEingabe, ui->lySchritte2) : move(ui->bGross, ui->lySchritte2, ui->lyEingabe);
     // Long group titles would widen the panels past the screen: short
     // ones, the long ones as tooltips.
-    ui->gbStapel->setTitle(large ? QStringLiteral("Aufrufstapel") : m_longTitles[0]);
+    ui->gbStapel->setTitle(large ? tr("Aufrufstapel") : m_longTitles[0]);
     ui->gbStapel->setToolTip(large ? m_longTitles[0] : QString());
-    ui->gbGliederung->setTitle(large ? QStringLiteral("Gliederung") : m_longTitles[1]);
+    ui->gbGliederung->setTitle(large ? tr("Gliederung") : m_longTitles[1]);
     ui->gbGliederung->setToolTip(large ? m_longTitles[1] : QString());
     // Counters under their captions where they do not fit beside them.
     ui->lyZaehler->setRowWrapPolicy(large ? QFormLayout::WrapLongRows : QFormLayout::DontWrapRows);
@@ -489,7 +499,7 @@ void SichtWindow::exampleChanged()
         ui->lbB->hide();
         ui->eB->hide();
         ui->cbGedaechtnis->show();
-        ui->tree->setPrompt(QStringLiteral("Schreibe eine Definition, gib den Aufruf ein und drücke „Anzeigen“."));
+        ui->tree->setPrompt(tr("Schreibe eine Definition, gib den Aufruf ein und drücke „Anzeigen“."));
         lessonEdited();
         return showDefinition();
     }
@@ -508,8 +518,8 @@ void SichtWindow::exampleChanged()
     ui->eA->setText(QString::fromUtf8(starts[index].a));
     ui->eB->setText(QString::fromUtf8(starts[index].b));
     ui->cbGedaechtnis->setVisible(f.function == Function::Fib);
-    ui->tree->setPrompt(two ? "Wähle ein Beispiel, gib " + first + " und n ein und drücke „Anzeigen“."
-                            : QStringLiteral("Wähle ein Beispiel, gib n ein und drücke „Anzeigen“."));
+    ui->tree->setPrompt(two ? tr("Wähle ein Beispiel, gib %1 und n ein und drücke „Anzeigen“.").arg(first)
+                            : tr("Wähle ein Beispiel, gib n ein und drücke „Anzeigen“."));
     showDefinition();
 }
 
@@ -560,10 +570,10 @@ void SichtWindow::showClick()
                 break;
             const auto account = inputWrapAccount(typed->text().toStdString(), typed == ui->eA ? a : b);
             if (account)
-                m_inputNote << typed->accessibleName() + " = " + quoted(typed->text().trimmed())
-                                   + " passt nicht in 32 Bit. Wie Torvex behält der Viewer beim Einlesen nur die "
-                                     "unteren 32 Bit: "
-                                   + qs(*account) + ". Gezeigt wird also " + qs(callText(input)) + ".";
+                m_inputNote << tr("%1 = %2 passt nicht in 32 Bit. Wie Torvex behält der Viewer beim Einlesen nur "
+                                  "die unteren 32 Bit: %3. Gezeigt wird also %4.")
+                                   .arg(typed->accessibleName(), quoted(typed->text().trimmed()), qs(*account),
+                                        qs(callText(input)));
         }
         m_input = std::make_unique<Input>(input);
         m_run = std::make_unique<Run>(input);
@@ -574,8 +584,8 @@ void SichtWindow::showClick()
         }
     } catch (const ConversionError &e) {
         const QString message = QString::fromUtf8(e.message().data(), qsizetype(e.message().size()));
-        m_error = quoted(field->text()) + " für " + field->accessibleName()
-                  + " ist keine ganze Zahl. Torvex meldet dazu: " + quoted(message, 60) + ".";
+        m_error = tr("%1 für %2 ist keine ganze Zahl. Torvex meldet dazu: %3.")
+                      .arg(quoted(field->text()), field->accessibleName(), quoted(message, 60));
     }
     runReady();
 }
@@ -607,7 +617,7 @@ void SichtWindow::showOwn()
     const QString typed = ui->cbAufruf->currentText().trimmed();
     const auto call = parseCall(*program, typed.toStdString(), &error);
     if (!call) {
-        m_error = "Aufruf " + quoted(typed) + ": " + qs(error.message);
+        m_error = tr("Aufruf %1: %2").arg(quoted(typed), qs(error.message));
         ui->editor->markError(std::nullopt);
         ui->cbAufruf->setFocus(Qt::OtherFocusReason);
         return runReady();
@@ -644,8 +654,8 @@ void SichtWindow::showProgress()
     // Short runs come and go without a flicker.
     if (!m_worker || m_computed.elapsed() < 150)
         return;
-    ui->lRechnet->setText("Rechne … " + number(std::int64_t(m_job->progress.calls.load()))
-                          + " verschiedene Aufrufe bisher");
+    ui->lRechnet->setText(
+        tr("Rechne … %1 verschiedene Aufrufe bisher").arg(number(std::int64_t(m_job->progress.calls.load()))));
     if (!ui->wRechnet->isVisible()) {
         ui->wRechnet->show();
         ui->bAbbrechen->setFocus(Qt::OtherFocusReason);
@@ -679,12 +689,12 @@ void SichtWindow::computed(quint64 job)
     std::shared_ptr<const Interpreter> interpreter(done, done->interpreter.get());
     const Outcome &outcome = interpreter->outcome();
     if (done->outOfMemory)
-        m_error = QStringLiteral("Für diese Rechnung reicht der Speicher nicht.");
+        m_error = tr("Für diese Rechnung reicht der Speicher nicht.");
     else if (interpreter->distinctCalls() == 0)
         m_error = qs(outcome.message);
     else {
         if (outcome.kind == Outcome::Failed || outcome.kind == Outcome::Stopped)
-            m_runNote = qs(outcome.message) + ".";
+            m_runNote = tr("%1.").arg(qs(outcome.message));
         auto run = std::make_unique<InterpretedRun>(interpreter);
         m_walk = std::make_unique<Walk>(*run);
         // Beside a run that ends: the table has nothing to say of one that does not.
@@ -734,8 +744,8 @@ void SichtWindow::setLesson(const Lesson &lesson)
 
 void SichtWindow::lessonEdited()
 {
-    const QString name = m_file.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(m_file).fileName();
-    setWindowTitle(six() ? programTitle : name + "[*] – " + programTitle);
+    const QString name = m_file.isEmpty() ? tr("Unbenannt") : QFileInfo(m_file).fileName();
+    setWindowTitle(six() ? programTitle() : tr("%1[*] – %2").arg(name, programTitle()));
     setWindowModified(m_saved ? currentLesson() != *m_saved : !ui->editor->document()->isEmpty());
 }
 
@@ -744,15 +754,15 @@ bool SichtWindow::mayDropLesson()
     const Lesson now = currentLesson();
     if (m_saved ? now == *m_saved : now.definitions.empty())
         return true;
-    QMessageBox ask(QMessageBox::Question, programTitle,
-                    (m_file.isEmpty() ? QStringLiteral("Die eigene Definition ist nicht gespeichert.")
-                                      : "Die Lektion „" + QFileInfo(m_file).fileName() + "“ hat Änderungen.")
-                        + QStringLiteral(" Vorher speichern?"),
+    QMessageBox ask(QMessageBox::Question, programTitle(),
+                    m_file.isEmpty() ? tr("Die eigene Definition ist nicht gespeichert. Vorher speichern?")
+                                     : tr("Die Lektion „%1“ hat Änderungen. Vorher speichern?")
+                                           .arg(QFileInfo(m_file).fileName()),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     ask.setTextFormat(Qt::PlainText);
-    ask.button(QMessageBox::Save)->setText(QStringLiteral("&Speichern"));
-    ask.button(QMessageBox::Discard)->setText(QStringLiteral("&Verwerfen"));
-    ask.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    ask.button(QMessageBox::Save)->setText(tr("&Speichern"));
+    ask.button(QMessageBox::Discard)->setText(tr("&Verwerfen"));
+    ask.button(QMessageBox::Cancel)->setText(tr("Abbrechen"));
     ask.setDefaultButton(QMessageBox::Save);
     ask.setEscapeButton(QMessageBox::Cancel);
     const int answer = ask.exec();
@@ -784,8 +794,8 @@ void SichtWindow::openClick()
     if (!mayDropLesson())
         return;
     const QString name = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Lektion öffnen"), m_file.isEmpty() ? QString() : QFileInfo(m_file).absolutePath(),
-        lessonFilter + QStringLiteral(";;Alle Dateien (*)"));
+        this, tr("Lektion öffnen"), m_file.isEmpty() ? QString() : QFileInfo(m_file).absolutePath(),
+        lessonFilter() + ";;" + tr("Alle Dateien (*)"));
     if (!name.isEmpty())
         openLesson(name);
 }
@@ -794,8 +804,8 @@ bool SichtWindow::openLesson(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        showFailure(this, "Die Datei „" + QDir::toNativeSeparators(fileName) + "“ lässt sich nicht öffnen: "
-                              + file.errorString() + ".");
+        showFailure(this, tr("Die Datei „%1“ lässt sich nicht öffnen: %2.")
+                              .arg(QDir::toNativeSeparators(fileName), file.errorString()));
         return false;
     }
     // One byte past the largest lesson tells that the file is too large.
@@ -814,7 +824,7 @@ bool SichtWindow::openLesson(const QString &fileName)
     lessonEdited();
     rememberFile(fileName);
     if (read.error) {
-        m_error = QDir::toNativeSeparators(QFileInfo(fileName).fileName()) + ": " + qs(read.error->message);
+        m_error = tr("%1: %2").arg(QDir::toNativeSeparators(QFileInfo(fileName).fileName()), qs(read.error->message));
         ui->editor->markError(read.error->position);
         runReady();
         return true;
@@ -848,13 +858,13 @@ bool SichtWindow::saveLesson()
 
 bool SichtWindow::saveLessonAs()
 {
-    QString suggested = m_file.isEmpty() ? QStringLiteral("lektion.torvex") : m_file;
+    QString suggested = m_file.isEmpty() ? tr("lektion.torvex") : m_file;
     if (m_file.isEmpty() && m_shownExample >= firstOwnExample) {
         // The example's first definition names the file.
         const std::string text = examples()[std::size_t(m_shownExample - firstOwnExample)].call;
         suggested = qs(text.substr(0, text.find('('))) + QStringLiteral(".torvex");
     }
-    const QString name = askSaveName(this, QStringLiteral("Lektion speichern"), suggested, lessonFilter);
+    const QString name = askSaveName(this, tr("Lektion speichern"), suggested, lessonFilter());
     return !name.isEmpty() && writeLesson(name);
 }
 
@@ -888,7 +898,7 @@ void SichtWindow::fillRecent()
         });
     }
     if (files.isEmpty())
-        m_recent->addAction(QStringLiteral("(noch keine)"))->setEnabled(false);
+        m_recent->addAction(tr("(noch keine)"))->setEnabled(false);
 }
 
 std::optional<Place> SichtWindow::nextReturn() const
@@ -934,7 +944,7 @@ void SichtWindow::guessEntered()
     const std::string call = m_run->text(next->call);
     const Verdict verdict = judge(ui->eVorhersage->text().toStdString(), call,
                                   m_run->valueText(next->call).value_or("0"));
-    showText(ui->lUrteil, QStringLiteral("Urteil"), qs(verdict.text));
+    showText(ui->lUrteil, tr("Urteil"), qs(verdict.text));
     mark(ui->lUrteil, verdict.kind == Verdict::Right ? colours::right : colours::wrong, std::nullopt, true);
     if (verdict.kind == Verdict::NotANumber)
         return;
@@ -980,14 +990,14 @@ void SichtWindow::playClick()
     m_played.start();
     m_stepsPlayed = 0;
     m_player.start();
-    ui->bAbspielen->setText(QStringLiteral("&Anhalten"));
+    ui->bAbspielen->setText(tr("&Anhalten"));
     ui->bAbspielen->setIcon(m_pauseIcon);
 }
 
 void SichtWindow::stop()
 {
     m_player.stop();
-    ui->bAbspielen->setText(QStringLiteral("&Abspielen"));
+    ui->bAbspielen->setText(tr("&Abspielen"));
     ui->bAbspielen->setIcon(m_playIcon);
 }
 
@@ -1028,9 +1038,9 @@ void SichtWindow::tempoChanged()
     m_perSecond = perSecond;
     m_played.start();
     m_stepsPlayed = 0;
-    ui->lTempo->setText(perSecond < 1    ? QStringLiteral("1 Schritt in 2 s")
-                        : perSecond == 1 ? QStringLiteral("1 Schritt/s")
-                                         : number(std::int64_t(perSecond)) + QStringLiteral(" Schritte/s"));
+    ui->lTempo->setText(perSecond < 1    ? tr("1 Schritt in 2 s")
+                        : perSecond == 1 ? tr("1 Schritt/s")
+                                         : tr("%1 Schritte/s").arg(number(std::int64_t(perSecond))));
 }
 
 void SichtWindow::wrapClick()
@@ -1075,13 +1085,13 @@ QString SichtWindow::saveTo(const QString &fileName) const
 {
     const auto format = formatOf(fileName);
     if (!format)
-        return "Die Datei „" + fileName + "“ hat keine der Endungen .png, .svg, .pdf oder .txt.";
+        return tr("Die Datei „%1“ hat keine der Endungen .png, .svg, .pdf oder .txt.").arg(fileName);
     if (*format == ExportFormat::Text)
         return exportText(ui->tree->visibleText(), fileName);
     QString title = windowTitle();
     if (m_walk)
-        title = qs(m_run->text(m_run->root())) + " – Schritt " + callsPhrase(m_walk->position()) + " von "
-                + callsPhrase(m_walk->steps());
+        title = tr("%1 – Schritt %2 von %3")
+                    .arg(qs(m_run->text(m_run->root())), callsPhrase(m_walk->position()), callsPhrase(m_walk->steps()));
     const CallTree *tree = ui->tree;
     return exportPicture([tree](QPainter &p, QSizeF size) { tree->paintView(p, size); }, tree->size(), *format,
                          fileName, title);
@@ -1090,21 +1100,22 @@ QString SichtWindow::saveTo(const QString &fileName) const
 void SichtWindow::saveClick()
 {
     stop();
-    QString filters = QStringLiteral(
-        "PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument, A4 (*.pdf);;Sichtbare Aufrufe als Text (*.txt)");
+    const QStringList tree{tr("PNG-Bild (*.png)"), tr("SVG-Grafik (*.svg)"), tr("PDF-Dokument, A4 (*.pdf)"),
+                           tr("Sichtbare Aufrufe als Text (*.txt)")};
     // The towers or the drawing as far as the step has come, beside the tree.
-    const QString picture = QStringLiteral("Bild der Türme oder Zeichnung: ");
+    QStringList picture;
     if (m_picture)
-        filters += ";;" + picture + "PNG-Bild (*.png);;" + picture + "SVG-Grafik (*.svg);;" + picture
-                   + "PDF-Dokument, A4 (*.pdf)";
+        picture = {tr("Bild der Türme oder Zeichnung: PNG-Bild (*.png)"),
+                   tr("Bild der Türme oder Zeichnung: SVG-Grafik (*.svg)"),
+                   tr("Bild der Türme oder Zeichnung: PDF-Dokument, A4 (*.pdf)")};
     QString chosen;
-    const QString name = askSaveName(this, QStringLiteral("Ansicht speichern"), QStringLiteral("aufrufe.png"), filters,
-                                     &chosen);
+    const QString name = askSaveName(this, tr("Ansicht speichern"), tr("aufrufe.png"),
+                                     (tree + picture).join(QStringLiteral(";;")), &chosen);
     if (name.isEmpty())
         return;
-    if (m_picture && chosen.startsWith(picture))
+    if (picture.contains(chosen))
         saveShowingFailure(this, [this, &name] {
-            return ui->picture->saveTo(name, qs(m_run->text(m_run->root())) + " – " + ui->lSchritt->text());
+            return ui->picture->saveTo(name, tr("%1 – %2").arg(qs(m_run->text(m_run->root())), ui->lSchritt->text()));
         });
     else
         saveShowingFailure(this, [this, &name] { return saveTo(name); });
@@ -1118,8 +1129,8 @@ void SichtWindow::costClick()
     else if (m_shownJob)
         costs = callCosts(m_shownJob->interpreter->program(), m_shownJob->call, m_shownJob->interpreter->arithmetic());
     if (!costs) {
-        m_error = QStringLiteral("Für diesen Aufruf lässt sich der Aufwand über n nicht zählen: Sein letztes Argument "
-                                 "ist keine ganze Zahl, oder schon die Aufrufe um 0 enden nicht.");
+        m_error = tr("Für diesen Aufruf lässt sich der Aufwand über n nicht zählen: Sein letztes Argument "
+                     "ist keine ganze Zahl, oder schon die Aufrufe um 0 enden nicht.");
         return refresh();
     }
     if (!m_cost)
@@ -1135,7 +1146,7 @@ void SichtWindow::sheetClick()
     stop();
     if (!m_input && !m_shownJob) {
         QMessageBox box(QMessageBox::Information, windowTitle(),
-                        QStringLiteral("Drücke erst „Anzeigen“: Das Arbeitsblatt gilt der Definition, die gezeigt wird."),
+                        tr("Drücke erst „Anzeigen“: Das Arbeitsblatt gilt der Definition, die gezeigt wird."),
                         QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.exec();
@@ -1180,14 +1191,14 @@ void SichtWindow::refresh()
     ui->bAufwand->setEnabled(six() || m_shownJob);
     QString step;
     if (any)
-        step = "Schritt " + callsPhrase(w->position()) + " von " + callsPhrase(w->steps());
-    showText(ui->lSchritt, QStringLiteral("Schritt"), step);
+        step = tr("Schritt %1 von %2").arg(callsPhrase(w->position()), callsPhrase(w->steps()));
+    showText(ui->lSchritt, tr("Schritt"), step);
     ui->wVorhersage->setVisible(ui->cbVorhersage->isChecked() && any);
     if (m_asking && any) {
         if (const auto next = nextReturn())
-            ui->lbVorhersage->setText("Was gibt " + qs(m_run->text(next->call)) + " zurück?");
+            ui->lbVorhersage->setText(tr("Was gibt %1 zurück?").arg(qs(m_run->text(next->call))));
     } else
-        ui->lbVorhersage->setText(QStringLiteral("Vor der nächsten Rückkehr fragt das Programm hier nach dem Wert."));
+        ui->lbVorhersage->setText(tr("Vor der nächsten Rückkehr fragt das Programm hier nach dem Wert."));
     ui->eVorhersage->setEnabled(m_asking);
     const bool memo = ui->cbGedaechtnis->isChecked() && m_memoWalk;
     if (memo != ui->wGedaechtnis->isVisible()) {
@@ -1226,33 +1237,31 @@ void SichtWindow::showBanner()
         const Input *six = m_input.get();
         if (six && six->function == Function::Fib && six->a < 1) {
             // What a student must learn first, the 32-bit curiosity last.
-            QString text = "Fib(" + QString::number(six->a)
-                           + ") erreicht keinen Basisfall: Die Fibonacci-Zahlen sind erst ab n = 1 definiert, und "
-                             "jeder Aufruf ruft Fib(n − 1) mit noch kleinerem n auf.";
+            QString text = tr("Fib(%1) erreicht keinen Basisfall: Die Fibonacci-Zahlen sind erst ab n = 1 definiert, "
+                              "und jeder Aufruf ruft Fib(n − 1) mit noch kleinerem n auf.")
+                               .arg(QString::number(six->a));
             if (const auto depth = fibStackDepth())
-                text += " Ein echter Rechner bricht lange vorher ab, wenn der Stapel voll ist: Der größte Stapel, "
-                        "den Torvex einer Rekursion gibt, fasst hier etwa "
-                        + number(*depth) + " geschachtelte Aufrufe.";
-            text += " Nur in diesem Modell geht es weiter: In 32 Bit läuft das Argument nach "
-                    + number(std::int64_t(six->a) + 2147483649LL)
-                    + " geschachtelten Aufrufen über (auf Fib(-2147483648) folgt Fib(2147483647)), und die Rekursion "
-                      "endet nach "
-                    + callsPhrase(run.calls(run.root()), QStringLiteral("Aufrufen"))
-                    + ". Jeder Wert, den ein Aufruf mit n < 1 zurückgibt, ist aus übergelaufenen Summen gebaut (⚠).";
+                text += tr(" Ein echter Rechner bricht lange vorher ab, wenn der Stapel voll ist: Der größte "
+                           "Stapel, den Torvex einer Rekursion gibt, fasst hier etwa %1 geschachtelte Aufrufe.")
+                            .arg(number(*depth));
+            text += tr(" Nur in diesem Modell geht es weiter: In 32 Bit läuft das Argument nach %1 geschachtelten "
+                       "Aufrufen über (auf Fib(-2147483648) folgt Fib(2147483647)), und die Rekursion endet nach %2. "
+                       "Jeder Wert, den ein Aufruf mit n < 1 zurückgibt, ist aus übergelaufenen Summen gebaut (⚠).")
+                        .arg(number(std::int64_t(six->a) + 2147483649LL),
+                             callsPhrase(run.calls(run.root()), tr("%1 Aufrufen")));
             parts << text;
         } else if (const QString why = qs(run.neverEnds()); !why.isEmpty() && !w->failedHere()) {
             // ggT's message says so itself.
-            parts << why + ". Schritt für Schritt lässt sie sich trotzdem beliebig weit verfolgen.";
+            parts << tr("%1. Schritt für Schritt lässt sie sich trotzdem beliebig weit verfolgen.").arg(why);
         }
         if (w->failedHere() && six) {
-            parts << qs(run.text(w->place().call)) + " teilt durch 0 und bricht ab. Torvex meldet dazu: „"
-                         + qs(run.failure(w->place().call)) + "“.";
+            parts << tr("%1 teilt durch 0 und bricht ab. Torvex meldet dazu: „%2“.")
+                         .arg(qs(run.text(w->place().call)), qs(run.failure(w->place().call)));
             alarm = true;
         }
         if (const QString math = qs(run.mathematicalValue(run.root())); six && !math.isEmpty()) {
-            parts << "Achtung: Nach dieser Definition gibt " + qs(run.text(run.root())) + " den Wert "
-                         + qs(*run.valueText(run.root())) + " zurück, " + mathematicalName(*six) + " ist aber " + math
-                         + ".";
+            parts << tr("Achtung: Nach dieser Definition gibt %1 den Wert %2 zurück, %3 ist aber %4.")
+                         .arg(qs(run.text(run.root())), qs(*run.valueText(run.root())), mathematicalName(*six), math);
         }
         if (const auto way = run.firstWrapping()) {
             const Call at = callAt(run, *way);
@@ -1260,15 +1269,15 @@ void SichtWindow::showBanner()
             const int bits = six                                                     ? info(six->function).bits
                              : own && own->interpreter().arithmetic() == Arithmetic::Bits32 ? 32
                                                                                             : 64;
-            parts << "Überlauf: " + qs(run.text(at)) + " ist der erste Aufruf, dessen Wert nicht in "
-                         + QString::number(bits) + " Bit passt. Er liefert " + qs(*run.valueText(at))
-                         + ", der wahre Wert ist " + qs(run.trueValue(at)) + ".";
+            parts << tr("Überlauf: %1 ist der erste Aufruf, dessen Wert nicht in %2 Bit passt. Er liefert %3, der "
+                        "wahre Wert ist %4.")
+                         .arg(qs(run.text(at)), QString::number(bits), qs(*run.valueText(at)), qs(run.trueValue(at)));
         }
     }
     // Shown first: a hidden text is not announced.
     ui->lBanner->setVisible(!parts.isEmpty());
     ui->saBanner->setVisible(!parts.isEmpty());
-    showText(ui->lBanner, QStringLiteral("Hinweis"), parts.join(QStringLiteral("\n")));
+    showText(ui->lBanner, tr("Hinweis"), parts.join(QStringLiteral("\n")));
     mark(ui->lBanner, alarm ? colours::alarmBannerInk : colours::bannerInk,
          alarm ? colours::alarmGround : colours::bannerGround);
     fitText(ui->saBanner, ui->lBanner, height() / 5);
@@ -1294,9 +1303,9 @@ void SichtWindow::showDefinition()
     QString html;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const bool on = taken && *taken == k;
-        const QString kind = lines[k].kind == DefinitionLine::Base        ? QStringLiteral("Basisfall")
-                             : lines[k].kind == DefinitionLine::Recursive ? QStringLiteral("rekursiver Fall")
-                                                                          : QStringLiteral("Abbruch");
+        const QString kind = lines[k].kind == DefinitionLine::Base        ? tr("Basisfall")
+                             : lines[k].kind == DefinitionLine::Recursive ? tr("rekursiver Fall")
+                                                                          : tr("Abbruch");
         html += QStringLiteral("<p style='margin:2px; padding:3px; %1'>%2 <span style='color:%5'>(%3)</span>%4</p>")
                     .arg(on ? "background:" + colour(colours::current) + "; font-weight:bold" : QString(),
                          qs(lines[k].text).toHtmlEscaped(), kind,
@@ -1304,9 +1313,8 @@ void SichtWindow::showDefinition()
     }
     ui->lDefinition->setText(html);
     // The rich text reads badly aloud: the case taken in words.
-    QString spoken = QStringLiteral("Definition");
-    if (taken)
-        spoken += ", gewählter Fall: " + qs(lines[*taken].text) + " für " + head;
+    QString spoken = taken ? tr("Definition, gewählter Fall: %1 für %2").arg(qs(lines[*taken].text), head)
+                           : tr("Definition");
     if (ui->lDefinition->accessibleName() != spoken) {
         ui->lDefinition->setAccessibleName(spoken);
         QAccessibleEvent changed(ui->lDefinition, QAccessible::NameChanged);
@@ -1325,11 +1333,11 @@ void SichtWindow::showStack()
     for (std::size_t k = 0; k < frames.size(); ++k) {
         ui->lwStapel->addItem(qs(frames[k].text));
         if (k == 0 && leftOut > 0)
-            ui->lwStapel->addItem("  … " + qs(grouped(leftOut)) + " weitere Aufrufe dazwischen …");
+            ui->lwStapel->addItem(tr("  … %1 weitere Aufrufe dazwischen …").arg(qs(grouped(leftOut))));
     }
     if (frames.empty()) {
-        const QString text = w->atStart() ? QStringLiteral("Noch kein Aufruf.")
-                                          : "Fertig: " + qs(w->label({}, m_run->root())) + ".";
+        const QString text = w->atStart() ? tr("Noch kein Aufruf.")
+                                          : tr("Fertig: %1.").arg(qs(w->label({}, m_run->root())));
         ui->lwStapel->addItem(text);
         return;
     }
@@ -1354,8 +1362,8 @@ void SichtWindow::showCounters()
     }
     ui->eInsgesamt->setText(total);
     ui->eInsgesamt->setCursorPosition(0);
-    showText(ui->lTiefe, QStringLiteral("Tiefe"),
-             w ? "jetzt " + qs(grouped(w->depth())) + ", am tiefsten bisher " + qs(grouped(w->deepestSoFar()))
+    showText(ui->lTiefe, tr("Tiefe"),
+             w ? tr("jetzt %1, am tiefsten bisher %2").arg(qs(grouped(w->depth())), qs(grouped(w->deepestSoFar())))
                : QString());
     ui->eErgebnis->setText(w && w->hasReturned({}) ? qs(*m_run->valueText(m_run->root())) : QString());
     QString now;
@@ -1364,26 +1372,28 @@ void SichtWindow::showCounters()
         const Call &c = w->place().call;
         const QString call = qs(m_run->text(c));
         if (w->failedHere()) {
-            now = m_input ? call + " teilt durch 0 und bricht ab. Torvex meldet dazu: „" + qs(m_run->failure(c)) + "“."
-                          : qs(m_run->failure(c)) + ".";
+            now = m_input
+                      ? tr("%1 teilt durch 0 und bricht ab. Torvex meldet dazu: „%2“.").arg(call, qs(m_run->failure(c)))
+                      : tr("%1.").arg(qs(m_run->failure(c)));
             alarm = true;
         } else if (w->phase() == Walk::Phase::Entered)
-            now = "Aufruf " + call + " beginnt, Tiefe " + qs(grouped(c.depth + 1)) + ".";
+            now = tr("Aufruf %1 beginnt, Tiefe %2.").arg(call, qs(grouped(c.depth + 1)));
         else {
-            now = call + " gibt " + qs(*m_run->valueText(c)) + " zurück";
-            now += m_run->isBaseCase(c) ? QStringLiteral(" (Basisfall).") : QStringLiteral(".");
+            now = (m_run->isBaseCase(c) ? tr("%1 gibt %2 zurück (Basisfall).") : tr("%1 gibt %2 zurück."))
+                      .arg(call, qs(*m_run->valueText(c)));
             if (m_run->wraps(c)) {
                 const QString truth = qs(m_run->trueValue(c));
-                now += truth.isEmpty() ? " Überlauf! Der Wert ist aus übergelaufenen Summen gebaut; einen wahren Wert "
-                                         "hat "
-                                             + call + " nicht."
-                                       : " Überlauf! Der wahre Wert ist " + truth + ".";
+                now += truth.isEmpty()
+                           ? tr(" Überlauf! Der Wert ist aus übergelaufenen Summen gebaut; einen wahren Wert hat %1 "
+                                "nicht.")
+                                 .arg(call)
+                           : tr(" Überlauf! Der wahre Wert ist %1.").arg(truth);
                 alarm = true;
             } else if (const QString math = qs(m_run->mathematicalValue(c)); !math.isEmpty())
-                now += " So will es die Definition; mathematisch ist der Wert " + math + ".";
+                now += tr(" So will es die Definition; mathematisch ist der Wert %1.").arg(math);
         }
     }
-    showText(ui->lAktuell, QStringLiteral("Aktueller Schritt"), now);
+    showText(ui->lAktuell, tr("Aktueller Schritt"), now);
     if (alarm)
         mark(ui->lAktuell, colours::wrong, std::nullopt, true);
     else
@@ -1396,9 +1406,10 @@ void SichtWindow::showMemo()
         return;
     const Walk &w = *m_memoWalk;
     const Engine &run = *m_memoRun;
-    QString text = "Mit Gedächtnis: Schritt " + callsPhrase(w.position()) + " von " + callsPhrase(w.steps()) + ", "
-                   + callsPhrase(w.totalCalls(), QStringLiteral("Aufrufe")) + "; ohne Gedächtnis "
-                   + callsPhrase(m_walk->totalCalls(), QStringLiteral("Aufrufe")) + ".\nTabelle: ";
+    QString text = tr("Mit Gedächtnis: Schritt %1 von %2, %3; ohne Gedächtnis %4.\nTabelle: ")
+                       .arg(callsPhrase(w.position()), callsPhrase(w.steps()),
+                            callsPhrase(w.totalCalls(), tr("%1 Aufrufe")),
+                            callsPhrase(m_walk->totalCalls(), tr("%1 Aufrufe")));
     if (!m_input) {
         // The newest entries: the last calls computed, found going back
         // from the step; a remembered call is read, not entered.
@@ -1409,9 +1420,9 @@ void SichtWindow::showMemo()
                 if (const auto value = run.valueText(back.place().call))
                     newest.prepend(qs(run.text(back.place().call)) + " = " + qs(*value));
         }
-        text += newest.isEmpty() ? QStringLiteral("noch leer")
+        text += newest.isEmpty() ? tr("noch leer")
                                  : (back.atStart() ? QString() : QStringLiteral("… ")) + newest.join(QStringLiteral(", "));
-        showText(ui->lGedaechtnis, QStringLiteral("Mit Gedächtnis"), text);
+        showText(ui->lGedaechtnis, tr("Mit Gedächtnis"), text);
         return fitMemoText();
     }
     const std::int64_t n = run.root().n;
@@ -1429,9 +1440,9 @@ void SichtWindow::showMemo()
     QStringList table;
     for (std::int64_t k = std::max<std::int64_t>(1, known - tableRows + 1); k <= known; ++k)
         table << "F(" + QString::number(k) + ") = " + qs(*run.valueText({k, 0, false}));
-    text += known == 0 ? QStringLiteral("noch leer")
+    text += known == 0 ? tr("noch leer")
                        : (known > tableRows ? QStringLiteral("… ") : QString()) + table.join(QStringLiteral(", "));
-    showText(ui->lGedaechtnis, QStringLiteral("Mit Gedächtnis"), text);
+    showText(ui->lGedaechtnis, tr("Mit Gedächtnis"), text);
     fitMemoText();
 }
 

@@ -5,489 +5,1192 @@
     <name>ArbeitsblattDialog</name>
     <message>
         <source>Arbeitsblatt – Torvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Worksheet – Torvex</translation>
     </message>
     <message>
         <source>&amp;Titel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Title:</translation>
     </message>
     <message>
         <source>Titel</source>
-        <translation type="unfinished"></translation>
+        <translation>Title</translation>
     </message>
     <message>
         <source>Blatt &amp;Nr.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sheet &amp;no.:</translation>
     </message>
     <message>
         <source>Blatt Nummer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sheet number</translation>
     </message>
     <message>
         <source>Dieselbe Nummer gibt wieder dasselbe Blatt, eine andere ein anderes.</source>
-        <translation type="unfinished"></translation>
+        <translation>The same number gives the same sheet again, another number another sheet.</translation>
     </message>
     <message>
         <source>Neu &amp;würfeln</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Roll again</translation>
     </message>
     <message>
         <source>Eine neue Nummer ziehen, für ein neues Blatt</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw a new number, for a new sheet</translation>
     </message>
     <message>
         <source>A&amp;ufgaben:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tas&amp;ks:</translation>
     </message>
     <message>
         <source>Anzahl der Aufgaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of tasks</translation>
     </message>
     <message>
         <source>Arten von Aufgaben, abwechselnd</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinds of tasks, taking turns</translation>
     </message>
     <message>
         <source>W&amp;ert vorhersagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Predict the &amp;value</translation>
     </message>
     <message>
         <source>Welchen Wert gibt ein Aufruf zurück?</source>
-        <translation type="unfinished"></translation>
+        <translation>Which value does a call return?</translation>
     </message>
     <message>
         <source>Aufruf&amp;baum ergänzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Complete the call tr&amp;ee</translation>
     </message>
     <message>
         <source>Leere Kästchen im Aufrufbaum mit Aufruf und Wert füllen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill the empty boxes in the call tree with call and value</translation>
     </message>
     <message>
         <source>Aufrufe &amp;zählen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Count the calls</translation>
     </message>
     <message>
         <source>Wie viele Aufrufe macht eine Berechnung insgesamt?</source>
-        <translation type="unfinished"></translation>
+        <translation>How many calls does a computation make in total?</translation>
     </message>
     <message>
         <source>Ersten &amp;Überlauf finden</source>
-        <translation type="unfinished"></translation>
+        <translation>Find the first overflo&amp;w</translation>
     </message>
     <message>
         <source>Welcher Aufruf gibt als erster einen übergelaufenen Wert zurück?</source>
-        <translation type="unfinished"></translation>
+        <translation>Which call is the first to return an overflowed value?</translation>
     </message>
     <message>
         <source>&amp;Definition aus dem Baum finden</source>
-        <translation type="unfinished"></translation>
+        <translation>Find the &amp;definition from the tree</translation>
     </message>
     <message>
         <source>Die Definition aus einem Aufrufbaum erschließen; das Blatt zeigt sie dann nicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Work out the definition from a call tree; the sheet then does not show it</translation>
     </message>
     <message>
         <source>Date&amp;i:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File:</translation>
     </message>
     <message>
         <source>Datei des Arbeitsblatts</source>
-        <translation type="unfinished"></translation>
+        <translation>The worksheet&apos;s file</translation>
     </message>
     <message>
         <source>Du&amp;rchsuchen …</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Browse …</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Das Blatt und seine Lösung als PDF speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the sheet and its solution as PDF</translation>
     </message>
     <message>
         <source>&amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ancel</translation>
+    </message>
+    <message>
+        <source>Ein Blatt zu „%1“ und ein zweites mit der Lösung, beide als PDF (A4).</source>
+        <translation>One sheet on “%1” and a second one with the solution, both as PDF (A4).</translation>
+    </message>
+    <message>
+        <source>Rekursion: %1</source>
+        <translation>Recursion: %1</translation>
+    </message>
+    <message>
+        <source>Bei dieser Definition läuft kein Wert über.</source>
+        <translation>With this definition no value overflows.</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt %1.pdf</source>
+        <translation>Worksheet %1.pdf</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt speichern</source>
+        <translation>Save worksheet</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument, A4 (*.pdf)</source>
+        <translation>PDF document, A4 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Die Lösung: %1</source>
+        <translation>The solution: %1</translation>
+    </message>
+    <message>
+        <source>Gib an, in welche Datei das Blatt kommt.</source>
+        <translation>Say which file the sheet goes into.</translation>
+    </message>
+    <message>
+        <source>Wähle mindestens eine Art von Aufgaben.</source>
+        <translation>Choose at least one kind of task.</translation>
+    </message>
+    <message>
+        <source>Zu „%1“ findet sich keine Aufgabe der gewählten Arten: kein kleiner Aufruf endet mit einem Wert. Wähle andere Arten.</source>
+        <translation>For “%1” there is no task of the chosen kinds: no small call ends with a value. Choose other kinds.</translation>
+    </message>
+    <message>
+        <source>Zu „%1“ fanden sich nur %2 verschiedene Aufgaben der gewählten Arten; so viele hat das Blatt.</source>
+        <translation>For “%1” only %2 different tasks of the chosen kinds were found; the sheet has that many.</translation>
     </message>
 </context>
 <context>
     <name>AufwandWindow</name>
     <message>
         <source>Aufwand – Torvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Cost – Torvex</translation>
     </message>
     <message>
         <source>Rekursion und geschlossene Form der Aufrufzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Recurrence and closed form of the number of calls</translation>
     </message>
     <message>
         <source>n &amp;von</source>
-        <translation type="unfinished"></translation>
+        <translation>n &amp;from</translation>
     </message>
     <message>
         <source>n von</source>
-        <translation type="unfinished"></translation>
+        <translation>n from</translation>
     </message>
     <message>
         <source>&amp;bis</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;to</translation>
     </message>
     <message>
         <source>n bis</source>
-        <translation type="unfinished"></translation>
+        <translation>n to</translation>
     </message>
     <message>
         <source>&amp;Diagramm speichern …</source>
-        <translation type="unfinished"></translation>
+        <translation>Save &amp;chart …</translation>
     </message>
     <message>
         <source>Das Diagramm als PNG oder SVG speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the chart as PNG or SVG</translation>
     </message>
     <message>
         <source>&amp;Tabelle speichern …</source>
-        <translation type="unfinished"></translation>
+        <translation>Save t&amp;able …</translation>
     </message>
     <message>
         <source>Die Tabelle als CSV speichern, jede Zahl mit allen Stellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the table as CSV, every number with all its digits</translation>
     </message>
     <message>
         <source>Aufrufe je n</source>
-        <translation type="unfinished"></translation>
+        <translation>Calls per n</translation>
     </message>
     <message>
         <source>Diagramm der Aufrufe über n</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart of the calls over n</translation>
     </message>
     <message>
         <source>S&amp;chließen</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Aufwand von %1</source>
+        <translation>Cost of %1</translation>
+    </message>
+    <message>
+        <source>Wie viele Aufrufe %1 macht</source>
+        <translation>How many calls %1 makes</translation>
+    </message>
+    <message>
+        <source>%1: %2; geschlossen: %3</source>
+        <translation>%1: %2; closed form: %3</translation>
+    </message>
+    <message>
+        <source>keine Form bekannt</source>
+        <translation>no form known</translation>
+    </message>
+    <message>
+        <source>%1 Stellen</source>
+        <translation>%1 digits</translation>
+    </message>
+    <message>
+        <source>Aufrufe von %1 über n</source>
+        <translation>Calls of %1 over n</translation>
+    </message>
+    <message>
+        <source>Zehnerlogarithmus der Aufrufe</source>
+        <translation>Base-10 logarithm of the calls</translation>
+    </message>
+    <message>
+        <source>Aufrufe (logarithmisch)</source>
+        <translation>Calls (logarithmic)</translation>
+    </message>
+    <message>
+        <source>Ab n = %1 sind die Aufrufe größer als die größte Gleitkommazahl (etwa 1,8 · 10^308), die eine logarithmische Achse zeigen kann: das Diagramm zeigt deshalb ihren Zehnerlogarithmus, die Tabelle die genauen Zahlen.</source>
+        <translation>From n = %1 on, the calls are larger than the largest floating-point number (about 1.8 · 10^308) a logarithmic axis can show: so the chart shows their base-10 logarithm, the table the exact numbers.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ hat keine der Endungen .png oder .svg.</source>
+        <translation>The file “%1” does not end in .png or .svg.</translation>
+    </message>
+    <message>
+        <source>Diagramm speichern</source>
+        <translation>Save chart</translation>
+    </message>
+    <message>
+        <source>aufwand.png</source>
+        <translation>cost.png</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Grafik (*.svg)</source>
+        <translation>SVG graphic (*.svg)</translation>
+    </message>
+    <message>
+        <source>Tabelle speichern</source>
+        <translation>Save table</translation>
+    </message>
+    <message>
+        <source>aufwand.csv</source>
+        <translation>cost.csv</translation>
+    </message>
+    <message>
+        <source>CSV-Tabelle (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>CallTree</name>
+    <message>
+        <source>unendlich viele</source>
+        <translation>infinitely many</translation>
+    </message>
+    <message>
+        <source>%1
+darunter</source>
+        <translation>%1
+below</translation>
+    </message>
+    <message>
+        <source>%1 darunter</source>
+        <translation>%1 below</translation>
+    </message>
+    <message>
+        <source>= %1  Basisfall</source>
+        <translation>= %1  base case</translation>
+    </message>
+    <message>
+        <source>= %1  (Tabelle)</source>
+        <translation>= %1  (table)</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Aktueller Aufruf: %1</source>
+        <translation>Current call: %1</translation>
+    </message>
+    <message>
+        <source>%1 Stufen des Stapels, hier zusammengefaltet</source>
+        <translation>%1 levels of the stack, folded here</translation>
+    </message>
+    <message>
+        <source>Aufrufe bis zur Rückkehr: %1</source>
+        <translation>Calls until the return: %1</translation>
+    </message>
+    <message>
+        <source>Übergelaufen: aus übergelaufenen Summen gebaut</source>
+        <translation>Overflowed: built from overflowed sums</translation>
+    </message>
+    <message>
+        <source>Wahrer Wert: %1</source>
+        <translation>True value: %1</translation>
+    </message>
+    <message>
+        <source>Mathematisch: %1</source>
+        <translation>Mathematically: %1</translation>
+    </message>
+    <message>
+        <source>Tiefe %1, Weg: %2</source>
+        <translation>Depth %1, way: %2</translation>
+    </message>
+    <message>
+        <source>⚠ aus übergelaufenen Summen</source>
+        <translation>⚠ from overflowed sums</translation>
+    </message>
+    <message>
+        <source>wahrer Wert: %1</source>
+        <translation>true value: %1</translation>
+    </message>
+    <message>
+        <source>mathematisch: %1</source>
+        <translation>mathematically: %1</translation>
+    </message>
+    <message>
+        <source>⋮ %1 Stufen ⋮</source>
+        <translation>⋮ %1 levels ⋮</translation>
+    </message>
+    <message>
+        <source>  Basisfall</source>
+        <translation>  base case</translation>
+    </message>
+    <message>
+        <source>  (Tabelle)</source>
+        <translation>  (table)</translation>
+    </message>
+    <message>
+        <source>⋮ %1 Stufen</source>
+        <translation>⋮ %1 levels</translation>
+    </message>
+    <message>
+        <source> (noch nicht aufgerufen)</source>
+        <translation> (not called yet)</translation>
+    </message>
+    <message>
+        <source> [zusammengefaltet: %1]</source>
+        <translation> [folded: %1]</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Die Datei „%1“ lässt sich nicht schreiben: %2.</source>
+        <translation>The file “%1” cannot be written: %2.</translation>
+    </message>
+    <message>
+        <source>Gezeichnet mit torvex-sicht</source>
+        <translation>Drawn with torvex-sicht</translation>
+    </message>
+    <message>
+        <source>das Bild ist leer</source>
+        <translation>the picture is empty</translation>
+    </message>
+    <message>
+        <source>ein Bild lässt sich nicht als Text speichern</source>
+        <translation>a picture cannot be saved as text</translation>
+    </message>
+    <message>
+        <source>der Speicher reicht für das Bild nicht</source>
+        <translation>there is not enough memory for the picture</translation>
+    </message>
+    <message>
+        <source>das Bild lässt sich nicht erzeugen, es ist vielleicht zu groß</source>
+        <translation>the picture cannot be made, it may be too large</translation>
+    </message>
+</context>
+<context>
+    <name>Outline</name>
+    <message>
+        <source>Aufruf %1, Tiefe %2</source>
+        <translation>Call %1, depth %2</translation>
+    </message>
+    <message>
+        <source>, 1 Aufruf</source>
+        <translation>, 1 call</translation>
+    </message>
+    <message>
+        <source>, %1 Aufrufe</source>
+        <translation>, %1 calls</translation>
+    </message>
+    <message>
+        <source>, gibt %1 zurück</source>
+        <translation>, returns %1</translation>
+    </message>
+    <message>
+        <source>, Basisfall</source>
+        <translation>, base case</translation>
+    </message>
+    <message>
+        <source>, Überlauf: aus übergelaufenen Summen gebaut</source>
+        <translation>, overflow: built from overflowed sums</translation>
+    </message>
+    <message>
+        <source>, Überlauf: wahrer Wert %1</source>
+        <translation>, overflow: true value %1</translation>
+    </message>
+    <message>
+        <source>, mathematisch %1</source>
+        <translation>, mathematically %1</translation>
+    </message>
+    <message>
+        <source>, bricht ab mit der Meldung „%1“</source>
+        <translation>, stops with the message “%1”</translation>
+    </message>
+    <message>
+        <source>, läuft noch</source>
+        <translation>, still running</translation>
+    </message>
+    <message>
+        <source>, aktueller Aufruf</source>
+        <translation>, current call</translation>
+    </message>
+    <message>
+        <source>  ⚠ Überlauf</source>
+        <translation>  ⚠ overflow</translation>
+    </message>
+    <message>
+        <source>  (mathematisch %1)</source>
+        <translation>  (mathematically %1)</translation>
+    </message>
+    <message>
+        <source>  (Basisfall)</source>
+        <translation>  (base case)</translation>
+    </message>
+    <message>
+        <source>Aufrufe</source>
+        <translation>Calls</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePane</name>
+    <message>
+        <source>Kein Bild: die Definitionen ziehen keine Scheiben und zeichnen nicht.</source>
+        <translation>No picture: the definitions move no discs and draw nothing.</translation>
+    </message>
+    <message>
+        <source>Züge: %1 von %2</source>
+        <translation>Moves: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Schritte vor: %1 von %2</source>
+        <translation>Forward steps: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Eine größere Scheibe liegt auf einer kleineren.</source>
+        <translation>A larger disc lies on a smaller one.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ hat keine der Endungen .png, .svg oder .pdf.</source>
+        <translation>The file “%1” does not end in .png, .svg or .pdf.</translation>
     </message>
 </context>
 <context>
     <name>SichtWindow</name>
     <message>
         <source>Torvex – Rekursion sichtbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Torvex – Recursion made visible</translation>
     </message>
     <message>
         <source>&amp;Beispiel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Example:</translation>
     </message>
     <message>
         <source>Beispiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Example</translation>
     </message>
     <message>
         <source>&amp;n =</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;n =</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>Erste Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>First number</translation>
     </message>
     <message>
         <source>&amp;x =</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;x =</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>Zweite Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Second number</translation>
     </message>
     <message>
         <source>Anzei&amp;gen</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;how</translation>
     </message>
     <message>
         <source>Die Aufrufe dieses Beispiels zeigen (Eingabetaste; im Editor Strg+Eingabetaste)</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the calls of this example (Enter; in the editor Ctrl+Enter)</translation>
     </message>
     <message>
         <source>Gr&amp;oßansicht</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Large view</translation>
     </message>
     <message>
         <source>Alle Texte groß, zum Lesen von weit hinten; noch einmal zurück zur normalen Größe (F9)</source>
-        <translation type="unfinished"></translation>
+        <translation>All texts large, for reading from far back; once more back to the normal size (F9)</translation>
     </message>
     <message>
         <source>Hinweis</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Zum &amp;Überlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>To &amp;overflow</translation>
     </message>
     <message>
         <source>Zum ersten Aufruf, dessen Wert übergelaufen ist</source>
-        <translation type="unfinished"></translation>
+        <translation>To the first call whose value has overflowed</translation>
     </message>
     <message>
         <source>&amp;Weg:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wa&amp;y:</translation>
     </message>
     <message>
         <source>Fib(40) → Fib(39) → Fib(37)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fib(40) → Fib(39) → Fib(37)</translation>
     </message>
     <message>
         <source>Die Aufrufe von oben nach unten, mit → dazwischen; „…“ geht über die ersten Aufrufe hinab. Hier springen Strg+Links und Strg+Rechts von Wort zu Wort; einen Schritt gehen Alt+Z und Alt+V.</source>
-        <translation type="unfinished"></translation>
+        <translation>The calls from top to bottom, with → between them; “…” goes down past the first calls. Here Ctrl+Left and Ctrl+Right jump from word to word; Alt+B and Alt+W go one step.</translation>
     </message>
     <message>
         <source>Weg zu einem Aufruf</source>
-        <translation type="unfinished"></translation>
+        <translation>Way to a call</translation>
     </message>
     <message>
         <source>S&amp;pringen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jump</translation>
     </message>
     <message>
         <source>&amp;Mit Gedächtnis daneben</source>
-        <translation type="unfinished"></translation>
+        <translation>With &amp;memo table beside</translation>
     </message>
     <message>
         <source>Dieselbe Rekursion mit einer Tabelle der schon berechneten Werte, im selben Schritt</source>
-        <translation type="unfinished"></translation>
+        <translation>The same recursion with a table of the values already computed, at the same step</translation>
     </message>
     <message>
         <source>Erst vor&amp;hersagen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guess first</translation>
     </message>
     <message>
         <source>Vor jeder Rückkehr erst den Wert tippen, dann zeigt der Schritt ihn</source>
-        <translation type="unfinished"></translation>
+        <translation>Before each return, type the value first; then the step shows it</translation>
     </message>
     <message>
         <source>Spei&amp;chern …</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;ve …</translation>
     </message>
     <message>
         <source>Die Ansicht als PNG, SVG oder PDF (A4) speichern, die sichtbaren Aufrufe als Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the view as PNG, SVG or PDF (A4), the visible calls as text</translation>
     </message>
     <message>
         <source>Arbeitsb&amp;latt …</source>
-        <translation type="unfinished"></translation>
+        <translation>Wor&amp;ksheet …</translation>
     </message>
     <message>
         <source>Ein Arbeitsblatt zur gezeigten Definition und seine Lösung als PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>A worksheet on the definition shown, and its solution, as PDF</translation>
     </message>
     <message>
         <source>A&amp;ufwand …</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cost …</translation>
     </message>
     <message>
         <source>Wie die Zahl der Aufrufe mit n wächst: Formel, Tabelle und Diagramm</source>
-        <translation type="unfinished"></translation>
+        <translation>How the number of calls grows with n: formula, table and chart</translation>
     </message>
     <message>
         <source>Te&amp;xt der Definition:</source>
-        <translation type="unfinished"></translation>
+        <translation>Definition te&amp;xt:</translation>
     </message>
     <message>
         <source>Jeder Fall in einer Zeile, die nächste beginnt mit „=“; Bedingungen nach „falls“, der letzte Fall mit „sonst“; Kommentare nach #</source>
-        <translation type="unfinished"></translation>
+        <translation>Each case on a line of its own, the next one starting with “=”; conditions after “falls”, the last case with “sonst”; comments after #</translation>
     </message>
     <message>
         <source>Eigene Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Own definition</translation>
     </message>
     <message>
         <source>Ei&amp;ngabe:</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;nput:</translation>
     </message>
     <message>
         <source>Der Aufruf, dessen Aufrufe gezeigt werden, etwa ack(2, 3); die Liste hält die vorbereiteten Aufrufe der Lektion</source>
-        <translation type="unfinished"></translation>
+        <translation>The call whose calls are shown, such as ack(2, 3); the list holds the lesson&apos;s prepared calls</translation>
     </message>
     <message>
         <source>Aufruf</source>
-        <translation type="unfinished"></translation>
+        <translation>Call</translation>
     </message>
     <message>
         <source>Arithmeti&amp;k:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ar&amp;ithmetic:</translation>
     </message>
     <message>
         <source>Exakt mit ganzen Zahlen jeder Größe, oder in 32 oder 64 Bit mit Überlauf wie int und long in Java</source>
-        <translation type="unfinished"></translation>
+        <translation>Exact with whole numbers of any size, or in 32 or 64 bits with overflow like int and long in Java</translation>
     </message>
     <message>
         <source>Rechne …</source>
-        <translation type="unfinished"></translation>
+        <translation>Computing …</translation>
     </message>
     <message>
         <source>Fortschritt</source>
-        <translation type="unfinished"></translation>
+        <translation>Progress</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Die Rechnung abbrechen (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel the computation (Esc)</translation>
     </message>
     <message>
         <source>Aufrufbaum</source>
-        <translation type="unfinished"></translation>
+        <translation>Call tree</translation>
     </message>
     <message>
         <source>Zoomen: Mausrad oder + und −, 0 zeigt die ganze Breite; verschieben: ziehen oder Pfeiltasten</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom: mouse wheel or + and −, 0 shows the whole width; move: drag or arrow keys</translation>
     </message>
     <message>
         <source>Bild der Aufrufe</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture of the calls</translation>
     </message>
     <message>
         <source>Türme oder Zeichnung, so weit der Schritt gekommen ist; ein Klick auf einen Strich oder eine Scheibe wählt den Aufruf, der ihn gemacht hat</source>
-        <translation type="unfinished"></translation>
+        <translation>Towers or drawing, as far as the step has come; a click on a stroke or a disc chooses the call that made it</translation>
     </message>
     <message>
         <source>Mit Gedächtnis</source>
-        <translation type="unfinished"></translation>
+        <translation>With memo table</translation>
     </message>
     <message>
         <source>Aufrufbaum mit Gedächtnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Call tree with memo table</translation>
     </message>
     <message>
         <source>Seitenleiste: Definition, Aufrufstapel, Zähler, Gliederung</source>
-        <translation type="unfinished"></translation>
+        <translation>Side panel: definition, call stack, counters, outline</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Definition</translation>
     </message>
     <message>
         <source>Aufrufstapel (oben der erste Aufruf, unten der aktuelle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Call stack (the first call at the top, the current one at the bottom)</translation>
     </message>
     <message>
         <source>Aufrufstapel</source>
-        <translation type="unfinished"></translation>
+        <translation>Call stack</translation>
     </message>
     <message>
         <source>Zähler</source>
-        <translation type="unfinished"></translation>
+        <translation>Counters</translation>
     </message>
     <message>
         <source>Aufrufe bi&amp;sher:</source>
-        <translation type="unfinished"></translation>
+        <translation>Calls so fa&amp;r:</translation>
     </message>
     <message>
         <source>Aufrufe bisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Calls so far</translation>
     </message>
     <message>
         <source>Aufrufe &amp;insgesamt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot&amp;al calls:</translation>
     </message>
     <message>
         <source>Aufrufe insgesamt</source>
-        <translation type="unfinished"></translation>
+        <translation>Total calls</translation>
     </message>
     <message>
         <source>Tiefe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Depth:</translation>
     </message>
     <message>
         <source>E&amp;rgebnis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Res&amp;ult:</translation>
     </message>
     <message>
         <source>Ergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Result</translation>
     </message>
     <message>
         <source>Gliederung: die Aufrufe als Liste (Eingabetaste springt hin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Outline: the calls as a list (Enter jumps there)</translation>
     </message>
     <message>
         <source>Gliederung der Aufrufe</source>
-        <translation type="unfinished"></translation>
+        <translation>Outline of the calls</translation>
     </message>
     <message>
         <source>An&amp;fang</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>Zum Anfang (Strg+Pos1)</source>
-        <translation type="unfinished"></translation>
+        <translation>To the start (Ctrl+Home)</translation>
     </message>
     <message>
         <source>&amp;Zurück</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Back</translation>
     </message>
     <message>
         <source>Einen Schritt zurück (Strg+Links)</source>
-        <translation type="unfinished"></translation>
+        <translation>One step back (Ctrl+Left)</translation>
     </message>
     <message>
         <source>&amp;Abspielen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Play</translation>
     </message>
     <message>
         <source>Abspielen und anhalten (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Play and pause (F5)</translation>
     </message>
     <message>
         <source>&amp;Vor</source>
-        <translation type="unfinished"></translation>
+        <translation>For&amp;ward</translation>
     </message>
     <message>
         <source>Einen Schritt vor: ein Aufruf oder eine Rückkehr (Strg+Rechts)</source>
-        <translation type="unfinished"></translation>
+        <translation>One step forward: a call or a return (Ctrl+Right)</translation>
     </message>
     <message>
         <source>&amp;Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>En&amp;d</translation>
     </message>
     <message>
         <source>Zum Ende (Strg+Ende)</source>
-        <translation type="unfinished"></translation>
+        <translation>To the end (Ctrl+End)</translation>
     </message>
     <message>
         <source>&amp;Tempo:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tempo:</translation>
     </message>
     <message>
         <source>Tempo beim Abspielen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo when playing</translation>
     </message>
     <message>
         <source>Schritt</source>
-        <translation type="unfinished"></translation>
+        <translation>Step</translation>
     </message>
     <message>
         <source>Was gibt der Aufruf zurück?</source>
-        <translation type="unfinished"></translation>
+        <translation>What does the call return?</translation>
     </message>
     <message>
         <source>Vorhersage</source>
-        <translation type="unfinished"></translation>
+        <translation>Guess</translation>
     </message>
     <message>
         <source>Urteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>%1 (eine Zahl mit %2 Stellen)</source>
+        <translation>%1 (a number with %2 digits)</translation>
+    </message>
+    <message>
+        <source>der größte gemeinsame Teiler</source>
+        <translation>the greatest common divisor</translation>
+    </message>
+    <message>
+        <source>%1 hoch %2</source>
+        <translation>%1 to the power of %2</translation>
+    </message>
+    <message>
+        <source>die Summe ohne Summanden</source>
+        <translation>the empty sum</translation>
+    </message>
+    <message>
+        <source>%1: –</source>
+        <translation>%1: –</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Torvex-Lektion (*.torvex)</source>
+        <translation>Torvex lesson (*.torvex)</translation>
+    </message>
+    <message>
+        <source>%1 – zum Ändern</source>
+        <translation>%1 – to change</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen …</source>
+        <translation>&amp;Open …</translation>
+    </message>
+    <message>
+        <source>&amp;Zuletzt geöffnet</source>
+        <translation>Open &amp;recent</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;unter …</source>
+        <translation>Save &amp;as …</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>Gliederung</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>Schreibe eine Definition, gib den Aufruf ein und drücke „Anzeigen“.</source>
+        <translation>Write a definition, enter the call and press “Show”.</translation>
+    </message>
+    <message>
+        <source>Wähle ein Beispiel, gib %1 und n ein und drücke „Anzeigen“.</source>
+        <translation>Choose an example, enter %1 and n and press “Show”.</translation>
+    </message>
+    <message>
+        <source>Wähle ein Beispiel, gib n ein und drücke „Anzeigen“.</source>
+        <translation>Choose an example, enter n and press “Show”.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 passt nicht in 32 Bit. Wie Torvex behält der Viewer beim Einlesen nur die unteren 32 Bit: %3. Gezeigt wird also %4.</source>
+        <translation>%1 = %2 does not fit in 32 bits. Like Torvex, the viewer keeps only the lower 32 bits when reading it: %3. So %4 is shown.</translation>
+    </message>
+    <message>
+        <source>%1 für %2 ist keine ganze Zahl. Torvex meldet dazu: %3.</source>
+        <translation>%1 for %2 is not a whole number. Torvex says: %3.</translation>
+    </message>
+    <message>
+        <source>Aufruf %1: %2</source>
+        <translation>Call %1: %2</translation>
+    </message>
+    <message>
+        <source>Rechne … %1 verschiedene Aufrufe bisher</source>
+        <translation>Computing … %1 different calls so far</translation>
+    </message>
+    <message>
+        <source>Für diese Rechnung reicht der Speicher nicht.</source>
+        <translation>There is not enough memory for this computation.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Unbenannt</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>%1[*] – %2</source>
+        <translation>%1[*] – %2</translation>
+    </message>
+    <message>
+        <source>Die eigene Definition ist nicht gespeichert. Vorher speichern?</source>
+        <translation>Your own definition is not saved. Save it first?</translation>
+    </message>
+    <message>
+        <source>Die Lektion „%1“ hat Änderungen. Vorher speichern?</source>
+        <translation>The lesson “%1” has changes. Save it first?</translation>
+    </message>
+    <message>
+        <source>&amp;Verwerfen</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>Lektion öffnen</source>
+        <translation>Open lesson</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ lässt sich nicht öffnen: %2.</source>
+        <translation>The file “%1” cannot be opened: %2.</translation>
+    </message>
+    <message>
+        <source>lektion.torvex</source>
+        <translation>lesson.torvex</translation>
+    </message>
+    <message>
+        <source>Lektion speichern</source>
+        <translation>Save lesson</translation>
+    </message>
+    <message>
+        <source>(noch keine)</source>
+        <translation>(none yet)</translation>
+    </message>
+    <message>
+        <source>&amp;Anhalten</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>1 Schritt in 2 s</source>
+        <translation>1 step in 2 s</translation>
+    </message>
+    <message>
+        <source>1 Schritt/s</source>
+        <translation>1 step/s</translation>
+    </message>
+    <message>
+        <source>%1 Schritte/s</source>
+        <translation>%1 steps/s</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ hat keine der Endungen .png, .svg, .pdf oder .txt.</source>
+        <translation>The file “%1” does not end in .png, .svg, .pdf or .txt.</translation>
+    </message>
+    <message>
+        <source>%1 – Schritt %2 von %3</source>
+        <translation>%1 – step %2 of %3</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Grafik (*.svg)</source>
+        <translation>SVG graphic (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument, A4 (*.pdf)</source>
+        <translation>PDF document, A4 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Sichtbare Aufrufe als Text (*.txt)</source>
+        <translation>Visible calls as text (*.txt)</translation>
+    </message>
+    <message>
+        <source>Bild der Türme oder Zeichnung: PNG-Bild (*.png)</source>
+        <translation>Picture of the towers or drawing: PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Bild der Türme oder Zeichnung: SVG-Grafik (*.svg)</source>
+        <translation>Picture of the towers or drawing: SVG graphic (*.svg)</translation>
+    </message>
+    <message>
+        <source>Bild der Türme oder Zeichnung: PDF-Dokument, A4 (*.pdf)</source>
+        <translation>Picture of the towers or drawing: PDF document, A4 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Ansicht speichern</source>
+        <translation>Save view</translation>
+    </message>
+    <message>
+        <source>aufrufe.png</source>
+        <translation>calls.png</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Für diesen Aufruf lässt sich der Aufwand über n nicht zählen: Sein letztes Argument ist keine ganze Zahl, oder schon die Aufrufe um 0 enden nicht.</source>
+        <translation>The cost over n cannot be counted for this call: its last argument is not a whole number, or even the calls around 0 do not end.</translation>
+    </message>
+    <message>
+        <source>Drücke erst „Anzeigen“: Das Arbeitsblatt gilt der Definition, die gezeigt wird.</source>
+        <translation>Press “Show” first: the worksheet is about the definition shown.</translation>
+    </message>
+    <message>
+        <source>Schritt %1 von %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Was gibt %1 zurück?</source>
+        <translation>What does %1 return?</translation>
+    </message>
+    <message>
+        <source>Vor der nächsten Rückkehr fragt das Programm hier nach dem Wert.</source>
+        <translation>Before the next return, the program asks for the value here.</translation>
+    </message>
+    <message>
+        <source>Fib(%1) erreicht keinen Basisfall: Die Fibonacci-Zahlen sind erst ab n = 1 definiert, und jeder Aufruf ruft Fib(n − 1) mit noch kleinerem n auf.</source>
+        <translation>Fib(%1) never reaches a base case: the Fibonacci numbers are only defined from n = 1 on, and every call calls Fib(n − 1) with an even smaller n.</translation>
+    </message>
+    <message>
+        <source> Ein echter Rechner bricht lange vorher ab, wenn der Stapel voll ist: Der größte Stapel, den Torvex einer Rekursion gibt, fasst hier etwa %1 geschachtelte Aufrufe.</source>
+        <translation> A real computer stops long before, when the stack is full: the largest stack Torvex gives a recursion holds about %1 nested calls here.</translation>
+    </message>
+    <message>
+        <source> Nur in diesem Modell geht es weiter: In 32 Bit läuft das Argument nach %1 geschachtelten Aufrufen über (auf Fib(-2147483648) folgt Fib(2147483647)), und die Rekursion endet nach %2. Jeder Wert, den ein Aufruf mit n &lt; 1 zurückgibt, ist aus übergelaufenen Summen gebaut (⚠).</source>
+        <translation> Only in this model does it go on: in 32 bits the argument overflows after %1 nested calls (Fib(-2147483648) is followed by Fib(2147483647)), and the recursion ends after %2. Every value that a call with n &lt; 1 returns is built from overflowed sums (⚠).</translation>
+    </message>
+    <message>
+        <source>%1 Aufrufen</source>
+        <translation>%1 calls</translation>
+    </message>
+    <message>
+        <source>%1. Schritt für Schritt lässt sie sich trotzdem beliebig weit verfolgen.</source>
+        <translation>%1. Step by step it can still be followed as far as you like.</translation>
+    </message>
+    <message>
+        <source>%1 teilt durch 0 und bricht ab. Torvex meldet dazu: „%2“.</source>
+        <translation>%1 divides by 0 and stops. Torvex says: “%2”.</translation>
+    </message>
+    <message>
+        <source>Achtung: Nach dieser Definition gibt %1 den Wert %2 zurück, %3 ist aber %4.</source>
+        <translation>Careful: by this definition %1 returns the value %2, but %3 is %4.</translation>
+    </message>
+    <message>
+        <source>Überlauf: %1 ist der erste Aufruf, dessen Wert nicht in %2 Bit passt. Er liefert %3, der wahre Wert ist %4.</source>
+        <translation>Overflow: %1 is the first call whose value does not fit in %2 bits. It returns %3, the true value is %4.</translation>
+    </message>
+    <message>
+        <source>Basisfall</source>
+        <translation>base case</translation>
+    </message>
+    <message>
+        <source>rekursiver Fall</source>
+        <translation>recursive case</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>stop</translation>
+    </message>
+    <message>
+        <source>Definition, gewählter Fall: %1 für %2</source>
+        <translation>Definition, case taken: %1 for %2</translation>
+    </message>
+    <message>
+        <source>  … %1 weitere Aufrufe dazwischen …</source>
+        <translation>  … %1 more calls in between …</translation>
+    </message>
+    <message>
+        <source>Noch kein Aufruf.</source>
+        <translation>No call yet.</translation>
+    </message>
+    <message>
+        <source>Fertig: %1.</source>
+        <translation>Done: %1.</translation>
+    </message>
+    <message>
+        <source>Tiefe</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>jetzt %1, am tiefsten bisher %2</source>
+        <translation>now %1, deepest so far %2</translation>
+    </message>
+    <message>
+        <source>Aufruf %1 beginnt, Tiefe %2.</source>
+        <translation>Call %1 begins, depth %2.</translation>
+    </message>
+    <message>
+        <source>%1 gibt %2 zurück (Basisfall).</source>
+        <translation>%1 returns %2 (base case).</translation>
+    </message>
+    <message>
+        <source>%1 gibt %2 zurück.</source>
+        <translation>%1 returns %2.</translation>
+    </message>
+    <message>
+        <source> Überlauf! Der Wert ist aus übergelaufenen Summen gebaut; einen wahren Wert hat %1 nicht.</source>
+        <translation> Overflow! The value is built from overflowed sums; %1 has no true value.</translation>
+    </message>
+    <message>
+        <source> Überlauf! Der wahre Wert ist %1.</source>
+        <translation> Overflow! The true value is %1.</translation>
+    </message>
+    <message>
+        <source> So will es die Definition; mathematisch ist der Wert %1.</source>
+        <translation> So says the definition; mathematically the value is %1.</translation>
+    </message>
+    <message>
+        <source>Aktueller Schritt</source>
+        <translation>Current step</translation>
+    </message>
+    <message>
+        <source>Mit Gedächtnis: Schritt %1 von %2, %3; ohne Gedächtnis %4.
+Tabelle: </source>
+        <translation>With memo table: step %1 of %2, %3; without %4.
+Table: </translation>
+    </message>
+    <message>
+        <source>%1 Aufrufe</source>
+        <translation>%1 calls</translation>
+    </message>
+    <message>
+        <source>noch leer</source>
+        <translation>still empty</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPdf</name>
+    <message>
+        <source>Blatt Nr. %1, Lösung – Seite %2</source>
+        <translation>Sheet no. %1, solution – page %2</translation>
+    </message>
+    <message>
+        <source>Blatt Nr. %1 – Seite %2</source>
+        <translation>Sheet no. %1 – page %2</translation>
+    </message>
+    <message>
+        <source>%1 – Lösung</source>
+        <translation>%1 – Solution</translation>
+    </message>
+    <message>
+        <source>Die Antworten stehen in Blau.</source>
+        <translation>The answers are in blue.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Die Definition von %1:</source>
+        <translation>The definition of %1:</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1</source>
+        <translation>Task %1</translation>
+    </message>
+    <message>
+        <source>%1 Lösung.%2</source>
+        <translation>%1 solution.%2</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ lässt sich nicht schreiben: das Blatt lässt sich nicht erzeugen.</source>
+        <translation>The file “%1” cannot be written: the sheet cannot be made.</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "worksheet.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -96,31 +97,32 @@ private:
     void footer()
     {
         const QFont f = font(8);
-        const QString s = QStringLiteral("Blatt Nr. %1%2 – Seite %3")
-                              .arg(m_sheet.seed)
-                              .arg(m_solution ? QStringLiteral(", Lösung") : QString())
-                              .arg(m_page);
+        const QString s =
+            (m_solution ? QCoreApplication::translate("WorksheetPdf", "Blatt Nr. %1, Lösung – Seite %2")
+                        : QCoreApplication::translate("WorksheetPdf", "Blatt Nr. %1 – Seite %2"))
+                .arg(QString::number(m_sheet.seed), QString::number(m_page));
         text(QRectF(0, m_height - lineHeight(f), m_width, lineHeight(f)), s, f, colours::hint, Qt::AlignRight);
     }
 
     void head()
     {
         const QFont title = font(17, true);
-        QString heading = qs(m_sheet.title);
-        if (m_solution)
-            heading += QStringLiteral(" – Lösung");
+        const QString heading = m_solution
+                                    ? QCoreApplication::translate("WorksheetPdf", "%1 – Lösung").arg(qs(m_sheet.title))
+                                    : qs(m_sheet.title);
         text(QRectF(0, 0, m_width, lineHeight(title)), fitted(title, heading, m_width), title, colours::ink);
         m_y += lineHeight(title) + 3;
 
         const QFont f = font(11);
         if (m_solution) {
-            text(QRectF(0, m_y, m_width, lineHeight(f)), QStringLiteral("Die Antworten stehen in Blau."), f,
-                 colours::solution);
+            text(QRectF(0, m_y, m_width, lineHeight(f)),
+                 QCoreApplication::translate("WorksheetPdf", "Die Antworten stehen in Blau."), f, colours::solution);
             m_y += lineHeight(f);
         } else {
             // Lines to write on, under the captions' baseline.
             const double base = m_y + QFontMetricsF(f).ascent() / 10;
-            const QString name = QStringLiteral("Name:"), date = QStringLiteral("Datum:");
+            const QString name = QCoreApplication::translate("WorksheetPdf", "Name:"),
+                          date = QCoreApplication::translate("WorksheetPdf", "Datum:");
             text(QRectF(0, m_y, 20, lineHeight(f)), name, f, colours::ink);
             const double dateAt = m_width * 0.62;
             rule(textWidth(f, name) + 2, dateAt - 8, base + 0.8);
@@ -135,7 +137,8 @@ private:
 
         const QFont small = font(10);
         if (!m_sheet.definition.empty()) {
-            const QString caption = QStringLiteral("Die Definition von ") + qs(m_sheet.name) + u':';
+            const QString caption =
+                QCoreApplication::translate("WorksheetPdf", "Die Definition von %1:").arg(qs(m_sheet.name));
             text(QRectF(0, m_y, m_width, lineHeight(small)), fitted(small, caption, m_width), small, colours::hint);
             m_y += lineHeight(small) + 1.5;
             const QFont mono = font(10.5, false, true);
@@ -169,8 +172,9 @@ private:
     void task(int number, const SheetTask &t)
     {
         const QFont bold = font(11, true), f = font(11);
-        const QString caption = QStringLiteral("Aufgabe %1").arg(number);
-        const double indent = textWidth(bold, QStringLiteral("Aufgabe 00")) + 3;
+        const QString captioned = QCoreApplication::translate("WorksheetPdf", "Aufgabe %1");
+        const QString caption = captioned.arg(number);
+        const double indent = textWidth(bold, captioned.arg(QStringLiteral("00"))) + 3;
         const QString question = qs(t.question);
         const double questionHeight = wrappedHeight(f, question, m_width - indent);
         const double blanksHeight = blanks(t, indent, false);
@@ -311,7 +315,8 @@ QByteArray worksheetPdf(const Worksheet &sheet, bool solution)
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    const QString title = qs(sheet.title) + (solution ? QStringLiteral(" – Lösung") : QString());
+    const QString title =
+        solution ? QCoreApplication::translate("WorksheetPdf", "%1 – Lösung").arg(qs(sheet.title)) : qs(sheet.title);
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("torvex-sicht"));
     writer.setResolution(300);
@@ -329,7 +334,8 @@ QString solutionFileName(const QString &sheetFile)
 {
     const QFileInfo info(sheetFile);
     const QString suffix = info.suffix().isEmpty() ? QStringLiteral("pdf") : info.suffix();
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral(" Lösung.") + suffix);
+    return info.dir().filePath(
+        QCoreApplication::translate("WorksheetPdf", "%1 Lösung.%2").arg(info.completeBaseName(), suffix));
 }
 
 QString saveWorksheet(const Worksheet &sheet, const QString &sheetFile, const QString &solutionFile)
@@ -342,7 +348,9 @@ QString saveWorksheet(const Worksheet &sheet, const QString &sheetFile, const QS
         } catch (const std::bad_alloc &) {
         }
         if (data.isEmpty())
-            return QStringLiteral("Die Datei „%1“ lässt sich nicht schreiben: das Blatt lässt sich nicht erzeugen.")
+            return QCoreApplication::translate(
+                       "WorksheetPdf",
+                       "Die Datei „%1“ lässt sich nicht schreiben: das Blatt lässt sich nicht erzeugen.")
                 .arg(QDir::toNativeSeparators(fileName));
         if (QString failure = saveWhole(data, fileName); !failure.isEmpty())
             return failure;
