@@ -110,8 +110,9 @@ std::size_t largestStack(std::size_t physicalBytes)
 }
 
 DepthError::DepthError(std::int64_t depth, std::int64_t limit)
-    : Failure(texts::fill(texts::say("Deep", "Die Rekursionstiefe %1 übersteigt die Grenze von %2 Stufen, die der "
-                                             "Stapelspeicher dieses Programms fasst"),
+    : Failure(texts::fill(texts::say("Deep",
+                                     "Die Rekursionstiefe %1 übersteigt die Grenze von %2 Stufen, die der "
+                                     "Stapelspeicher dieses Programms fasst"),
                           {std::to_string(depth), std::to_string(limit)}))
 {
 }

@@ -9,8 +9,9 @@
 std::string ggTCycleMessage(std::int32_t n, std::int32_t r)
 {
     const std::string a = std::to_string(r), b = std::to_string(n);
-    return texts::fill(texts::say("Recursions", "Die Rekursion endet nie: ggT(%1, %2) und ggT(%2, %1) rufen "
-                                                "einander immer wieder auf"),
+    return texts::fill(texts::say("Recursions",
+                                  "Die Rekursion endet nie: ggT(%1, %2) und ggT(%2, %1) rufen "
+                                  "einander immer wieder auf"),
                        {b, a});
 }
 
@@ -46,8 +47,9 @@ long double fibonacciLog10(std::uint64_t n)
 
 std::string fibNoBaseCaseMessage(std::int32_t n)
 {
-    return texts::fill(texts::say("Recursions", "Fib(%1) hat keinen Basisfall: Die Fibonacci-Zahlen sind erst ab "
-                                                "n = 1 definiert"),
+    return texts::fill(texts::say("Recursions",
+                                  "Fib(%1) hat keinen Basisfall: Die Fibonacci-Zahlen sind erst ab "
+                                  "n = 1 definiert"),
                        {std::to_string(n)});
 }
 
@@ -56,8 +58,9 @@ void checkFibInput(std::int32_t n)
     if (n < 1)
         throw Failure(fibNoBaseCaseMessage(n));
     if (n > fibLargestN) {
-        throw Failure(texts::fill(texts::say("Recursions", "Fib(%1) bräuchte %2 Aufrufe. So lange rechnet dieses "
-                                                           "Programm nicht: Fib(n) wird bis n = %3 berechnet"),
+        throw Failure(texts::fill(texts::say("Recursions",
+                                             "Fib(%1) bräuchte %2 Aufrufe. So lange rechnet dieses "
+                                             "Programm nicht: Fib(n) wird bis n = %3 berechnet"),
                                   {std::to_string(n), fibCallsText(n), std::to_string(fibLargestN)}));
     }
 }

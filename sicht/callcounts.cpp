@@ -94,16 +94,20 @@ CallCosts callCosts(Function f)
                                             {when("G(n) = G(n − 1) + 2", "n ≥ 3"), "G(1) = G(2) = 1"},
                                             when("G(n) = 2n − 3", "n ≥ 2"), 1, {1, 1},
                                             [](const mpz_class &g1, const mpz_class &) { return mpz_class(g1 + 2); }));
-        costs.series.push_back(byRecurrence(texts::say("CallCounts", "Fib mit Akkumulator"), {when("K(n) = K(n − 1) + 1", "n ≥ 3"), "K(1) = K(2) = 1"},
+        costs.series.push_back(byRecurrence(texts::say("CallCounts", "Fib mit Akkumulator"),
+                                            {when("K(n) = K(n − 1) + 1", "n ≥ 3"), "K(1) = K(2) = 1"},
                                             when("K(n) = n − 1", "n ≥ 2"), 1, {1, 1}, plusOne));
-        costs.note = texts::say("CallCounts", "Fib mit Akkumulator: FibA(n, a, b) = b, falls n ≤ 2, sonst "
-                                              "FibA(n − 1, b, a + b); Fib(n) = FibA(n, 1, 1).");
+        costs.note = texts::say("CallCounts",
+                                "Fib mit Akkumulator: FibA(n, a, b) = b, falls n ≤ 2, sonst "
+                                "FibA(n − 1, b, a + b); Fib(n) = FibA(n, 1, 1).");
         break;
     case Function::ggT:
-        costs.note = texts::say("CallCounts", "ggT hat keine Rekursion in einer Größe n: die Zahl der Aufrufe hängt von m und n zugleich ab. "
-                     "Am meisten Aufrufe für ihre Größe brauchen benachbarte Fibonacci-Zahlen (Satz von Lamé); "
-                     "gezählt wird ggT(F(n + 1), F(n)), bis F(n + 1) nicht mehr in 32 Bit passt. "
-                     "Weil F(n) exponentiell wächst, wachsen die Aufrufe nur mit der Zahl der Stellen von m und n.");
+        costs.note = texts::say(
+            "CallCounts",
+            "ggT hat keine Rekursion in einer Größe n: die Zahl der Aufrufe hängt von m und n zugleich ab. "
+            "Am meisten Aufrufe für ihre Größe brauchen benachbarte Fibonacci-Zahlen (Satz von Lamé); "
+            "gezählt wird ggT(F(n + 1), F(n)), bis F(n + 1) nicht mehr in 32 Bit passt. "
+            "Weil F(n) exponentiell wächst, wachsen die Aufrufe nur mit der Zahl der Stellen von m und n.");
         costs.series.push_back(gcdOfFibonacci());
         break;
     }

@@ -161,7 +161,7 @@ std::optional<std::string> inputWrapAccount(std::string_view typed, std::int32_t
     if (turns == 0)
         return std::nullopt;
     return exactText(number) + (turns > 0 ? " − " : " + ") + exactText(abs(turns)) + " · "
-           + grouped(std::uint64_t(1) << 32) + " = " + groupedValue(value);
+        + grouped(std::uint64_t(1) << 32) + " = " + groupedValue(value);
 }
 
 std::optional<std::int64_t> fibStackDepth()

@@ -181,7 +181,7 @@ std::string approximateText(long double log10, bool negative)
         const auto [leading, power] = leadingDigits(std::log10(log10), 5);
         const std::string digits = std::to_string(leading);
         return "≈ " + sign + "10^(" + digits[0] + texts::language().decimalSeparator + digits.substr(1) + " · 10^"
-               + std::to_string(power) + ")";
+            + std::to_string(power) + ")";
     }
     const auto digits10 = std::uint64_t(std::floor(log10)) + 1;
     const auto [leading, power] = leadingDigits(log10, 5);

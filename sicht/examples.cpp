@@ -10,8 +10,8 @@ const std::vector<Example> &examples()
          "          = ack(m − 1, 1)               falls n = 0\n"
          "          = ack(m − 1, ack(m, n − 1))   sonst\n",
          "ack(2, 3)", Arithmetic::Exact, std::nullopt},
-        {TRANSLATABLE("Examples", "McCarthys 91-Funktion"), "m(n) = n − 10 falls n > 100; m(m(n + 11)) sonst\n", "m(87)", Arithmetic::Exact,
-         std::nullopt},
+        {TRANSLATABLE("Examples", "McCarthys 91-Funktion"), "m(n) = n − 10 falls n > 100; m(m(n + 11)) sonst\n",
+         "m(87)", Arithmetic::Exact, std::nullopt},
         {TRANSLATABLE("Examples", "Binomialkoeffizient"),
          "binom(n, k) = 1                                    falls k = 0 oder k = n\n"
          "            = binom(n − 1, k − 1) + binom(n − 1, k) sonst\n",
@@ -42,12 +42,12 @@ const std::vector<Example> &examples()
          "             = potenz(x · x, n div 2) falls n mod 2 = 0\n"
          "             = x · potenz(x, n − 1)   sonst\n",
          "potenz(3, 13)", Arithmetic::Exact, std::nullopt},
-        {TRANSLATABLE("Examples", "Quersumme"), "quersumme(n) = n falls n < 10; n mod 10 + quersumme(n div 10) sonst\n", "quersumme(98765)",
-         Arithmetic::Exact, std::nullopt},
-        {TRANSLATABLE("Examples", "Fibonacci-Zahlen"), "fib(n) = 1 falls n ≤ 2; fib(n − 1) + fib(n − 2) sonst\n", "fib(10)", Arithmetic::Exact,
-         std::nullopt},
-        {TRANSLATABLE("Examples", "Eine lange Kette: 1 + 2 + … + n"), "s(n) = 0 falls n = 0; n + s(n − 1) sonst\n", "s(1000)",
-         Arithmetic::Exact, std::nullopt},
+        {TRANSLATABLE("Examples", "Quersumme"), "quersumme(n) = n falls n < 10; n mod 10 + quersumme(n div 10) sonst\n",
+         "quersumme(98765)", Arithmetic::Exact, std::nullopt},
+        {TRANSLATABLE("Examples", "Fibonacci-Zahlen"), "fib(n) = 1 falls n ≤ 2; fib(n − 1) + fib(n − 2) sonst\n",
+         "fib(10)", Arithmetic::Exact, std::nullopt},
+        {TRANSLATABLE("Examples", "Eine lange Kette: 1 + 2 + … + n"), "s(n) = 0 falls n = 0; n + s(n − 1) sonst\n",
+         "s(1000)", Arithmetic::Exact, std::nullopt},
         // Pictures that move with the calls: each case's parts in order.
         {TRANSLATABLE("Examples", "Türme von Hanoi: die Züge"),
          "# n Scheiben von „von“ nach „nach“, „über“ hilft; der Wert zählt die Züge\n"

@@ -125,7 +125,6 @@ std::string cut(std::string s, std::size_t most = 160)
     return s.substr(0, end) + "…";
 }
 
-
 // A count of calls: 64 bits while it fits, a Count past that.
 struct Tally {
     std::uint64_t small = 0;
@@ -378,7 +377,8 @@ struct Eval {
                     return s;
                 const bool *t = std::get_if<bool>(&holds);
                 if (!t)
-                    return fail(texts::fill(texts::say("Interpreter", "Die Bedingung ergibt %1, keinen Wahrheitswert"), {cut(text(holds), 40)}),
+                    return fail(texts::fill(texts::say("Interpreter", "Die Bedingung ergibt %1, keinen Wahrheitswert"),
+                                            {cut(text(holds), 40)}),
                                 c.condition->position);
                 if (!*t)
                     continue;
@@ -395,7 +395,8 @@ struct Eval {
         switch (e.kind) {
         case K::Number:
             if (const int w = width(); w && mpz_sizeinbase(e.number.get_mpz_t(), 2) >= std::size_t(w))
-                return fail(texts::fill(texts::say("Interpreter", "Die Zahl %1 passt nicht in %2 Bit"), {cut(e.number.get_str(), 40), std::to_string(w)}),
+                return fail(texts::fill(texts::say("Interpreter", "Die Zahl %1 passt nicht in %2 Bit"),
+                                        {cut(e.number.get_str(), 40), std::to_string(w)}),
                             e.position);
             out = canonical(e.number);
             return Step::Value;
@@ -409,8 +410,10 @@ struct Eval {
             return call(e, out);
         case K::Fraction:
             if (width())
-                return fail(texts::fill(texts::say("Interpreter", "Dezimalzahlen nur beim exakten Rechnen, nicht in %1 Bit"), {std::to_string(width())}),
-                            e.position);
+                return fail(
+                    texts::fill(texts::say("Interpreter", "Dezimalzahlen nur beim exakten Rechnen, nicht in %1 Bit"),
+                                {std::to_string(width())}),
+                    e.position);
             out = canonical(e.fraction);
             return Step::Value;
         case K::Sequence: {
@@ -420,7 +423,9 @@ struct Eval {
                 if (const Step s = eval(part, v); s != Step::Value)
                     return s;
                 if (!isNumber(v))
-                    return fail(texts::fill(texts::say("Interpreter", "„dann“ zählt Zahlen zusammen, nicht „%1“"), {text(v)}), part.position);
+                    return fail(
+                        texts::fill(texts::say("Interpreter", "„dann“ zählt Zahlen zusammen, nicht „%1“"), {text(v)}),
+                        part.position);
                 const Value sum = out;
                 if (const Step s = arithmetic(Operator::Add, sum, v, out, part.position, "dann"); s != Step::Value)
                     return s;
@@ -462,7 +467,8 @@ struct Eval {
                 if (const Step s = eval(e.operands[i], v); s != Step::Value)
                     return s;
                 if (!isNumber(v))
-                    return fail(texts::fill(texts::say("Interpreter", "„%1“ verlangt Zahlen"), {e.name}), e.operands[i].position);
+                    return fail(texts::fill(texts::say("Interpreter", "„%1“ verlangt Zahlen"), {e.name}),
+                                e.operands[i].position);
                 if ((compare(v, out) < 0) == (e.kind == K::Min) && compare(v, out) != 0)
                     out = std::move(v);
             }
@@ -478,7 +484,9 @@ struct Eval {
             // Only as far as needed: "n = 0 oder f(n − 1)" makes no call at 0.
             const bool *l = std::get_if<bool>(&left);
             if (!l)
-                return fail(texts::fill(texts::say("Interpreter", "„%1“ verlangt Wahrheitswerte"), {operatorText(e.op)}), e.position);
+                return fail(
+                    texts::fill(texts::say("Interpreter", "„%1“ verlangt Wahrheitswerte"), {operatorText(e.op)}),
+                    e.position);
             if (*l == (e.op == Operator::Or)) {
                 out = *l;
                 return Step::Value;
@@ -486,7 +494,9 @@ struct Eval {
             if (const Step s = eval(e.operands[1], right); s != Step::Value)
                 return s;
             if (!std::holds_alternative<bool>(right))
-                return fail(texts::fill(texts::say("Interpreter", "„%1“ verlangt Wahrheitswerte"), {operatorText(e.op)}), e.position);
+                return fail(
+                    texts::fill(texts::say("Interpreter", "„%1“ verlangt Wahrheitswerte"), {operatorText(e.op)}),
+                    e.position);
             out = std::move(right);
             return Step::Value;
         }
@@ -562,7 +572,8 @@ struct Eval {
             for (std::size_t i = 0; i < 2; ++i) {
                 const auto *peg = std::get_if<std::int64_t>(&values[i]);
                 if (!peg || *peg < 1 || *peg > 8)
-                    return fail(texts::fill(texts::say("Interpreter", "„ziehe“ verlangt Stäbe von 1 bis 8, nicht „%1“"), {cut(text(values[i]), 40)}),
+                    return fail(texts::fill(texts::say("Interpreter", "„ziehe“ verlangt Stäbe von 1 bis 8, nicht „%1“"),
+                                            {cut(text(values[i]), 40)}),
                                 e.operands[i].position);
                 (i ? h.to : h.from) = int(*peg);
             }
@@ -571,12 +582,14 @@ struct Eval {
         case Command::Forward:
         case Command::Turn:
             if (!isNumber(values[0]))
-                return fail(texts::fill(texts::say("Interpreter", "„%1“ verlangt eine Zahl, nicht „%2“"), {commandText(e.command), cut(text(values[0]), 40)}),
+                return fail(texts::fill(texts::say("Interpreter", "„%1“ verlangt eine Zahl, nicht „%2“"),
+                                        {commandText(e.command), cut(text(values[0]), 40)}),
                             e.operands[0].position);
             h.kind = e.command == Command::Forward ? Happening::Forward : Happening::Turn;
             h.amount = ratio(values[0]).get_d();
             if (!std::isfinite(h.amount))
-                return fail(texts::say("Interpreter", "Die Zahl ist für eine Zeichnung zu groß"), e.operands[0].position);
+                return fail(texts::say("Interpreter", "Die Zahl ist für eine Zeichnung zu groß"),
+                            e.operands[0].position);
             break;
         case Command::PenUp:
             h.kind = Happening::PenUp;
@@ -641,20 +654,26 @@ struct Eval {
     Step tooLarge(const TextPosition &p)
     {
         limit = true;
-        return fail(texts::fill(texts::say("Interpreter", "Zahl zu groß (über %1 Binärstellen)"), {grouped(I.limits.numberBits)}), p);
+        return fail(texts::fill(texts::say("Interpreter", "Zahl zu groß (über %1 Binärstellen)"),
+                                {grouped(I.limits.numberBits)}),
+                    p);
     }
 
     Step arithmetic(Operator op, const Value &l, const Value &r, Value &out, const TextPosition &p, const char *sign)
     {
         if (op == Operator::Equal || op == Operator::NotEqual) {
             if (isNumber(l) != isNumber(r))
-                return fail(texts::fill(texts::say("Interpreter", "„%1“ vergleicht eine Zahl mit einem Wahrheitswert"), {sign}), p);
+                return fail(
+                    texts::fill(texts::say("Interpreter", "„%1“ vergleicht eine Zahl mit einem Wahrheitswert"), {sign}),
+                    p);
             const bool same = isNumber(l) ? compare(l, r) == 0 : std::get<bool>(l) == std::get<bool>(r);
             out = same == (op == Operator::Equal);
             return Step::Value;
         }
         if (!isNumber(l) || !isNumber(r))
-            return fail(texts::fill(texts::say("Interpreter", "„%1“ verlangt Zahlen, nicht „%2“"), {sign, text(isNumber(l) ? r : l)}), p);
+            return fail(texts::fill(texts::say("Interpreter", "„%1“ verlangt Zahlen, nicht „%2“"),
+                                    {sign, text(isNumber(l) ? r : l)}),
+                        p);
         switch (op) {
         case Operator::Less:
             out = compare(l, r) < 0;
@@ -675,7 +694,10 @@ struct Eval {
         if ((op == Operator::Div || op == Operator::Mod || op == Operator::Divide) && compare(r, std::int64_t(0)) == 0)
             return fail(texts::say("Interpreter", "Division durch null"), p);
         if (op == Operator::Divide && width())
-            return fail(texts::fill(texts::say("Interpreter", "„/“ gibt Brüche: nur beim exakten Rechnen, nicht in %1 Bit"), {std::to_string(width())}), p);
+            return fail(
+                texts::fill(texts::say("Interpreter", "„/“ gibt Brüche: nur beim exakten Rechnen, nicht in %1 Bit"),
+                            {std::to_string(width())}),
+                p);
         if (op == Operator::Divide || std::holds_alternative<Fraction>(l) || std::holds_alternative<Fraction>(r))
             return fractions(op, l, r, out, p, sign);
         if (op == Operator::Power && compare(r, std::int64_t(0)) < 0)
@@ -885,11 +907,16 @@ void Interpreter::Impl::run(const CallRequest &request)
         }
         const mpz_class &a = request.arguments[i];
         if (w && mpz_sizeinbase(a.get_mpz_t(), 2) >= std::size_t(w) && a != -(mpz_class(1) << (w - 1))) {
-            outcome = {Outcome::Failed, texts::fill(texts::say("Interpreter", "Das Argument %1 für „%2“ passt nicht in %3 Bit"), {cut(a.get_str(), 40), d.parameters[i], std::to_string(w)}), std::nullopt};
+            outcome = {Outcome::Failed,
+                       texts::fill(texts::say("Interpreter", "Das Argument %1 für „%2“ passt nicht in %3 Bit"),
+                                   {cut(a.get_str(), 40), d.parameters[i], std::to_string(w)}),
+                       std::nullopt};
             return;
         }
         if (mpz_sizeinbase(a.get_mpz_t(), 2) > limits.numberBits) {
-            outcome = {Outcome::Stopped, texts::fill(texts::say("Interpreter", "Das Argument für „%1“ ist zu groß"), {d.parameters[i]}), std::nullopt};
+            outcome = {Outcome::Stopped,
+                       texts::fill(texts::say("Interpreter", "Das Argument für „%1“ ist zu groß"), {d.parameters[i]}),
+                       std::nullopt};
             return;
         }
         arguments.push_back(canonical(a));
@@ -904,10 +931,14 @@ void Interpreter::Impl::run(const CallRequest &request)
             if (progress) {
                 progress->calls.store(entries.size(), std::memory_order_relaxed);
                 if (progress->cancel.load(std::memory_order_relaxed))
-                    return stop(Outcome::Stopped, texts::fill(texts::say("Interpreter", "Abgebrochen bei %1"), {callText(top)}));
+                    return stop(Outcome::Stopped,
+                                texts::fill(texts::say("Interpreter", "Abgebrochen bei %1"), {callText(top)}));
             }
             if (bytes() > limits.bytes)
-                return stop(Outcome::Stopped, texts::fill(texts::say("Interpreter", "Speichergrenze von %1 MiB erreicht: abgebrochen bei %2"), {grouped(limits.bytes >> 20), callText(top)}));
+                return stop(
+                    Outcome::Stopped,
+                    texts::fill(texts::say("Interpreter", "Speichergrenze von %1 MiB erreicht: abgebrochen bei %2"),
+                                {grouped(limits.bytes >> 20), callText(top)}));
         }
         Eval e(*this, top, false);
         Value value;
@@ -930,9 +961,16 @@ void Interpreter::Impl::run(const CallRequest &request)
         }
         if (s == Step::Need) {
             if (stack.size() >= limits.depth)
-                return stop(Outcome::Stopped, texts::fill(texts::say("Interpreter", "Tiefe %1 erreicht, ohne dass ein Basisfall kam: abgebrochen bei %2"), {grouped(limits.depth), callText(top)}));
+                return stop(
+                    Outcome::Stopped,
+                    texts::fill(
+                        texts::say("Interpreter", "Tiefe %1 erreicht, ohne dass ein Basisfall kam: abgebrochen bei %2"),
+                        {grouped(limits.depth), callText(top)}));
             if (entries.size() > limits.distinctCalls)
-                return stop(Outcome::Stopped, texts::fill(texts::say("Interpreter", "Mehr als %1 verschiedene Aufrufe: abgebrochen bei %2"), {grouped(limits.distinctCalls), callText(top)}));
+                return stop(
+                    Outcome::Stopped,
+                    texts::fill(texts::say("Interpreter", "Mehr als %1 verschiedene Aufrufe: abgebrochen bei %2"),
+                                {grouped(limits.distinctCalls), callText(top)}));
             entries[top].branch = branch;
             entries[e.need].state = State::Running;
             entries[e.need].creator = top;
@@ -944,12 +982,16 @@ void Interpreter::Impl::run(const CallRequest &request)
             const auto from = std::find(stack.begin(), stack.end(), e.need);
             cycle.assign(from, stack.end());
             cycle.push_back(e.need);
-            outcome = {Outcome::NeverEnds,
-                       texts::fill(texts::say("Interpreter", "Endet nie: %1 – derselbe Aufruf wiederholt sich ohne Ende"), {cycleText(*this, cycle)}),
-                       std::nullopt};
+            outcome
+                = {Outcome::NeverEnds,
+                   texts::fill(texts::say("Interpreter", "Endet nie: %1 – derselbe Aufruf wiederholt sich ohne Ende"),
+                               {cycleText(*this, cycle)}),
+                   std::nullopt};
             return;
         }
-        std::string message = texts::fill(texts::say("Interpreter", "Zeile %1, Spalte %2: %3 in %4"), {std::to_string(e.errorAt->line), std::to_string(e.errorAt->column), e.error, callText(top)});
+        std::string message
+            = texts::fill(texts::say("Interpreter", "Zeile %1, Spalte %2: %3 in %4"),
+                          {std::to_string(e.errorAt->line), std::to_string(e.errorAt->column), e.error, callText(top)});
         return stop(e.limit ? Outcome::Stopped : Outcome::Failed, std::move(message), e.errorAt);
     }
     outcome = {};

@@ -55,15 +55,18 @@ LessonFile readLesson(std::string_view bytes)
 {
     LessonFile file;
     if (bytes.size() > largestLesson) {
-        file.error = lineError(1, texts::fill(texts::say("Lesson", "Die Datei ist zu groß für eine Lektion (%1 Bytes, höchstens %2)"),
-                                              {grouped(bytes.size()), grouped(largestLesson)}));
+        file.error = lineError(
+            1,
+            texts::fill(texts::say("Lesson", "Die Datei ist zu groß für eine Lektion (%1 Bytes, höchstens %2)"),
+                        {grouped(bytes.size()), grouped(largestLesson)}));
         return file;
     }
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
     const std::string text = repaired(bytes);
     if (text.size() != bytes.size() || text != bytes)
-        file.error = lineError(1, texts::say("Lesson", "Die Datei ist keine UTF-8-Textdatei; nicht lesbare Zeichen sind als � gezeigt"));
+        file.error = lineError(
+            1, texts::say("Lesson", "Die Datei ist keine UTF-8-Textdatei; nicht lesbare Zeichen sind als � gezeigt"));
 
     std::vector<std::string> kept;
     std::optional<std::string_view> arithmeticLine;
@@ -97,7 +100,9 @@ LessonFile readLesson(std::string_view bytes)
             else if (words == "exakt")
                 a = Arithmetic::Exact;
             if (!file.error && !a)
-                file.error = lineError(number, texts::say("Lesson", "„rechne mit 32 Bit“, „rechne mit 64 Bit“ oder „rechne exakt“ erwartet"));
+                file.error = lineError(
+                    number,
+                    texts::say("Lesson", "„rechne mit 32 Bit“, „rechne mit 64 Bit“ oder „rechne exakt“ erwartet"));
             else if (!file.error && file.lesson.arithmetic)
                 file.error = lineError(number, texts::say("Lesson", "Die Rechenart steht schon weiter oben"));
             if (a && !file.lesson.arithmetic)
@@ -124,7 +129,8 @@ LessonFile readLesson(std::string_view bytes)
             // The call's own place means nothing in the file.
             const std::size_t colon = error.message.find(": ");
             file.error = TextError{};
-            file.error->message = texts::fill(texts::say("Lesson", "„zeige %1“: %2"), {call.substr(0, 80), error.message.substr(colon + 2)});
+            file.error->message = texts::fill(texts::say("Lesson", "„zeige %1“: %2"),
+                                              {call.substr(0, 80), error.message.substr(colon + 2)});
             return file;
         }
     return file;

@@ -626,7 +626,8 @@ struct Action<grammar::one_case> {
         c.position = b.caseStart;
         Definition &d = b.program.definitions.back();
         if (!d.cases.empty() && !d.cases.back().condition)
-            throw Problem{texts::say("Notation", "Dieser Fall wird nie erreicht: der Fall davor hat keine Bedingung"), c.position.byte};
+            throw Problem{texts::say("Notation", "Dieser Fall wird nie erreicht: der Fall davor hat keine Bedingung"),
+                          c.position.byte};
         d.cases.push_back(std::move(c));
     }
 };
@@ -651,7 +652,8 @@ struct Action<grammar::parameter> {
         auto &parameters = b.program.definitions.back().parameters;
         const std::string name = in.string();
         if (std::find(parameters.begin(), parameters.end(), name) != parameters.end())
-            throw Problem{texts::fill(texts::say("Notation", "Parameter „%1“ steht zweimal da"), {name}), in.position().byte};
+            throw Problem{texts::fill(texts::say("Notation", "Parameter „%1“ steht zweimal da"), {name}),
+                          in.position().byte};
         parameters.push_back(name);
     }
 };
@@ -683,7 +685,8 @@ struct Action<grammar::definition> {
 
 std::string arguments(std::size_t n)
 {
-    return n == 1 ? texts::say("Notation", "1 Argument") : texts::fill(texts::say("Notation", "%1 Argumente"), {std::to_string(n)});
+    return n == 1 ? texts::say("Notation", "1 Argument")
+                  : texts::fill(texts::say("Notation", "%1 Argumente"), {std::to_string(n)});
 }
 
 void resolve(Expression &e, const Program &program, const Definition &d, Program::Picture *kind)
@@ -694,7 +697,8 @@ void resolve(Expression &e, const Program &program, const Definition &d, Program
         const auto it = std::find(d.parameters.begin(), d.parameters.end(), e.name);
         if (it == d.parameters.end()) {
             if (program.find(e.name))
-                throw Problem{texts::fill(texts::say("Notation", "„%1“ ist eine Funktion: Aufruf mit %1(…)"), {e.name}), e.position.byte};
+                throw Problem{texts::fill(texts::say("Notation", "„%1“ ist eine Funktion: Aufruf mit %1(…)"), {e.name}),
+                              e.position.byte};
             throw Problem{texts::fill(texts::say("Notation", "unbekannter Name „%1“"), {e.name}), e.position.byte};
         }
         e.index = std::size_t(it - d.parameters.begin());
@@ -706,7 +710,8 @@ void resolve(Expression &e, const Program &program, const Definition &d, Program
             throw Problem{texts::fill(texts::say("Notation", "unbekannte Funktion „%1“"), {e.name}), e.position.byte};
         const std::size_t want = program.definitions[*f].parameters.size();
         if (e.operands.size() != want)
-            throw Problem{texts::fill(texts::say("Notation", "„%1“ erwartet %2, nicht %3"), {e.name, arguments(want), std::to_string(e.operands.size())}),
+            throw Problem{texts::fill(texts::say("Notation", "„%1“ erwartet %2, nicht %3"),
+                                      {e.name, arguments(want), std::to_string(e.operands.size())}),
                           e.position.byte};
         e.index = *f;
         break;
@@ -718,20 +723,26 @@ void resolve(Expression &e, const Program &program, const Definition &d, Program
     case K::Min:
     case K::Max:
         if (e.operands.size() < 2)
-            throw Problem{texts::fill(texts::say("Notation", "„%1“ erwartet mindestens 2 Argumente"), {e.name}), e.position.byte};
+            throw Problem{texts::fill(texts::say("Notation", "„%1“ erwartet mindestens 2 Argumente"), {e.name}),
+                          e.position.byte};
         break;
     case K::Action: {
         const std::size_t want = e.command == Command::Move ? 2 : e.command == Command::PenUp || e.command == Command::PenDown ? 0 : 1;
         if (e.operands.size() != want)
-            throw Problem{texts::fill(e.command == Command::Move      ? texts::say("Notation", "„%1“ erwartet %2 (von, nach), nicht %3")
-                                      : e.command == Command::Forward ? texts::say("Notation", "„%1“ erwartet %2 (Länge), nicht %3")
-                                                                      : texts::say("Notation", "„%1“ erwartet %2 (Winkel), nicht %3"),
+            throw Problem{texts::fill(e.command == Command::Move
+                                          ? texts::say("Notation", "„%1“ erwartet %2 (von, nach), nicht %3")
+                                          : e.command == Command::Forward
+                                          ? texts::say("Notation", "„%1“ erwartet %2 (Länge), nicht %3")
+                                          : texts::say("Notation", "„%1“ erwartet %2 (Winkel), nicht %3"),
                                       {e.name, arguments(want), std::to_string(e.operands.size())}),
                           e.position.byte};
         const auto picture = e.command == Command::Move ? Program::Picture::Towers : Program::Picture::Turtle;
         if (*kind != Program::Picture::None && *kind != picture)
-            throw Problem{texts::say("Notation", "Ein Text zieht entweder Scheiben (ziehe) oder zeichnet (vor, drehe, hebe, senke), nicht beides"),
-                          e.position.byte};
+            throw Problem{
+                texts::say(
+                    "Notation",
+                    "Ein Text zieht entweder Scheiben (ziehe) oder zeichnet (vor, drehe, hebe, senke), nicht beides"),
+                e.position.byte};
         *kind = picture;
         break;
     }
@@ -745,12 +756,15 @@ void resolve(Expression &e, const Program &program, const Definition &d, Program
 void check(Program &program)
 {
     if (program.definitions.empty())
-        throw Problem{texts::say("Notation", "Keine Definition: schreiben Sie etwa „f(n) = 1 falls n = 0; n · f(n − 1) sonst“"), 0};
+        throw Problem{
+            texts::say("Notation", "Keine Definition: schreiben Sie etwa „f(n) = 1 falls n = 0; n · f(n − 1) sonst“"),
+            0};
     std::map<std::string, const Definition *> seen;
     for (const Definition &d : program.definitions) {
         const auto [it, fresh] = seen.emplace(d.name, &d);
         if (!fresh)
-            throw Problem{texts::fill(texts::say("Notation", "„%1“ ist schon in Zeile %2 definiert"), {d.name, std::to_string(it->second->position.line)}),
+            throw Problem{texts::fill(texts::say("Notation", "„%1“ ist schon in Zeile %2 definiert"),
+                                      {d.name, std::to_string(it->second->position.line)}),
                           d.position.byte};
     }
     Program::Picture kind = Program::Picture::None;
@@ -824,11 +838,15 @@ bool read(std::string_view text, State &state, TextError *error, const char *sou
     try {
         std::size_t bad = 0;
         if (text.size() > largestText)
-            throw Problem{texts::fill(texts::say("Notation", "Text zu lang (höchstens %1 KiB)"), {std::to_string(largestText / 1024)}), 0};
+            throw Problem{texts::fill(texts::say("Notation", "Text zu lang (höchstens %1 KiB)"),
+                                      {std::to_string(largestText / 1024)}),
+                          0};
         if (!validUtf8(text, &bad))
             throw Problem{texts::say("Notation", "kein gültiger UTF-8-Text"), bad};
         if (const auto deep = tooDeep(text))
-            throw Problem{texts::fill(texts::say("Notation", "Klammern zu tief geschachtelt (höchstens %1)"), {std::to_string(deepestNesting)}), *deep};
+            throw Problem{texts::fill(texts::say("Notation", "Klammern zu tief geschachtelt (höchstens %1)"),
+                                      {std::to_string(deepestNesting)}),
+                          *deep};
         pegtl::memory_input<pegtl::tracking_mode::eager, pegtl::eol::lf_crlf> in(text.data(), text.size(), source);
         pegtl::parse<Rule, Action, Control>(in, state);
         return true;
@@ -934,7 +952,8 @@ std::optional<CallRequest> parseCall(const Program &program, std::string_view te
         return fail(texts::fill(texts::say("Notation", "unbekannte Funktion „%1“"), {s.name}), s.namePosition);
     const std::size_t want = program.definitions[*f].parameters.size();
     if (s.arguments.size() != want)
-        return fail(texts::fill(texts::say("Notation", "„%1“ erwartet %2, nicht %3"), {s.name, arguments(want), std::to_string(s.arguments.size())}),
+        return fail(texts::fill(texts::say("Notation", "„%1“ erwartet %2, nicht %3"),
+                                {s.name, arguments(want), std::to_string(s.arguments.size())}),
                     s.namePosition);
     CallRequest request;
     request.definition = *f;

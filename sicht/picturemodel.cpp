@@ -141,7 +141,8 @@ PictureModel::PictureModel(const InterpretedRun &run)
         computeEffects();
     } catch (const TooManyDiscs &) {
         m_effects.clear();
-        m_problem = texts::fill(texts::say("PictureModel", "Zu viele Scheiben für ein Bild (höchstens %1)."), {std::to_string(mostDiscs)});
+        m_problem = texts::fill(texts::say("PictureModel", "Zu viele Scheiben für ein Bild (höchstens %1)."),
+                                {std::to_string(mostDiscs)});
         return;
     }
     const Effect &all = effect(run.root());
@@ -150,7 +151,8 @@ PictureModel::PictureModel(const InterpretedRun &run)
         for (int p = 1; p <= 8; ++p)
             m_discs += int(all.need[p]);
         if (m_discs > int(mostDiscs)) {
-            m_problem = texts::fill(texts::say("PictureModel", "Zu viele Scheiben für ein Bild (höchstens %1)."), {std::to_string(mostDiscs)});
+            m_problem = texts::fill(texts::say("PictureModel", "Zu viele Scheiben für ein Bild (höchstens %1)."),
+                                    {std::to_string(mostDiscs)});
             return;
         }
     } else

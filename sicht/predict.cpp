@@ -1,7 +1,7 @@
 #include "predict.h"
 
-#include "quote.h"
 #include "exact.h"
+#include "quote.h"
 #include "texts.h"
 
 #include <optional>
@@ -20,8 +20,8 @@ struct Number {
 };
 
 // Digit groups after the first must be three long, all split by the same
-// character, a blank or the group separator of the language in use; a first group starting with 0 is a decimal fraction, not a
-// grouping.
+// character, a blank or the language's group separator; a first group
+// starting with 0 is a decimal fraction, not a grouping.
 std::optional<Number> parse(std::string_view s)
 {
     Number n{false, {}};

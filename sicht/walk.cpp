@@ -1,11 +1,10 @@
 #include "walk.h"
 
-#include "texts.h"
-
 #include "calls.h"
 
 #include "exact.h"
 #include "quote.h"
+#include "texts.h"
 #include "wrapping.h"
 
 #include <algorithm>
@@ -463,7 +462,8 @@ std::optional<Path> parsePath(const Run &run, const std::string &text, std::stri
     const Call root = run.root();
     const std::string example = run.text(root) + " → …";
     if (tokens.size() == 1 && tokens[0].empty())
-        return fail(texts::fill(texts::say("Walk", "Gib einen Weg ein, Aufrufe mit → dazwischen, etwa „%1“."), {example}));
+        return fail(
+            texts::fill(texts::say("Walk", "Gib einen Weg ein, Aufrufe mit → dazwischen, etwa „%1“."), {example}));
 
     Path path;
     Call at = root;
@@ -472,22 +472,26 @@ std::optional<Path> parsePath(const Run &run, const std::string &text, std::stri
         const std::string &token = tokens[i];
         if (token == "…" || token == "...") {
             if (i == 0)
-                return fail(texts::fill(texts::say("Walk", "Der Weg beginnt beim ersten Aufruf, %1."), {run.text(root)}));
+                return fail(
+                    texts::fill(texts::say("Walk", "Der Weg beginnt beim ersten Aufruf, %1."), {run.text(root)}));
             skipping = true;
             continue;
         }
         const auto call = parseCall(run, token);
         if (!call)
-            return fail(texts::fill(texts::say("Walk", "„%1“ ist kein Aufruf wie „%2“."), {quoteTyped(token), run.text(root)}));
+            return fail(
+                texts::fill(texts::say("Walk", "„%1“ ist kein Aufruf wie „%2“."), {quoteTyped(token), run.text(root)}));
         if (i == 0) {
             if (!same(*call, run.arguments(root)))
-                return fail(texts::fill(texts::say("Walk", "Der Weg beginnt beim ersten Aufruf, %1."), {run.text(root)}));
+                return fail(
+                    texts::fill(texts::say("Walk", "Der Weg beginnt beim ersten Aufruf, %1."), {run.text(root)}));
             continue;
         }
         if (skipping) {
             const auto down = firstCallsDown(run, at, *call);
             if (!down)
-                return fail(texts::fill(texts::say("Walk", "Unter %1 kommt %2 nicht vor."), {run.text(at), callText(*call)}));
+                return fail(
+                    texts::fill(texts::say("Walk", "Unter %1 kommt %2 nicht vor."), {run.text(at), callText(*call)}));
             for (const Path::Leg &leg : down->legs()) {
                 path.push(leg.child, leg.times);
                 at = run.descend(at, leg.child, leg.times);
@@ -507,7 +511,8 @@ std::optional<Path> parsePath(const Run &run, const std::string &text, std::stri
         if (found < 0) {
             if (n == 0)
                 return fail(texts::fill(texts::say("Walk", "%1 ruft nichts mehr auf."), {run.text(at)}));
-            return fail(texts::fill(texts::say("Walk", "%1 ruft %2 nicht auf, nur %3."), {run.text(at), callText(*call), callees}));
+            return fail(texts::fill(texts::say("Walk", "%1 ruft %2 nicht auf, nur %3."),
+                                    {run.text(at), callText(*call), callees}));
         }
         path.push(std::uint8_t(found));
         at = run.child(at, found);

@@ -268,14 +268,16 @@ private:
             t.blanks = {{t.call + " = ", *e.valueText(root)}};
             break;
         case SheetTask::Count:
-            t.question = texts::fill(texts::say("Worksheet", "Wie viele Aufrufe macht die Berechnung von %1 insgesamt? "
-                                                                  "Der erste Aufruf %1 zählt mit."),
+            t.question = texts::fill(texts::say("Worksheet",
+                                                "Wie viele Aufrufe macht die Berechnung von %1 insgesamt? "
+                                                "Der erste Aufruf %1 zählt mit."),
                                      {t.call});
             t.blanks = {{texts::say("Worksheet", "Anzahl der Aufrufe: "), e.calls(root).text()}};
             break;
         case SheetTask::Tree: {
-            t.question = texts::fill(texts::say("Worksheet", "Ergänze den Aufrufbaum von %1: Schreibe in jedes leere "
-                                                                  "Kästchen den Aufruf und den Wert, den er zurückgibt."),
+            t.question = texts::fill(texts::say("Worksheet",
+                                                "Ergänze den Aufrufbaum von %1: Schreibe in jedes leere "
+                                                "Kästchen den Aufruf und den Wert, den er zurückgibt."),
                                      {t.call});
             t.tree = boxes(e);
             // About a third of the calls below the first, at least two.
@@ -290,9 +292,10 @@ private:
             break;
         }
         case SheetTask::Definition:
-            t.question = texts::fill(texts::say("Worksheet", "Der Baum zeigt jeden Aufruf von %1 mit dem Wert, den er "
-                                                                  "zurückgibt. Schreibe eine Definition von %2, die genau "
-                                                                  "diese Aufrufe macht und diese Werte liefert."),
+            t.question = texts::fill(texts::say("Worksheet",
+                                                "Der Baum zeigt jeden Aufruf von %1 mit dem Wert, den er "
+                                                "zurückgibt. Schreibe eine Definition von %2, die genau "
+                                                "diese Aufrufe macht und diese Werte liefert."),
                                      {t.call, m_source.name});
             t.tree = boxes(e);
             for (const std::string &line : m_source.definition)
@@ -300,10 +303,11 @@ private:
             break;
         case SheetTask::Wrap: {
             const Call c = firstWrappingCallOf(e);
-            t.question = texts::fill(texts::say("Worksheet", "%1 rechnet mit %2: Ein Wert über %3 läuft über und wird "
-                                                                  "falsch. Welcher Aufruf gibt bei der Berechnung von %4 "
-                                                                  "als erster einen übergelaufenen Wert zurück? Gib auch "
-                                                                  "seinen richtigen Wert an."),
+            t.question = texts::fill(texts::say("Worksheet",
+                                                "%1 rechnet mit %2: Ein Wert über %3 läuft über und wird "
+                                                "falsch. Welcher Aufruf gibt bei der Berechnung von %4 "
+                                                "als erster einen übergelaufenen Wert zurück? Gib auch "
+                                                "seinen richtigen Wert an."),
                                      {m_source.name, widthName(m_source.width), largest(m_source.width), t.call});
             t.blanks = {{texts::say("Worksheet", "Erster übergelaufener Aufruf: "), e.text(c)},
                         {texts::say("Worksheet", "Sein richtiger Wert: "), e.trueValue(c)},
@@ -405,7 +409,8 @@ SheetSource sheetSource(const Program &program, std::size_t index, Arithmetic ar
 Worksheet makeWorksheet(const SheetSource &source, const SheetRequest &request)
 {
     Worksheet sheet;
-    sheet.title = request.title.empty() ? texts::fill(texts::say("Worksheet", "Arbeitsblatt: %1"), {source.title}) : request.title;
+    sheet.title = request.title.empty() ? texts::fill(texts::say("Worksheet", "Arbeitsblatt: %1"), {source.title})
+                                        : request.title;
     sheet.name = source.name;
     sheet.seed = request.seed;
 
@@ -443,7 +448,8 @@ Worksheet makeWorksheet(const SheetSource &source, const SheetRequest &request)
 
     const bool hidden = !sheet.tasks.empty() && sheet.tasks.front().kind == SheetTask::Definition;
     if (hidden)
-        sheet.note = texts::fill(texts::say("Worksheet", "Die Definition von %1 findest du in Aufgabe 1 selbst heraus."), {source.name});
+        sheet.note = texts::fill(
+            texts::say("Worksheet", "Die Definition von %1 findest du in Aufgabe 1 selbst heraus."), {source.name});
     else
         sheet.definition = source.definition;
     if (source.width != SheetWidth::Exact && !hidden)

@@ -1014,10 +1014,12 @@ void TestSichtLang::inEnglish()
     const std::vector<Said> all{
         {"values filled in a new order", [&] { return wayError("Fib(5) → Fib(2)"); },
          "Fib(5) ruft Fib(2) nicht auf, nur Fib(4) und Fib(3).", "Fib(5) calls only Fib(4) and Fib(3), not Fib(2)."},
-        {"grouped value", [] {
+        {"grouped value",
+         [] {
              const Run fib20({Function::Fib, 20});
              return *fib20.valueText(fib20.root());
-         }, "6.765", "6,765"},
+         },
+         "6.765", "6,765"},
         {"approximate value", [] { return approximateText(20.0915L); }, "≈ 1,2345 · 10^20, 21 Stellen",
          "≈ 1.2345 · 10^20, 21 digits"},
         {"the exponent's digits", [] { return approximateText(1e16L); }, "≈ 10^(1,0000 · 10^16)",
@@ -1048,7 +1050,8 @@ void TestSichtLang::inEnglish()
         QCOMPARE(q(verdict("6,765", 6765)), QStringLiteral("Right: Fib(20) returns 6,765."));
         QCOMPARE(q(verdict("-1,234,567", -1234567)), QStringLiteral("Right: Fib(20) returns -1,234,567."));
         QCOMPARE(judge("6.765", "Fib(20)", 6765).kind, Verdict::NotANumber);
-        QCOMPARE(q(verdict("6.765", 6765)), QStringLiteral("“6.765” is not a whole number. Type the value Fib(20) returns."));
+        QCOMPARE(q(verdict("6.765", 6765)),
+                 QStringLiteral("“6.765” is not a whole number. Type the value Fib(20) returns."));
     }
     check(false);
     QCOMPARE(judge("6.765", "Fib(20)", 6765).kind, Verdict::Right);
