@@ -1,5 +1,7 @@
 #include "deep.h"
 
+#include "texts.h"
+
 #include <pthread.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -32,7 +34,7 @@ public:
         m_base = mmap(nullptr, m_size, PROT_READ | PROT_WRITE,
                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
         if (m_base == MAP_FAILED)
-            throw Failure("Kein Speicher für den Stapel der Rekursion");
+            throw Failure(texts::say("Deep", "Kein Speicher für den Stapel der Rekursion"));
         // A guard page below the stack turns an overflow into a clean fault
         // instead of writing into whatever lies beneath.
         mprotect(m_base, guardSize(), PROT_NONE);
@@ -71,7 +73,7 @@ public:
             &call);
         pthread_attr_destroy(&attr);
         if (error != 0)
-            throw Failure("Der Rechen-Thread ließ sich nicht starten");
+            throw Failure(texts::say("Deep", "Der Rechen-Thread ließ sich nicht starten"));
         pthread_join(thread, nullptr);
         if (call.failure)
             std::rethrow_exception(call.failure);
@@ -108,8 +110,10 @@ std::size_t largestStack(std::size_t physicalBytes)
 }
 
 DepthError::DepthError(std::int64_t depth, std::int64_t limit)
-    : Failure("Die Rekursionstiefe " + std::to_string(depth) + " übersteigt die Grenze von "
-              + std::to_string(limit) + " Stufen, die der Stapelspeicher dieses Programms fasst")
+    : Failure(texts::fill(texts::say("Deep",
+                                     "Die Rekursionstiefe %1 übersteigt die Grenze von %2 Stufen, die der "
+                                     "Stapelspeicher dieses Programms fasst"),
+                          {std::to_string(depth), std::to_string(limit)}))
 {
 }
 

@@ -1,6 +1,7 @@
 #include "recursions.h"
 
 #include "inttext.h"
+#include "texts.h"
 
 #include <cmath>
 #include <utility>
@@ -8,8 +9,10 @@
 std::string ggTCycleMessage(std::int32_t n, std::int32_t r)
 {
     const std::string a = std::to_string(r), b = std::to_string(n);
-    return "Die Rekursion endet nie: ggT(" + b + ", " + a + ") und ggT(" + a + ", " + b
-           + ") rufen einander immer wieder auf";
+    return texts::fill(texts::say("Recursions",
+                                  "Die Rekursion endet nie: ggT(%1, %2) und ggT(%2, %1) rufen "
+                                  "einander immer wieder auf"),
+                       {b, a});
 }
 
 std::string fibCallsText(std::int32_t n)
@@ -24,8 +27,9 @@ std::string fibCallsText(std::int32_t n)
     // long double keeps the fraction of n·log10 φ exact enough for two
     // digits up to n = 2^31 - 1.
     const auto [tenths, exponent] = leadingDigits(fibonacciLog10(std::uint64_t(n)) + std::log10(2.0L), 2);
-    return "etwa " + std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " · 10^"
-           + std::to_string(exponent);
+    return texts::fill(texts::say("Recursions", "etwa %1 · 10^%2"),
+                       {std::to_string(tenths / 10) + texts::language().decimalSeparator + std::to_string(tenths % 10),
+                        std::to_string(exponent)});
 }
 
 long double fibonacciLog10(std::uint64_t n)
@@ -43,8 +47,10 @@ long double fibonacciLog10(std::uint64_t n)
 
 std::string fibNoBaseCaseMessage(std::int32_t n)
 {
-    return "Fib(" + std::to_string(n)
-           + ") hat keinen Basisfall: Die Fibonacci-Zahlen sind erst ab n = 1 definiert";
+    return texts::fill(texts::say("Recursions",
+                                  "Fib(%1) hat keinen Basisfall: Die Fibonacci-Zahlen sind erst ab "
+                                  "n = 1 definiert"),
+                       {std::to_string(n)});
 }
 
 void checkFibInput(std::int32_t n)
@@ -52,8 +58,9 @@ void checkFibInput(std::int32_t n)
     if (n < 1)
         throw Failure(fibNoBaseCaseMessage(n));
     if (n > fibLargestN) {
-        throw Failure("Fib(" + std::to_string(n) + ") bräuchte " + fibCallsText(n)
-                      + " Aufrufe. So lange rechnet dieses Programm nicht: Fib(n) wird bis n = "
-                      + std::to_string(fibLargestN) + " berechnet");
+        throw Failure(texts::fill(texts::say("Recursions",
+                                             "Fib(%1) bräuchte %2 Aufrufe. So lange rechnet dieses "
+                                             "Programm nicht: Fib(n) wird bis n = %3 berechnet"),
+                                  {std::to_string(n), fibCallsText(n), std::to_string(fibLargestN)}));
     }
 }

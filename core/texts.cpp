@@ -1,5 +1,8 @@
 #include "texts.h"
 
+#include <mutex>
+#include <set>
+
 namespace texts {
 
 namespace {
@@ -24,6 +27,16 @@ std::string say(const char *context, const char *german)
             return translated;
     }
     return german;
+}
+
+const char *kept(const char *context, const char *german)
+{
+    if (!current.translate)
+        return german;
+    static std::mutex guard;
+    static std::set<std::string> sentences; // nodes stay where they are
+    const std::lock_guard lock(guard);
+    return sentences.insert(say(context, german)).first->c_str();
 }
 
 std::string fill(std::string_view sentence, std::initializer_list<std::string_view> args)

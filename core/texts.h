@@ -6,6 +6,8 @@
 // looks it up by. Without a Language set, everything stays German.
 
 #include <initializer_list>
+#include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,27 @@ void setLanguage(const Language &language);
 const Language &language();
 
 std::string say(const char *context, const char *german);
+
+// `say` for tables that hand out plain pointers: the sentence is kept for
+// as long as the program runs.
+const char *kept(const char *context, const char *german);
+
+// A table of sentences in the language in use: `german` itself, or a copy
+// `say` has put into that language, made once for each language.
+template <class Table, class Say>
+const Table &inLanguage(const Table &german, Say say)
+{
+    auto *const translate = language().translate;
+    if (!translate)
+        return german;
+    static std::mutex guard;
+    static std::map<decltype(Language::translate), Table> made;
+    const std::lock_guard lock(guard);
+    auto [it, fresh] = made.try_emplace(translate, german);
+    if (fresh)
+        say(it->second);
+    return it->second;
+}
 
 // "%1" to "%9" replaced by args in one pass, so a value holding "%2" stays
 // as it is; "%%" is a percent sign.

@@ -1,5 +1,7 @@
 #include "callcounts.h"
 
+#include "texts.h"
+
 namespace {
 
 // Past a few thousand the table's numbers have more digits than anyone reads.
@@ -30,6 +32,12 @@ CallCountSeries byRecurrence(std::string name, std::vector<std::string> recurren
     return s;
 }
 
+// "A(n) = n für n ≥ 1"
+std::string when(const std::string &formula, const std::string &range)
+{
+    return texts::fill(texts::say("CallCounts", "%1 für %2"), {formula, range});
+}
+
 mpz_class plusOne(const mpz_class &last, const mpz_class &)
 {
     return last + 1;
@@ -40,8 +48,8 @@ mpz_class plusOne(const mpz_class &last, const mpz_class &)
 CallCountSeries gcdOfFibonacci()
 {
     CallCountSeries s{"ggT(F(n + 1), F(n))",
-                      {"A(n) = A(n − 1) + 1 für n ≥ 3", "A(1) = A(2) = 1"},
-                      "A(n) = n − 1 für n ≥ 2",
+                      {when("A(n) = A(n − 1) + 1", "n ≥ 3"), "A(1) = A(2) = 1"},
+                      when("A(n) = n − 1", "n ≥ 2"),
                       1,
                       highestGcdN,
                       {}};
@@ -68,34 +76,38 @@ CallCosts callCosts(Function f)
     case Function::NFR:
     case Function::Summe:
     case Function::Quadratsumme:
-        costs.series.push_back(byRecurrence(name, {"A(n) = A(n − 1) + 1 für n ≥ 2", "A(n) = 1 für n ≤ 1"},
-                                            "A(n) = n für n ≥ 1", 1, {1}, plusOne));
+        costs.series.push_back(byRecurrence(name, {when("A(n) = A(n − 1) + 1", "n ≥ 2"), when("A(n) = 1", "n ≤ 1")},
+                                            when("A(n) = n", "n ≥ 1"), 1, {1}, plusOne));
         break;
     case Function::Potenz:
-        costs.note = "Die Zahl der Aufrufe hängt nur vom Exponenten n ab, nicht von x.";
-        costs.series.push_back(byRecurrence(name, {"A(n) = A(n − 1) + 1 für n ≥ 1", "A(n) = 1 für n ≤ 0"},
-                                            "A(n) = n + 1 für n ≥ 0", 0, {1}, plusOne));
+        costs.note = texts::say("CallCounts", "Die Zahl der Aufrufe hängt nur vom Exponenten n ab, nicht von x.");
+        costs.series.push_back(byRecurrence(name, {when("A(n) = A(n − 1) + 1", "n ≥ 1"), when("A(n) = 1", "n ≤ 0")},
+                                            when("A(n) = n + 1", "n ≥ 0"), 0, {1}, plusOne));
         break;
     case Function::Fib:
         costs.series.push_back(byRecurrence(
-            name, {"A(n) = A(n − 1) + A(n − 2) + 1 für n ≥ 3", "A(1) = A(2) = 1"}, "A(n) = 2·F(n) − 1", 1, {1, 1},
+            name, {when("A(n) = A(n − 1) + A(n − 2) + 1", "n ≥ 3"), "A(1) = A(2) = 1"}, "A(n) = 2·F(n) − 1", 1, {1, 1},
             [](const mpz_class &a1, const mpz_class &a2) { return mpz_class(a1 + a2 + 1); }));
         // Fib(n − 2) is in the table once Fib(n − 1) has returned; below
         // Fib(4) nothing is there yet, and the base cases count alike.
-        costs.series.push_back(byRecurrence("Fib mit Gedächtnis",
-                                            {"G(n) = G(n − 1) + 2 für n ≥ 3", "G(1) = G(2) = 1"},
-                                            "G(n) = 2n − 3 für n ≥ 2", 1, {1, 1},
+        costs.series.push_back(byRecurrence(texts::say("CallCounts", "Fib mit Gedächtnis"),
+                                            {when("G(n) = G(n − 1) + 2", "n ≥ 3"), "G(1) = G(2) = 1"},
+                                            when("G(n) = 2n − 3", "n ≥ 2"), 1, {1, 1},
                                             [](const mpz_class &g1, const mpz_class &) { return mpz_class(g1 + 2); }));
-        costs.series.push_back(byRecurrence("Fib mit Akkumulator", {"K(n) = K(n − 1) + 1 für n ≥ 3", "K(1) = K(2) = 1"},
-                                            "K(n) = n − 1 für n ≥ 2", 1, {1, 1}, plusOne));
-        costs.note = "Fib mit Akkumulator: FibA(n, a, b) = b, falls n ≤ 2, sonst FibA(n − 1, b, a + b); "
-                     "Fib(n) = FibA(n, 1, 1).";
+        costs.series.push_back(byRecurrence(texts::say("CallCounts", "Fib mit Akkumulator"),
+                                            {when("K(n) = K(n − 1) + 1", "n ≥ 3"), "K(1) = K(2) = 1"},
+                                            when("K(n) = n − 1", "n ≥ 2"), 1, {1, 1}, plusOne));
+        costs.note = texts::say("CallCounts",
+                                "Fib mit Akkumulator: FibA(n, a, b) = b, falls n ≤ 2, sonst "
+                                "FibA(n − 1, b, a + b); Fib(n) = FibA(n, 1, 1).");
         break;
     case Function::ggT:
-        costs.note = "ggT hat keine Rekursion in einer Größe n: die Zahl der Aufrufe hängt von m und n zugleich ab. "
-                     "Am meisten Aufrufe für ihre Größe brauchen benachbarte Fibonacci-Zahlen (Satz von Lamé); "
-                     "gezählt wird ggT(F(n + 1), F(n)), bis F(n + 1) nicht mehr in 32 Bit passt. "
-                     "Weil F(n) exponentiell wächst, wachsen die Aufrufe nur mit der Zahl der Stellen von m und n.";
+        costs.note = texts::say(
+            "CallCounts",
+            "ggT hat keine Rekursion in einer Größe n: die Zahl der Aufrufe hängt von m und n zugleich ab. "
+            "Am meisten Aufrufe für ihre Größe brauchen benachbarte Fibonacci-Zahlen (Satz von Lamé); "
+            "gezählt wird ggT(F(n + 1), F(n)), bis F(n + 1) nicht mehr in 32 Bit passt. "
+            "Weil F(n) exponentiell wächst, wachsen die Aufrufe nur mit der Zahl der Stellen von m und n.");
         costs.series.push_back(gcdOfFibonacci());
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "deep.h"
 #include "recursions.h"
+#include "texts.h"
 #include "wrapping.h"
 
 #include <cmath>
@@ -80,14 +81,17 @@ bool fits(const mpz_class &value, int bits)
 const std::vector<FunctionInfo> &functions()
 {
     static const std::vector<FunctionInfo> all{
-        {Function::NFR, "NFR", "Fakultät: NFR(n) = n!", "n", 1, 64},
-        {Function::Summe, "Summe", "Summe: 1 + 2 + … + n", "n", 1, 64},
-        {Function::Quadratsumme, "Quadratsumme", "Quadratsumme: 1² + 2² + … + n²", "n", 1, 64},
-        {Function::Fib, "Fib", "Fibonacci-Zahlen: Fib(n)", "n", 1, 32},
-        {Function::Potenz, "Potenz", "Potenz: x hoch n", "x, n", 2, 32},
-        {Function::ggT, "ggT", "Größter gemeinsamer Teiler: ggT(m, n)", "m, n", 2, 32},
+        {Function::NFR, "NFR", TRANSLATABLE("Calls", "Fakultät: NFR(n) = n!"), "n", 1, 64},
+        {Function::Summe, "Summe", TRANSLATABLE("Calls", "Summe: 1 + 2 + … + n"), "n", 1, 64},
+        {Function::Quadratsumme, "Quadratsumme", TRANSLATABLE("Calls", "Quadratsumme: 1² + 2² + … + n²"), "n", 1, 64},
+        {Function::Fib, "Fib", TRANSLATABLE("Calls", "Fibonacci-Zahlen: Fib(n)"), "n", 1, 32},
+        {Function::Potenz, "Potenz", TRANSLATABLE("Calls", "Potenz: x hoch n"), "x, n", 2, 32},
+        {Function::ggT, "ggT", TRANSLATABLE("Calls", "Größter gemeinsamer Teiler: ggT(m, n)"), "m, n", 2, 32},
     };
-    return all;
+    return texts::inLanguage(all, [](std::vector<FunctionInfo> &table) {
+        for (FunctionInfo &f : table)
+            f.title = texts::kept("Calls", f.title);
+    });
 }
 
 const FunctionInfo &info(Function f)
@@ -107,18 +111,26 @@ const std::vector<DefinitionLine> &definition(Function f)
 {
     using L = DefinitionLine;
     static const std::vector<std::vector<DefinitionLine>> lines{
-        {{"NFR(n) = 1, falls n ≤ 1", L::Base}, {"NFR(n) = NFR(n − 1) · n, sonst", L::Recursive}},
-        {{"Summe(n) = 1, falls n ≤ 1", L::Base}, {"Summe(n) = Summe(n − 1) + n, sonst", L::Recursive}},
-        {{"Quadratsumme(n) = 1, falls n ≤ 1", L::Base},
-         {"Quadratsumme(n) = n · n + Quadratsumme(n − 1), sonst", L::Recursive}},
-        {{"Fib(n) = 1, falls n = 1 oder n = 2", L::Base}, {"Fib(n) = Fib(n − 1) + Fib(n − 2), sonst", L::Recursive}},
-        {{"Potenz(x, n) = 1, falls n ≤ 0", L::Base}, {"Potenz(x, n) = Potenz(x, n − 1) · x, sonst", L::Recursive}},
-        {{"ggT(m, n) = ggT(n, m), falls m < n", L::Recursive},
-         {"Fehler „Division by zero“, falls n = 0", L::Stop},
-         {"ggT(m, n) = n, falls der Rest r von m : n nicht positiv ist (r ≤ 0)", L::Base},
-         {"ggT(m, n) = ggT(n, r), sonst", L::Recursive}},
+        {{TRANSLATABLE("Calls", "NFR(n) = 1, falls n ≤ 1"), L::Base},
+         {TRANSLATABLE("Calls", "NFR(n) = NFR(n − 1) · n, sonst"), L::Recursive}},
+        {{TRANSLATABLE("Calls", "Summe(n) = 1, falls n ≤ 1"), L::Base},
+         {TRANSLATABLE("Calls", "Summe(n) = Summe(n − 1) + n, sonst"), L::Recursive}},
+        {{TRANSLATABLE("Calls", "Quadratsumme(n) = 1, falls n ≤ 1"), L::Base},
+         {TRANSLATABLE("Calls", "Quadratsumme(n) = n · n + Quadratsumme(n − 1), sonst"), L::Recursive}},
+        {{TRANSLATABLE("Calls", "Fib(n) = 1, falls n = 1 oder n = 2"), L::Base},
+         {TRANSLATABLE("Calls", "Fib(n) = Fib(n − 1) + Fib(n − 2), sonst"), L::Recursive}},
+        {{TRANSLATABLE("Calls", "Potenz(x, n) = 1, falls n ≤ 0"), L::Base},
+         {TRANSLATABLE("Calls", "Potenz(x, n) = Potenz(x, n − 1) · x, sonst"), L::Recursive}},
+        {{TRANSLATABLE("Calls", "ggT(m, n) = ggT(n, m), falls m < n"), L::Recursive},
+         {TRANSLATABLE("Calls", "Fehler „Division by zero“, falls n = 0"), L::Stop},
+         {TRANSLATABLE("Calls", "ggT(m, n) = n, falls der Rest r von m : n nicht positiv ist (r ≤ 0)"), L::Base},
+         {TRANSLATABLE("Calls", "ggT(m, n) = ggT(n, r), sonst"), L::Recursive}},
     };
-    return lines[std::size_t(f)];
+    return texts::inLanguage(lines, [](std::vector<std::vector<DefinitionLine>> &table) {
+        for (auto &function : table)
+            for (DefinitionLine &line : function)
+                line.text = texts::say("Calls", line.text.c_str());
+    })[std::size_t(f)];
 }
 
 std::optional<std::string> inputWrapAccount(std::string_view typed, std::int32_t value)
@@ -148,8 +160,8 @@ std::optional<std::string> inputWrapAccount(std::string_view typed, std::int32_t
     const mpz_class turns = (number - static_cast<long>(value)) / (mpz_class(1) << 32);
     if (turns == 0)
         return std::nullopt;
-    return exactText(number) + (turns > 0 ? " − " : " + ") + exactText(abs(turns)) + " · 4.294.967.296 = "
-           + groupedValue(value);
+    return exactText(number) + (turns > 0 ? " − " : " + ") + exactText(abs(turns)) + " · "
+        + grouped(std::uint64_t(1) << 32) + " = " + groupedValue(value);
 }
 
 std::optional<std::int64_t> fibStackDepth()
@@ -410,7 +422,7 @@ std::string Run::mathematicalValue(const Call &c) const
     const Input in = arguments(c);
     switch (m_input.function) {
     case Function::NFR:
-        return in.a < 0 ? "nicht definiert" : "";
+        return in.a < 0 ? texts::say("Calls", "nicht definiert") : "";
     case Function::Summe:
     case Function::Quadratsumme:
         return in.a <= 0 ? "0" : ""; // a sum of no terms
@@ -418,7 +430,7 @@ std::string Run::mathematicalValue(const Call &c) const
         if (in.b >= 0 || in.a == 1 || (in.a == -1 && in.b % 2 == 0))
             return {};
         if (in.a == 0)
-            return "nicht definiert";
+            return texts::say("Calls", "nicht definiert");
         if (in.a == -1)
             return "-1";
         // x^-k = 1 / x^k, its sign in front.

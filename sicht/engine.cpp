@@ -1,6 +1,7 @@
 #include "engine.h"
 
 #include "quote.h"
+#include "texts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -112,9 +113,10 @@ std::optional<Path> Engine::parseWay(const std::string &text, std::string *error
     const std::vector<std::string> tokens = wayTokens(text);
     const Call top = root();
     if (tokens.size() == 1 && tokens[0].empty())
-        return fail("Gib einen Weg ein, Aufrufe mit → dazwischen, etwa „" + this->text(top) + " → …“.");
+        return fail(texts::fill(texts::say("Walk", "Gib einen Weg ein, Aufrufe mit → dazwischen, etwa „%1“."),
+                                {this->text(top) + " → …"}));
     if (squeezed(tokens[0]) != squeezed(this->text(top)))
-        return fail("Der Weg beginnt beim ersten Aufruf, " + this->text(top) + ".");
+        return fail(texts::fill(texts::say("Walk", "Der Weg beginnt beim ersten Aufruf, %1."), {this->text(top)}));
     Path path;
     Call at = top;
     bool skipping = false;
@@ -140,18 +142,20 @@ std::optional<Path> Engine::parseWay(const std::string &text, std::string *error
         }
         if (found < 0) {
             if (skipping)
-                return fail("Dort kommt „" + quoteTyped(tokens[i]) + "“ nicht vor.");
+                return fail(texts::fill(texts::say("Walk", "Dort kommt „%1“ nicht vor."), {quoteTyped(tokens[i])}));
             if (children(at) == 0)
-                return fail(this->text(at) + " ruft nichts mehr auf.");
+                return fail(texts::fill(texts::say("Walk", "%1 ruft nichts mehr auf."), {this->text(at)}));
             for (int k = 0; k < children(at); ++k)
-                callees += (k ? " und " : "") + this->text(child(at, k));
-            return fail(this->text(at) + " ruft „" + quoteTyped(tokens[i]) + "“ nicht auf, nur " + callees + ".");
+                callees = k ? texts::fill(texts::say("Walk", "%1 und %2"), {callees, this->text(child(at, k))})
+                            : this->text(child(at, k));
+            return fail(texts::fill(texts::say("Walk", "%1 ruft „%2“ nicht auf, nur %3."),
+                                    {this->text(at), quoteTyped(tokens[i]), callees}));
         }
         skipping = false;
         path.push(std::uint8_t(found));
         at = child(at, found);
     }
     if (skipping)
-        return fail("Nach „…“ fehlt der Aufruf, zu dem der Weg gehen soll.");
+        return fail(texts::say("Walk", "Nach „…“ fehlt der Aufruf, zu dem der Weg gehen soll."));
     return path;
 }

@@ -156,7 +156,7 @@ std::string Count::text() const
     case Infinite:
         break;
     }
-    return "unendlich";
+    return texts::say("Exact", "unendlich");
 }
 
 std::string grouped(std::uint64_t n)
@@ -180,13 +180,15 @@ std::string approximateText(long double log10, bool negative)
     if (log10 >= 1e15L) {
         const auto [leading, power] = leadingDigits(std::log10(log10), 5);
         const std::string digits = std::to_string(leading);
-        return "≈ " + sign + "10^(" + digits[0] + "," + digits.substr(1) + " · 10^" + std::to_string(power) + ")";
+        return "≈ " + sign + "10^(" + digits[0] + texts::language().decimalSeparator + digits.substr(1) + " · 10^"
+            + std::to_string(power) + ")";
     }
     const auto digits10 = std::uint64_t(std::floor(log10)) + 1;
     const auto [leading, power] = leadingDigits(log10, 5);
     const std::string digits = std::to_string(leading);
-    return std::string("≈ ") + (negative ? "-" : "") + digits[0] + "," + digits.substr(1) + " · 10^"
-           + grouped(std::uint64_t(power)) + ", " + grouped(digits10) + " Stellen";
+    return texts::fill(texts::say("Exact", "≈ %1 · 10^%2, %3 Stellen"),
+                       {sign + digits[0] + texts::language().decimalSeparator + digits.substr(1),
+                        grouped(std::uint64_t(power)), grouped(digits10)});
 }
 
 std::string exactText(const mpz_class &value)

@@ -1,5 +1,7 @@
 #include "interpreter.h"
 
+#include "texts.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -121,11 +123,6 @@ std::string cut(std::string s, std::size_t most = 160)
     while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80)
         --end;
     return s.substr(0, end) + "…";
-}
-
-std::string at(const TextPosition &p)
-{
-    return "Zeile " + std::to_string(p.line) + ", Spalte " + std::to_string(p.column) + ": ";
 }
 
 // A count of calls: 64 bits while it fits, a Count past that.
@@ -380,7 +377,8 @@ struct Eval {
                     return s;
                 const bool *t = std::get_if<bool>(&holds);
                 if (!t)
-                    return fail("Die Bedingung ergibt " + cut(text(holds), 40) + ", keinen Wahrheitswert",
+                    return fail(texts::fill(texts::say("Interpreter", "Die Bedingung ergibt %1, keinen Wahrheitswert"),
+                                            {cut(text(holds), 40)}),
                                 c.condition->position);
                 if (!*t)
                     continue;
@@ -388,7 +386,7 @@ struct Eval {
             branch = std::uint16_t(i);
             return eval(c.value, out);
         }
-        return fail("Kein Fall trifft zu", d.position);
+        return fail(texts::say("Interpreter", "Kein Fall trifft zu"), d.position);
     }
 
     Step eval(const Expression &e, Value &out)
@@ -397,7 +395,8 @@ struct Eval {
         switch (e.kind) {
         case K::Number:
             if (const int w = width(); w && mpz_sizeinbase(e.number.get_mpz_t(), 2) >= std::size_t(w))
-                return fail("Die Zahl " + cut(e.number.get_str(), 40) + " passt nicht in " + std::to_string(w) + " Bit",
+                return fail(texts::fill(texts::say("Interpreter", "Die Zahl %1 passt nicht in %2 Bit"),
+                                        {cut(e.number.get_str(), 40), std::to_string(w)}),
                             e.position);
             out = canonical(e.number);
             return Step::Value;
@@ -411,8 +410,10 @@ struct Eval {
             return call(e, out);
         case K::Fraction:
             if (width())
-                return fail("Dezimalzahlen nur beim exakten Rechnen, nicht in " + std::to_string(width()) + " Bit",
-                            e.position);
+                return fail(
+                    texts::fill(texts::say("Interpreter", "Dezimalzahlen nur beim exakten Rechnen, nicht in %1 Bit"),
+                                {std::to_string(width())}),
+                    e.position);
             out = canonical(e.fraction);
             return Step::Value;
         case K::Sequence: {
@@ -422,7 +423,9 @@ struct Eval {
                 if (const Step s = eval(part, v); s != Step::Value)
                     return s;
                 if (!isNumber(v))
-                    return fail("„dann“ zählt Zahlen zusammen, nicht „" + text(v) + "“", part.position);
+                    return fail(
+                        texts::fill(texts::say("Interpreter", "„dann“ zählt Zahlen zusammen, nicht „%1“"), {text(v)}),
+                        part.position);
                 const Value sum = out;
                 if (const Step s = arithmetic(Operator::Add, sum, v, out, part.position, "dann"); s != Step::Value)
                     return s;
@@ -436,7 +439,7 @@ struct Eval {
                 return s;
             const bool *t = std::get_if<bool>(&out);
             if (!t)
-                return fail("„nicht“ verlangt einen Wahrheitswert", e.position);
+                return fail(texts::say("Interpreter", "„nicht“ verlangt einen Wahrheitswert"), e.position);
             out = !*t;
             return Step::Value;
         }
@@ -452,7 +455,7 @@ struct Eval {
             if (const Step s = eval(e.operands[0], out); s != Step::Value)
                 return s;
             if (!isNumber(out))
-                return fail("„" + e.name + "“ verlangt Zahlen", e.position);
+                return fail(texts::fill(texts::say("Interpreter", "„%1“ verlangt Zahlen"), {e.name}), e.position);
             if (e.kind == K::Abs) {
                 if (compare(out, std::int64_t(0)) >= 0)
                     return Step::Value;
@@ -464,7 +467,8 @@ struct Eval {
                 if (const Step s = eval(e.operands[i], v); s != Step::Value)
                     return s;
                 if (!isNumber(v))
-                    return fail("„" + e.name + "“ verlangt Zahlen", e.operands[i].position);
+                    return fail(texts::fill(texts::say("Interpreter", "„%1“ verlangt Zahlen"), {e.name}),
+                                e.operands[i].position);
                 if ((compare(v, out) < 0) == (e.kind == K::Min) && compare(v, out) != 0)
                     out = std::move(v);
             }
@@ -480,7 +484,9 @@ struct Eval {
             // Only as far as needed: "n = 0 oder f(n − 1)" makes no call at 0.
             const bool *l = std::get_if<bool>(&left);
             if (!l)
-                return fail(std::string("„") + operatorText(e.op) + "“ verlangt Wahrheitswerte", e.position);
+                return fail(
+                    texts::fill(texts::say("Interpreter", "„%1“ verlangt Wahrheitswerte"), {operatorText(e.op)}),
+                    e.position);
             if (*l == (e.op == Operator::Or)) {
                 out = *l;
                 return Step::Value;
@@ -488,7 +494,9 @@ struct Eval {
             if (const Step s = eval(e.operands[1], right); s != Step::Value)
                 return s;
             if (!std::holds_alternative<bool>(right))
-                return fail(std::string("„") + operatorText(e.op) + "“ verlangt Wahrheitswerte", e.position);
+                return fail(
+                    texts::fill(texts::say("Interpreter", "„%1“ verlangt Wahrheitswerte"), {operatorText(e.op)}),
+                    e.position);
             out = std::move(right);
             return Step::Value;
         }
@@ -564,7 +572,8 @@ struct Eval {
             for (std::size_t i = 0; i < 2; ++i) {
                 const auto *peg = std::get_if<std::int64_t>(&values[i]);
                 if (!peg || *peg < 1 || *peg > 8)
-                    return fail("„ziehe“ verlangt Stäbe von 1 bis 8, nicht „" + cut(text(values[i]), 40) + "“",
+                    return fail(texts::fill(texts::say("Interpreter", "„ziehe“ verlangt Stäbe von 1 bis 8, nicht „%1“"),
+                                            {cut(text(values[i]), 40)}),
                                 e.operands[i].position);
                 (i ? h.to : h.from) = int(*peg);
             }
@@ -573,13 +582,14 @@ struct Eval {
         case Command::Forward:
         case Command::Turn:
             if (!isNumber(values[0]))
-                return fail(std::string("„") + commandText(e.command) + "“ verlangt eine Zahl, nicht „"
-                                + cut(text(values[0]), 40) + "“",
+                return fail(texts::fill(texts::say("Interpreter", "„%1“ verlangt eine Zahl, nicht „%2“"),
+                                        {commandText(e.command), cut(text(values[0]), 40)}),
                             e.operands[0].position);
             h.kind = e.command == Command::Forward ? Happening::Forward : Happening::Turn;
             h.amount = ratio(values[0]).get_d();
             if (!std::isfinite(h.amount))
-                return fail("Die Zahl ist für eine Zeichnung zu groß", e.operands[0].position);
+                return fail(texts::say("Interpreter", "Die Zahl ist für eine Zeichnung zu groß"),
+                            e.operands[0].position);
             break;
         case Command::PenUp:
             h.kind = Happening::PenUp;
@@ -644,20 +654,26 @@ struct Eval {
     Step tooLarge(const TextPosition &p)
     {
         limit = true;
-        return fail("Zahl zu groß (über " + grouped(I.limits.numberBits) + " Binärstellen)", p);
+        return fail(texts::fill(texts::say("Interpreter", "Zahl zu groß (über %1 Binärstellen)"),
+                                {grouped(I.limits.numberBits)}),
+                    p);
     }
 
     Step arithmetic(Operator op, const Value &l, const Value &r, Value &out, const TextPosition &p, const char *sign)
     {
         if (op == Operator::Equal || op == Operator::NotEqual) {
             if (isNumber(l) != isNumber(r))
-                return fail(std::string("„") + sign + "“ vergleicht eine Zahl mit einem Wahrheitswert", p);
+                return fail(
+                    texts::fill(texts::say("Interpreter", "„%1“ vergleicht eine Zahl mit einem Wahrheitswert"), {sign}),
+                    p);
             const bool same = isNumber(l) ? compare(l, r) == 0 : std::get<bool>(l) == std::get<bool>(r);
             out = same == (op == Operator::Equal);
             return Step::Value;
         }
         if (!isNumber(l) || !isNumber(r))
-            return fail(std::string("„") + sign + "“ verlangt Zahlen, nicht „" + text(isNumber(l) ? r : l) + "“", p);
+            return fail(texts::fill(texts::say("Interpreter", "„%1“ verlangt Zahlen, nicht „%2“"),
+                                    {sign, text(isNumber(l) ? r : l)}),
+                        p);
         switch (op) {
         case Operator::Less:
             out = compare(l, r) < 0;
@@ -676,13 +692,16 @@ struct Eval {
         }
         const auto *x = std::get_if<std::int64_t>(&l), *y = std::get_if<std::int64_t>(&r);
         if ((op == Operator::Div || op == Operator::Mod || op == Operator::Divide) && compare(r, std::int64_t(0)) == 0)
-            return fail("Division durch null", p);
+            return fail(texts::say("Interpreter", "Division durch null"), p);
         if (op == Operator::Divide && width())
-            return fail("„/“ gibt Brüche: nur beim exakten Rechnen, nicht in " + std::to_string(width()) + " Bit", p);
+            return fail(
+                texts::fill(texts::say("Interpreter", "„/“ gibt Brüche: nur beim exakten Rechnen, nicht in %1 Bit"),
+                            {std::to_string(width())}),
+                p);
         if (op == Operator::Divide || std::holds_alternative<Fraction>(l) || std::holds_alternative<Fraction>(r))
             return fractions(op, l, r, out, p, sign);
         if (op == Operator::Power && compare(r, std::int64_t(0)) < 0)
-            return fail("negativer Exponent", p);
+            return fail(texts::say("Interpreter", "negativer Exponent"), p);
         if (width())
             return wrapping(op, *x, *y, out, p);
         if (x && y) { // 64 bits while they fit, without overflowing
@@ -777,7 +796,7 @@ struct Eval {
             break;
         case Operator::Power: {
             if (b.get_den() != 1)
-                return fail("Der Exponent muss ganz sein", p);
+                return fail(texts::say("Interpreter", "Der Exponent muss ganz sein"), p);
             if (a == 0 || b == 0) {
                 v = b == 0 ? 1 : 0;
                 break;
@@ -793,7 +812,7 @@ struct Eval {
             break;
         }
         default:
-            return fail(std::string("„") + sign + "“ verlangt ganze Zahlen", p);
+            return fail(texts::fill(texts::say("Interpreter", "„%1“ verlangt ganze Zahlen"), {sign}), p);
         }
         if (bits(v) > I.limits.numberBits)
             return tooLarge(p);
@@ -865,7 +884,7 @@ std::string cycleText(const Interpreter::Impl &I, const std::vector<std::uint64_
     const std::size_t n = cycle.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (n > 6 && i == 3) {
-            s += " → … (" + grouped(n - 5) + " Aufrufe)";
+            s += texts::fill(texts::say("Interpreter", " → … (%1 Aufrufe)"), {grouped(n - 5)});
             i = n - 3;
             continue;
         }
@@ -888,12 +907,16 @@ void Interpreter::Impl::run(const CallRequest &request)
         }
         const mpz_class &a = request.arguments[i];
         if (w && mpz_sizeinbase(a.get_mpz_t(), 2) >= std::size_t(w) && a != -(mpz_class(1) << (w - 1))) {
-            outcome = {Outcome::Failed, "Das Argument " + cut(a.get_str(), 40) + " für „" + d.parameters[i]
-                                            + "“ passt nicht in " + std::to_string(w) + " Bit", std::nullopt};
+            outcome = {Outcome::Failed,
+                       texts::fill(texts::say("Interpreter", "Das Argument %1 für „%2“ passt nicht in %3 Bit"),
+                                   {cut(a.get_str(), 40), d.parameters[i], std::to_string(w)}),
+                       std::nullopt};
             return;
         }
         if (mpz_sizeinbase(a.get_mpz_t(), 2) > limits.numberBits) {
-            outcome = {Outcome::Stopped, "Das Argument für „" + d.parameters[i] + "“ ist zu groß", std::nullopt};
+            outcome = {Outcome::Stopped,
+                       texts::fill(texts::say("Interpreter", "Das Argument für „%1“ ist zu groß"), {d.parameters[i]}),
+                       std::nullopt};
             return;
         }
         arguments.push_back(canonical(a));
@@ -908,11 +931,14 @@ void Interpreter::Impl::run(const CallRequest &request)
             if (progress) {
                 progress->calls.store(entries.size(), std::memory_order_relaxed);
                 if (progress->cancel.load(std::memory_order_relaxed))
-                    return stop(Outcome::Stopped, "Abgebrochen bei " + callText(top));
+                    return stop(Outcome::Stopped,
+                                texts::fill(texts::say("Interpreter", "Abgebrochen bei %1"), {callText(top)}));
             }
             if (bytes() > limits.bytes)
-                return stop(Outcome::Stopped, "Speichergrenze von " + grouped(limits.bytes >> 20)
-                                                  + " MiB erreicht: abgebrochen bei " + callText(top));
+                return stop(
+                    Outcome::Stopped,
+                    texts::fill(texts::say("Interpreter", "Speichergrenze von %1 MiB erreicht: abgebrochen bei %2"),
+                                {grouped(limits.bytes >> 20), callText(top)}));
         }
         Eval e(*this, top, false);
         Value value;
@@ -935,12 +961,16 @@ void Interpreter::Impl::run(const CallRequest &request)
         }
         if (s == Step::Need) {
             if (stack.size() >= limits.depth)
-                return stop(Outcome::Stopped, "Tiefe " + grouped(limits.depth)
-                                                  + " erreicht, ohne dass ein Basisfall kam: abgebrochen bei "
-                                                  + callText(top));
+                return stop(
+                    Outcome::Stopped,
+                    texts::fill(
+                        texts::say("Interpreter", "Tiefe %1 erreicht, ohne dass ein Basisfall kam: abgebrochen bei %2"),
+                        {grouped(limits.depth), callText(top)}));
             if (entries.size() > limits.distinctCalls)
-                return stop(Outcome::Stopped, "Mehr als " + grouped(limits.distinctCalls)
-                                                  + " verschiedene Aufrufe: abgebrochen bei " + callText(top));
+                return stop(
+                    Outcome::Stopped,
+                    texts::fill(texts::say("Interpreter", "Mehr als %1 verschiedene Aufrufe: abgebrochen bei %2"),
+                                {grouped(limits.distinctCalls), callText(top)}));
             entries[top].branch = branch;
             entries[e.need].state = State::Running;
             entries[e.need].creator = top;
@@ -952,12 +982,16 @@ void Interpreter::Impl::run(const CallRequest &request)
             const auto from = std::find(stack.begin(), stack.end(), e.need);
             cycle.assign(from, stack.end());
             cycle.push_back(e.need);
-            outcome = {Outcome::NeverEnds,
-                       "Endet nie: " + cycleText(*this, cycle) + " – derselbe Aufruf wiederholt sich ohne Ende",
-                       std::nullopt};
+            outcome
+                = {Outcome::NeverEnds,
+                   texts::fill(texts::say("Interpreter", "Endet nie: %1 – derselbe Aufruf wiederholt sich ohne Ende"),
+                               {cycleText(*this, cycle)}),
+                   std::nullopt};
             return;
         }
-        std::string message = at(*e.errorAt) + e.error + " in " + callText(top);
+        std::string message
+            = texts::fill(texts::say("Interpreter", "Zeile %1, Spalte %2: %3 in %4"),
+                          {std::to_string(e.errorAt->line), std::to_string(e.errorAt->column), e.error, callText(top)});
         return stop(e.limit ? Outcome::Stopped : Outcome::Failed, std::move(message), e.errorAt);
     }
     outcome = {};

@@ -1,5 +1,7 @@
 #include "lesson.h"
 
+#include "texts.h"
+
 namespace {
 
 std::string_view trimmed(std::string_view s)
@@ -43,7 +45,7 @@ TextError lineError(int line, const std::string &message)
 {
     TextError e;
     e.position.line = line;
-    e.message = "Zeile " + std::to_string(line) + ": " + message;
+    e.message = texts::fill(texts::say("Lesson", "Zeile %1: %2"), {std::to_string(line), message});
     return e;
 }
 
@@ -53,15 +55,18 @@ LessonFile readLesson(std::string_view bytes)
 {
     LessonFile file;
     if (bytes.size() > largestLesson) {
-        file.error = lineError(1, "Die Datei ist zu groß für eine Lektion (" + grouped(bytes.size())
-                                      + " Bytes, höchstens " + grouped(largestLesson) + ")");
+        file.error = lineError(
+            1,
+            texts::fill(texts::say("Lesson", "Die Datei ist zu groß für eine Lektion (%1 Bytes, höchstens %2)"),
+                        {grouped(bytes.size()), grouped(largestLesson)}));
         return file;
     }
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
     const std::string text = repaired(bytes);
     if (text.size() != bytes.size() || text != bytes)
-        file.error = lineError(1, "Die Datei ist keine UTF-8-Textdatei; nicht lesbare Zeichen sind als � gezeigt");
+        file.error = lineError(
+            1, texts::say("Lesson", "Die Datei ist keine UTF-8-Textdatei; nicht lesbare Zeichen sind als � gezeigt"));
 
     std::vector<std::string> kept;
     std::optional<std::string_view> arithmeticLine;
@@ -95,9 +100,11 @@ LessonFile readLesson(std::string_view bytes)
             else if (words == "exakt")
                 a = Arithmetic::Exact;
             if (!file.error && !a)
-                file.error = lineError(number, "„rechne mit 32 Bit“, „rechne mit 64 Bit“ oder „rechne exakt“ erwartet");
+                file.error = lineError(
+                    number,
+                    texts::say("Lesson", "„rechne mit 32 Bit“, „rechne mit 64 Bit“ oder „rechne exakt“ erwartet"));
             else if (!file.error && file.lesson.arithmetic)
-                file.error = lineError(number, "Die Rechenart steht schon weiter oben");
+                file.error = lineError(number, texts::say("Lesson", "Die Rechenart steht schon weiter oben"));
             if (a && !file.lesson.arithmetic)
                 file.lesson.arithmetic = a;
             continue;
@@ -121,9 +128,9 @@ LessonFile readLesson(std::string_view bytes)
         if (!parseCall(*program, call, &error)) {
             // The call's own place means nothing in the file.
             const std::size_t colon = error.message.find(": ");
-            file.error = lineError(0, "„zeige " + call.substr(0, 80) + "“: " + error.message.substr(colon + 2));
-            file.error->message = file.error->message.substr(file.error->message.find(": ") + 2);
-            file.error->position = {};
+            file.error = TextError{};
+            file.error->message = texts::fill(texts::say("Lesson", "„zeige %1“: %2"),
+                                              {call.substr(0, 80), error.message.substr(colon + 2)});
             return file;
         }
     return file;

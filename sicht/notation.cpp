@@ -1,5 +1,7 @@
 #include "notation.h"
 
+#include "texts.h"
+
 #include <tao/pegtl.hpp>
 
 #include <algorithm>
@@ -168,22 +170,22 @@ constexpr const char *missing = nullptr;
 #define MESSAGE(rule, text) \
     template <> \
     constexpr const char *missing<grammar::rule> = text
-MESSAGE(expect_close, "„)“ erwartet");
-MESSAGE(expect_open, "„(“ erwartet");
-MESSAGE(expect_expression, "Ausdruck erwartet");
-MESSAGE(expect_unary, "Ausdruck erwartet");
-MESSAGE(expect_product, "Ausdruck erwartet");
-MESSAGE(expect_sum, "Ausdruck erwartet");
-MESSAGE(expect_negation, "Ausdruck erwartet");
-MESSAGE(expect_conjunction, "Ausdruck erwartet");
-MESSAGE(exponent, "Exponent erwartet");
-MESSAGE(case_value, "Ausdruck erwartet");
-MESSAGE(expect_part, "Ausdruck oder Aktion erwartet (ziehe, vor, drehe, hebe, senke)");
-MESSAGE(expect_equals, "„=“ erwartet");
-MESSAGE(line_end, "Zeilenende, „falls“, „sonst“ oder „;“ erwartet");
-MESSAGE(end_of_text, "Definition erwartet, etwa „f(n) = …“");
-MESSAGE(call_name, "Aufruf erwartet, etwa „f(3)“");
-MESSAGE(expect_argument, "ganze Zahl erwartet");
+MESSAGE(expect_close, TRANSLATABLE("Notation", "„)“ erwartet"));
+MESSAGE(expect_open, TRANSLATABLE("Notation", "„(“ erwartet"));
+MESSAGE(expect_expression, TRANSLATABLE("Notation", "Ausdruck erwartet"));
+MESSAGE(expect_unary, TRANSLATABLE("Notation", "Ausdruck erwartet"));
+MESSAGE(expect_product, TRANSLATABLE("Notation", "Ausdruck erwartet"));
+MESSAGE(expect_sum, TRANSLATABLE("Notation", "Ausdruck erwartet"));
+MESSAGE(expect_negation, TRANSLATABLE("Notation", "Ausdruck erwartet"));
+MESSAGE(expect_conjunction, TRANSLATABLE("Notation", "Ausdruck erwartet"));
+MESSAGE(exponent, TRANSLATABLE("Notation", "Exponent erwartet"));
+MESSAGE(case_value, TRANSLATABLE("Notation", "Ausdruck erwartet"));
+MESSAGE(expect_part, TRANSLATABLE("Notation", "Ausdruck oder Aktion erwartet (ziehe, vor, drehe, hebe, senke)"));
+MESSAGE(expect_equals, TRANSLATABLE("Notation", "„=“ erwartet"));
+MESSAGE(line_end, TRANSLATABLE("Notation", "Zeilenende, „falls“, „sonst“ oder „;“ erwartet"));
+MESSAGE(end_of_text, TRANSLATABLE("Notation", "Definition erwartet, etwa „f(n) = …“"));
+MESSAGE(call_name, TRANSLATABLE("Notation", "Aufruf erwartet, etwa „f(3)“"));
+MESSAGE(expect_argument, TRANSLATABLE("Notation", "ganze Zahl erwartet"));
 #undef MESSAGE
 
 struct Messages {
@@ -275,7 +277,7 @@ TextPosition here(const Input &in, const Builder &b)
 void push(Builder &b, Expression e, unsigned depth)
 {
     if (depth > deepestTree)
-        throw Problem{"Ausdruck zu tief geschachtelt", e.position.byte};
+        throw Problem{texts::say("Notation", "Ausdruck zu tief geschachtelt"), e.position.byte};
     b.operands.push_back(std::move(e));
     b.depths.push_back(depth);
 }
@@ -367,7 +369,7 @@ struct Action<grammar::number> {
     static void apply(const Input &in, Builder &b)
     {
         if (in.size() > 10000)
-            throw Problem{"Zahl zu lang", in.position().byte};
+            throw Problem{texts::say("Notation", "Zahl zu lang"), in.position().byte};
         Expression e;
         e.position = here(in, b);
         e.number = mpz_class(in.string(), 10); // "09" is decimal, not octal
@@ -381,7 +383,7 @@ struct Action<grammar::decimal> {
     static void apply(const Input &in, Builder &b)
     {
         if (in.size() > 10000)
-            throw Problem{"Zahl zu lang", in.position().byte};
+            throw Problem{texts::say("Notation", "Zahl zu lang"), in.position().byte};
         Expression e;
         e.kind = Expression::Kind::Fraction;
         e.position = here(in, b);
@@ -624,7 +626,8 @@ struct Action<grammar::one_case> {
         c.position = b.caseStart;
         Definition &d = b.program.definitions.back();
         if (!d.cases.empty() && !d.cases.back().condition)
-            throw Problem{"Dieser Fall wird nie erreicht: der Fall davor hat keine Bedingung", c.position.byte};
+            throw Problem{texts::say("Notation", "Dieser Fall wird nie erreicht: der Fall davor hat keine Bedingung"),
+                          c.position.byte};
         d.cases.push_back(std::move(c));
     }
 };
@@ -649,7 +652,8 @@ struct Action<grammar::parameter> {
         auto &parameters = b.program.definitions.back().parameters;
         const std::string name = in.string();
         if (std::find(parameters.begin(), parameters.end(), name) != parameters.end())
-            throw Problem{"Parameter „" + name + "“ steht zweimal da", in.position().byte};
+            throw Problem{texts::fill(texts::say("Notation", "Parameter „%1“ steht zweimal da"), {name}),
+                          in.position().byte};
         parameters.push_back(name);
     }
 };
@@ -681,7 +685,8 @@ struct Action<grammar::definition> {
 
 std::string arguments(std::size_t n)
 {
-    return n == 1 ? "1 Argument" : std::to_string(n) + " Argumente";
+    return n == 1 ? texts::say("Notation", "1 Argument")
+                  : texts::fill(texts::say("Notation", "%1 Argumente"), {std::to_string(n)});
 }
 
 void resolve(Expression &e, const Program &program, const Definition &d, Program::Picture *kind)
@@ -692,8 +697,9 @@ void resolve(Expression &e, const Program &program, const Definition &d, Program
         const auto it = std::find(d.parameters.begin(), d.parameters.end(), e.name);
         if (it == d.parameters.end()) {
             if (program.find(e.name))
-                throw Problem{"„" + e.name + "“ ist eine Funktion: Aufruf mit " + e.name + "(…)", e.position.byte};
-            throw Problem{"unbekannter Name „" + e.name + "“", e.position.byte};
+                throw Problem{texts::fill(texts::say("Notation", "„%1“ ist eine Funktion: Aufruf mit %1(…)"), {e.name}),
+                              e.position.byte};
+            throw Problem{texts::fill(texts::say("Notation", "unbekannter Name „%1“"), {e.name}), e.position.byte};
         }
         e.index = std::size_t(it - d.parameters.begin());
         break;
@@ -701,34 +707,42 @@ void resolve(Expression &e, const Program &program, const Definition &d, Program
     case K::Call: {
         const auto f = program.find(e.name);
         if (!f)
-            throw Problem{"unbekannte Funktion „" + e.name + "“", e.position.byte};
+            throw Problem{texts::fill(texts::say("Notation", "unbekannte Funktion „%1“"), {e.name}), e.position.byte};
         const std::size_t want = program.definitions[*f].parameters.size();
         if (e.operands.size() != want)
-            throw Problem{"„" + e.name + "“ erwartet " + arguments(want) + ", nicht " + std::to_string(e.operands.size()),
+            throw Problem{texts::fill(texts::say("Notation", "„%1“ erwartet %2, nicht %3"),
+                                      {e.name, arguments(want), std::to_string(e.operands.size())}),
                           e.position.byte};
         e.index = *f;
         break;
     }
     case K::Abs:
         if (e.operands.size() != 1)
-            throw Problem{"„abs“ erwartet 1 Argument", e.position.byte};
+            throw Problem{texts::say("Notation", "„abs“ erwartet 1 Argument"), e.position.byte};
         break;
     case K::Min:
     case K::Max:
         if (e.operands.size() < 2)
-            throw Problem{"„" + e.name + "“ erwartet mindestens 2 Argumente", e.position.byte};
+            throw Problem{texts::fill(texts::say("Notation", "„%1“ erwartet mindestens 2 Argumente"), {e.name}),
+                          e.position.byte};
         break;
     case K::Action: {
         const std::size_t want = e.command == Command::Move ? 2 : e.command == Command::PenUp || e.command == Command::PenDown ? 0 : 1;
         if (e.operands.size() != want)
-            throw Problem{"„" + e.name + "“ erwartet " + arguments(want)
-                              + (e.command == Command::Move ? " (von, nach)" : e.command == Command::Forward ? " (Länge)" : " (Winkel)")
-                              + ", nicht " + std::to_string(e.operands.size()),
+            throw Problem{texts::fill(e.command == Command::Move
+                                          ? texts::say("Notation", "„%1“ erwartet %2 (von, nach), nicht %3")
+                                          : e.command == Command::Forward
+                                          ? texts::say("Notation", "„%1“ erwartet %2 (Länge), nicht %3")
+                                          : texts::say("Notation", "„%1“ erwartet %2 (Winkel), nicht %3"),
+                                      {e.name, arguments(want), std::to_string(e.operands.size())}),
                           e.position.byte};
         const auto picture = e.command == Command::Move ? Program::Picture::Towers : Program::Picture::Turtle;
         if (*kind != Program::Picture::None && *kind != picture)
-            throw Problem{"Ein Text zieht entweder Scheiben (ziehe) oder zeichnet (vor, drehe, hebe, senke), nicht beides",
-                          e.position.byte};
+            throw Problem{
+                texts::say(
+                    "Notation",
+                    "Ein Text zieht entweder Scheiben (ziehe) oder zeichnet (vor, drehe, hebe, senke), nicht beides"),
+                e.position.byte};
         *kind = picture;
         break;
     }
@@ -742,12 +756,15 @@ void resolve(Expression &e, const Program &program, const Definition &d, Program
 void check(Program &program)
 {
     if (program.definitions.empty())
-        throw Problem{"Keine Definition: schreiben Sie etwa „f(n) = 1 falls n = 0; n · f(n − 1) sonst“", 0};
+        throw Problem{
+            texts::say("Notation", "Keine Definition: schreiben Sie etwa „f(n) = 1 falls n = 0; n · f(n − 1) sonst“"),
+            0};
     std::map<std::string, const Definition *> seen;
     for (const Definition &d : program.definitions) {
         const auto [it, fresh] = seen.emplace(d.name, &d);
         if (!fresh)
-            throw Problem{"„" + d.name + "“ ist schon in Zeile " + std::to_string(it->second->position.line) + " definiert",
+            throw Problem{texts::fill(texts::say("Notation", "„%1“ ist schon in Zeile %2 definiert"),
+                                      {d.name, std::to_string(it->second->position.line)}),
                           d.position.byte};
     }
     Program::Picture kind = Program::Picture::None;
@@ -779,16 +796,23 @@ std::optional<std::size_t> tooDeep(std::string_view text)
     return std::nullopt;
 }
 
+// "Zeile 2, Spalte 5: …"
+std::string where(const TextPosition &p, const std::string &message)
+{
+    return texts::fill(texts::say("Notation", "Zeile %1, Spalte %2: %3"),
+                       {std::to_string(p.line), std::to_string(p.column), message});
+}
+
 std::string found(std::string_view text, std::size_t byte)
 {
     if (byte >= text.size())
-        return ", gefunden: Textende";
+        return texts::say("Notation", ", gefunden: Textende");
     if (text[byte] == '\n' || text[byte] == '\r')
-        return ", gefunden: Zeilenende";
+        return texts::say("Notation", ", gefunden: Zeilenende");
     std::size_t end = byte + 1;
     while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
         ++end;
-    return ", gefunden: „" + std::string(text.substr(byte, end - byte)) + "“";
+    return texts::fill(texts::say("Notation", ", gefunden: „%1“"), {text.substr(byte, end - byte)});
 }
 
 bool validUtf8(std::string_view text, std::size_t *bad)
@@ -814,23 +838,26 @@ bool read(std::string_view text, State &state, TextError *error, const char *sou
     try {
         std::size_t bad = 0;
         if (text.size() > largestText)
-            throw Problem{"Text zu lang (höchstens " + std::to_string(largestText / 1024) + " KiB)", 0};
+            throw Problem{texts::fill(texts::say("Notation", "Text zu lang (höchstens %1 KiB)"),
+                                      {std::to_string(largestText / 1024)}),
+                          0};
         if (!validUtf8(text, &bad))
-            throw Problem{"kein gültiger UTF-8-Text", bad};
+            throw Problem{texts::say("Notation", "kein gültiger UTF-8-Text"), bad};
         if (const auto deep = tooDeep(text))
-            throw Problem{"Klammern zu tief geschachtelt (höchstens " + std::to_string(deepestNesting) + ")", *deep};
+            throw Problem{texts::fill(texts::say("Notation", "Klammern zu tief geschachtelt (höchstens %1)"),
+                                      {std::to_string(deepestNesting)}),
+                          *deep};
         pegtl::memory_input<pegtl::tracking_mode::eager, pegtl::eol::lf_crlf> in(text.data(), text.size(), source);
         pegtl::parse<Rule, Action, Control>(in, state);
         return true;
     } catch (const pegtl::parse_error &e) {
         const auto &p = e.positions().front();
         const TextPosition where = at(text, p.byte, p.line, p.column);
-        *error = {std::string(e.message()) + found(text, p.byte), where};
+        *error = {texts::say("Notation", std::string(e.message()).c_str()) + found(text, p.byte), where};
     } catch (const Problem &p) {
         *error = {p.message, positionOf(text, p.byte)};
     }
-    error->message = "Zeile " + std::to_string(error->position.line) + ", Spalte "
-                     + std::to_string(error->position.column) + ": " + error->message;
+    error->message = where(error->position, error->message);
     return false;
 }
 
@@ -856,8 +883,7 @@ std::optional<Program> parseProgram(std::string_view text, TextError *error)
         check(b.program);
     } catch (const Problem &p) {
         *error = {p.message, positionOf(text, p.byte)};
-        error->message = "Zeile " + std::to_string(error->position.line) + ", Spalte "
-                         + std::to_string(error->position.column) + ": " + error->message;
+        error->message = where(error->position, error->message);
         return std::nullopt;
     }
     return std::move(b.program);
@@ -889,7 +915,7 @@ struct CallAction<grammar::argument> {
     static void apply(const Input &in, CallState &s)
     {
         if (in.size() > 10000)
-            throw Problem{"Zahl zu lang", in.position().byte};
+            throw Problem{texts::say("Notation", "Zahl zu lang"), in.position().byte};
         s.arguments.push_back(in.string());
     }
 };
@@ -903,29 +929,31 @@ std::optional<CallRequest> parseCall(const Program &program, std::string_view te
     CallState s;
     s.text = text;
     const auto fail = [&](const std::string &message, const TextPosition &p) {
-        *error = {"Zeile " + std::to_string(p.line) + ", Spalte " + std::to_string(p.column) + ": " + message, p};
+        *error = {where(p, message), p};
         return std::nullopt;
     };
     try {
         std::size_t bad = 0;
         if (text.size() > 100000)
-            return fail("Aufruf zu lang", {});
+            return fail(texts::say("Notation", "Aufruf zu lang"), {});
         if (!validUtf8(text, &bad))
-            return fail("kein gültiger UTF-8-Text", positionOf(text, bad));
+            return fail(texts::say("Notation", "kein gültiger UTF-8-Text"), positionOf(text, bad));
         pegtl::memory_input<pegtl::tracking_mode::eager> in(text.data(), text.size(), "Aufruf");
         pegtl::parse<grammar::call_text, CallAction, Control>(in, s);
     } catch (const pegtl::parse_error &e) {
         const auto &p = e.positions().front();
-        return fail(std::string(e.message()) + found(text, p.byte), at(text, p.byte, p.line, p.column));
+        return fail(texts::say("Notation", std::string(e.message()).c_str()) + found(text, p.byte),
+                    at(text, p.byte, p.line, p.column));
     } catch (const Problem &p) {
         return fail(p.message, positionOf(text, p.byte));
     }
     const auto f = program.find(s.name);
     if (!f)
-        return fail("unbekannte Funktion „" + s.name + "“", s.namePosition);
+        return fail(texts::fill(texts::say("Notation", "unbekannte Funktion „%1“"), {s.name}), s.namePosition);
     const std::size_t want = program.definitions[*f].parameters.size();
     if (s.arguments.size() != want)
-        return fail("„" + s.name + "“ erwartet " + arguments(want) + ", nicht " + std::to_string(s.arguments.size()),
+        return fail(texts::fill(texts::say("Notation", "„%1“ erwartet %2, nicht %3"),
+                                {s.name, arguments(want), std::to_string(s.arguments.size())}),
                     s.namePosition);
     CallRequest request;
     request.definition = *f;

@@ -1,6 +1,7 @@
 #include "owncosts.h"
 
 #include "quote.h"
+#include "texts.h"
 
 #include <memory>
 
@@ -118,9 +119,11 @@ std::optional<CallCosts> callCosts(const Program &program, const CallRequest &ca
                             std::int64_t highest) {
         CallCountSeries s;
         s.name = name;
-        s.recurrence = memo ? std::vector<std::string>{"jeder verschiedene Aufruf einmal gerechnet, jeder wiederholte "
-                                                       "einmal in der Tabelle nachgeschlagen"}
-                            : callRecurrence(program, definition);
+        s.recurrence = memo
+            ? std::vector<std::string>{texts::say("OwnCosts",
+                                                  "jeder verschiedene Aufruf einmal gerechnet, "
+                                                  "jeder wiederholte einmal in der Tabelle nachgeschlagen")}
+            : callRecurrence(program, definition);
         s.lowest = lowest;
         s.highest = highest;
         CallRequest request = call;
@@ -136,7 +139,8 @@ std::optional<CallCosts> callCosts(const Program &program, const CallRequest &ca
         return s;
     };
     costs.series.push_back(series(title, false, call.definition, span->first, span->second));
-    costs.series.push_back(series(title + " mit Gedächtnis", true, call.definition, span->first, span->second));
+    costs.series.push_back(series(texts::fill(texts::say("OwnCosts", "%1 mit Gedächtnis"), {title}), true,
+                                  call.definition, span->first, span->second));
     // Another way to the same, where the text has one: the chart compares them.
     for (std::size_t k = 0; k < program.definitions.size(); ++k) {
         const Definition &other = program.definitions[k];
@@ -149,9 +153,11 @@ std::optional<CallCosts> callCosts(const Program &program, const CallRequest &ca
             break;
         }
     }
-    costs.note = "Gezählt wird, was der Interpreter zählt: jeder Aufruf einmal, auch die, deren Bedingung einen "
-                 "Aufruf enthält. Eine geschlossene Form kennt das Programm für eigene Definitionen nicht. n läuft, "
-                 "solange jede Rechnung endet und das Zählen rasch geht.";
+    costs.note = texts::say("OwnCosts",
+                            "Gezählt wird, was der Interpreter zählt: jeder Aufruf einmal, auch die, deren "
+                            "Bedingung einen Aufruf enthält. Eine geschlossene Form kennt das Programm für "
+                            "eigene Definitionen nicht. n läuft, solange jede Rechnung endet und das Zählen "
+                            "rasch geht.");
     costs.from = std::max(span->first, std::min<std::int64_t>(own, 0));
     costs.to = std::min(span->second, std::max(own, costs.from + 10));
     return costs;

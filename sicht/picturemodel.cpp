@@ -1,5 +1,7 @@
 #include "picturemodel.h"
 
+#include "texts.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -128,18 +130,19 @@ PictureModel::PictureModel(const InterpretedRun &run)
     , m_kind(run.interpreter().program().picture)
 {
     if (m_kind == Program::Picture::None) {
-        m_problem = "Diese Definitionen ziehen keine Scheiben und zeichnen nicht.";
+        m_problem = texts::say("PictureModel", "Diese Definitionen ziehen keine Scheiben und zeichnen nicht.");
         return;
     }
     if (run.interpreter().outcome().kind != Outcome::Returned) {
-        m_problem = "Ein Bild gibt es nur für einen Aufruf, der endet.";
+        m_problem = texts::say("PictureModel", "Ein Bild gibt es nur für einen Aufruf, der endet.");
         return;
     }
     try {
         computeEffects();
     } catch (const TooManyDiscs &) {
         m_effects.clear();
-        m_problem = "Zu viele Scheiben für ein Bild (höchstens " + std::to_string(mostDiscs) + ").";
+        m_problem = texts::fill(texts::say("PictureModel", "Zu viele Scheiben für ein Bild (höchstens %1)."),
+                                {std::to_string(mostDiscs)});
         return;
     }
     const Effect &all = effect(run.root());
@@ -148,7 +151,8 @@ PictureModel::PictureModel(const InterpretedRun &run)
         for (int p = 1; p <= 8; ++p)
             m_discs += int(all.need[p]);
         if (m_discs > int(mostDiscs)) {
-            m_problem = "Zu viele Scheiben für ein Bild (höchstens " + std::to_string(mostDiscs) + ").";
+            m_problem = texts::fill(texts::say("PictureModel", "Zu viele Scheiben für ein Bild (höchstens %1)."),
+                                    {std::to_string(mostDiscs)});
             return;
         }
     } else

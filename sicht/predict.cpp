@@ -1,7 +1,8 @@
 #include "predict.h"
 
-#include "quote.h"
 #include "exact.h"
+#include "quote.h"
+#include "texts.h"
 
 #include <optional>
 
@@ -19,8 +20,8 @@ struct Number {
 };
 
 // Digit groups after the first must be three long, all split by the same
-// character; a first group starting with 0 is a decimal fraction, not a
-// grouping.
+// character, a blank or the language's group separator; a first group
+// starting with 0 is a decimal fraction, not a grouping.
 std::optional<Number> parse(std::string_view s)
 {
     Number n{false, {}};
@@ -30,7 +31,8 @@ std::optional<Number> parse(std::string_view s)
     }
     if (s.empty() || !isDigit(s[0]))
         return std::nullopt;
-    const auto split = s.find_first_of(". ");
+    const char separators[] = {' ', texts::language().groupSeparator, '\0'};
+    const auto split = s.find_first_of(separators);
     if (split != s.npos) {
         const char separator = s[split];
         if (split > 3 || s[0] == '0' || (s.size() - split) % 4 != 0)
@@ -60,15 +62,17 @@ Verdict judge(std::string_view guess, const std::string &call, std::int64_t valu
 Verdict judge(std::string_view guess, const std::string &call, const std::string &truth)
 {
     const std::string typed(trimmed(guess));
-    const std::string ask = "Tippe den Wert ein, den " + call + " zurückgibt.";
+    const std::string ask = texts::fill(texts::say("Predict", "Tippe den Wert ein, den %1 zurückgibt."), {call});
     if (typed.empty())
         return {Verdict::NotANumber, ask};
     const auto number = parse(typed);
     if (!number)
-        return {Verdict::NotANumber, "„" + quoteTyped(typed) + "“ ist keine ganze Zahl. " + ask};
-    // The value as shown is grouped by dots, as a guess may be.
+        return {Verdict::NotANumber,
+                texts::fill(texts::say("Predict", "„%1“ ist keine ganze Zahl. %2"), {quoteTyped(typed), ask})};
+    // The value as shown is grouped, as a guess may be.
     const auto value = parse(truth);
     if (value && number->digits == value->digits && (number->digits.empty() || number->negative == value->negative))
-        return {Verdict::Right, "Richtig: " + call + " gibt " + truth + " zurück."};
-    return {Verdict::Wrong, "Falsch: " + call + " gibt " + truth + " zurück, nicht " + quoteTyped(typed) + "."};
+        return {Verdict::Right, texts::fill(texts::say("Predict", "Richtig: %1 gibt %2 zurück."), {call, truth})};
+    return {Verdict::Wrong, texts::fill(texts::say("Predict", "Falsch: %1 gibt %2 zurück, nicht %3."),
+                                        {call, truth, quoteTyped(typed)})};
 }

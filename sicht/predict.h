@@ -9,7 +9,7 @@
 
 struct Verdict {
     enum Kind { Right, Wrong, NotANumber } kind;
-    std::string text; // German, to be shown as plain text
+    std::string text; // in the language in use, to be shown as plain text
 };
 
 // `guess` as typed: an integer with an optional sign, in German grouping

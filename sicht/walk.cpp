@@ -4,6 +4,7 @@
 
 #include "exact.h"
 #include "quote.h"
+#include "texts.h"
 #include "wrapping.h"
 
 #include <algorithm>
@@ -295,7 +296,7 @@ std::string Walk::label(const Path &path, const Call &call) const
         if (const auto v = m_run.valueText(call))
             text += " = " + *v;
     } else if (failedHere() && path == m_place.path)
-        text += ": Abbruch mit „" + m_run.failure(call) + "“";
+        text = texts::fill(texts::say("Walk", "%1: Abbruch mit „%2“"), {text, m_run.failure(call)});
     return text;
 }
 
@@ -316,7 +317,7 @@ std::vector<Frame> Walk::frames(std::uint64_t top, std::uint64_t *leftOut) const
         if (depth == path.depth()) {
             std::string text = m_run.text(c);
             if (failedHere())
-                text += ": Abbruch mit „" + m_run.failure(c) + "“";
+                text = texts::fill(texts::say("Walk", "%1: Abbruch mit „%2“"), {text, m_run.failure(c)});
             return text;
         }
         std::string text = m_run.pending(c, path.at(depth));
@@ -461,7 +462,8 @@ std::optional<Path> parsePath(const Run &run, const std::string &text, std::stri
     const Call root = run.root();
     const std::string example = run.text(root) + " → …";
     if (tokens.size() == 1 && tokens[0].empty())
-        return fail("Gib einen Weg ein, Aufrufe mit → dazwischen, etwa „" + example + "“.");
+        return fail(
+            texts::fill(texts::say("Walk", "Gib einen Weg ein, Aufrufe mit → dazwischen, etwa „%1“."), {example}));
 
     Path path;
     Call at = root;
@@ -470,22 +472,26 @@ std::optional<Path> parsePath(const Run &run, const std::string &text, std::stri
         const std::string &token = tokens[i];
         if (token == "…" || token == "...") {
             if (i == 0)
-                return fail("Der Weg beginnt beim ersten Aufruf, " + run.text(root) + ".");
+                return fail(
+                    texts::fill(texts::say("Walk", "Der Weg beginnt beim ersten Aufruf, %1."), {run.text(root)}));
             skipping = true;
             continue;
         }
         const auto call = parseCall(run, token);
         if (!call)
-            return fail("„" + quoteTyped(token) + "“ ist kein Aufruf wie „" + run.text(root) + "“.");
+            return fail(
+                texts::fill(texts::say("Walk", "„%1“ ist kein Aufruf wie „%2“."), {quoteTyped(token), run.text(root)}));
         if (i == 0) {
             if (!same(*call, run.arguments(root)))
-                return fail("Der Weg beginnt beim ersten Aufruf, " + run.text(root) + ".");
+                return fail(
+                    texts::fill(texts::say("Walk", "Der Weg beginnt beim ersten Aufruf, %1."), {run.text(root)}));
             continue;
         }
         if (skipping) {
             const auto down = firstCallsDown(run, at, *call);
             if (!down)
-                return fail("Unter " + run.text(at) + " kommt " + callText(*call) + " nicht vor.");
+                return fail(
+                    texts::fill(texts::say("Walk", "Unter %1 kommt %2 nicht vor."), {run.text(at), callText(*call)}));
             for (const Path::Leg &leg : down->legs()) {
                 path.push(leg.child, leg.times);
                 at = run.descend(at, leg.child, leg.times);
@@ -500,18 +506,19 @@ std::optional<Path> parsePath(const Run &run, const std::string &text, std::stri
             const Call child = run.child(at, k);
             if (found < 0 && same(run.arguments(child), *call))
                 found = k;
-            callees += (k ? " und " : "") + run.text(child);
+            callees = k ? texts::fill(texts::say("Walk", "%1 und %2"), {callees, run.text(child)}) : run.text(child);
         }
         if (found < 0) {
             if (n == 0)
-                return fail(run.text(at) + " ruft nichts mehr auf.");
-            return fail(run.text(at) + " ruft " + callText(*call) + " nicht auf, nur " + callees + ".");
+                return fail(texts::fill(texts::say("Walk", "%1 ruft nichts mehr auf."), {run.text(at)}));
+            return fail(texts::fill(texts::say("Walk", "%1 ruft %2 nicht auf, nur %3."),
+                                    {run.text(at), callText(*call), callees}));
         }
         path.push(std::uint8_t(found));
         at = run.child(at, found);
     }
     if (skipping)
-        return fail("Nach „…“ fehlt der Aufruf, zu dem der Weg gehen soll.");
+        return fail(texts::say("Walk", "Nach „…“ fehlt der Aufruf, zu dem der Weg gehen soll."));
     return path;
 }
 
@@ -557,7 +564,7 @@ std::string pathShown(const Engine &run, const Path &path)
     std::string text;
     for (std::uint64_t d = 0; d < ends; ++d)
         text += (d > 0 ? " → " : "") + run.text(callAt(run, path.first(d)));
-    text += " → … " + grouped(last + 1 - 2 * ends) + " weitere Aufrufe dazwischen …";
+    text += texts::fill(texts::say("Walk", " → … %1 weitere Aufrufe dazwischen …"), {grouped(last + 1 - 2 * ends)});
     for (std::uint64_t d = last + 1 - ends; d <= last; ++d)
         text += " → " + run.text(callAt(run, path.first(d)));
     return text;

@@ -1,8 +1,11 @@
 #include "worksheet.h"
 
+#include "exact.h"
 #include "interpreter.h"
+#include "texts.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -109,17 +112,18 @@ std::vector<SheetBox> boxes(const Engine &e)
 
 std::string largest(SheetWidth w)
 {
-    return w == SheetWidth::Bits32 ? "2.147.483.647" : "9.223.372.036.854.775.807";
+    return groupedValue(w == SheetWidth::Bits32 ? INT32_MAX : INT64_MAX);
 }
 
 std::string smallest(SheetWidth w)
 {
-    return w == SheetWidth::Bits32 ? "−2.147.483.648" : "−9.223.372.036.854.775.808";
+    // With a minus sign, not a hyphen, as printed.
+    return "−" + grouped(w == SheetWidth::Bits32 ? std::uint64_t(1) << 31 : std::uint64_t(1) << 63);
 }
 
 std::string widthName(SheetWidth w)
 {
-    return w == SheetWidth::Bits32 ? "32 Bit" : "64 Bit";
+    return w == SheetWidth::Bits32 ? texts::say("Worksheet", "32 Bit") : texts::say("Worksheet", "64 Bit");
 }
 
 class Maker
@@ -260,17 +264,21 @@ private:
         t.call = e.text(root);
         switch (kind) {
         case SheetTask::Value:
-            t.question = "Welchen Wert gibt " + t.call + " zurück?";
+            t.question = texts::fill(texts::say("Worksheet", "Welchen Wert gibt %1 zurück?"), {t.call});
             t.blanks = {{t.call + " = ", *e.valueText(root)}};
             break;
         case SheetTask::Count:
-            t.question = "Wie viele Aufrufe macht die Berechnung von " + t.call + " insgesamt? Der erste Aufruf "
-                         + t.call + " zählt mit.";
-            t.blanks = {{"Anzahl der Aufrufe: ", e.calls(root).text()}};
+            t.question = texts::fill(texts::say("Worksheet",
+                                                "Wie viele Aufrufe macht die Berechnung von %1 insgesamt? "
+                                                "Der erste Aufruf %1 zählt mit."),
+                                     {t.call});
+            t.blanks = {{texts::say("Worksheet", "Anzahl der Aufrufe: "), e.calls(root).text()}};
             break;
         case SheetTask::Tree: {
-            t.question = "Ergänze den Aufrufbaum von " + t.call
-                         + ": Schreibe in jedes leere Kästchen den Aufruf und den Wert, den er zurückgibt.";
+            t.question = texts::fill(texts::say("Worksheet",
+                                                "Ergänze den Aufrufbaum von %1: Schreibe in jedes leere "
+                                                "Kästchen den Aufruf und den Wert, den er zurückgibt."),
+                                     {t.call});
             t.tree = boxes(e);
             // About a third of the calls below the first, at least two.
             std::vector<int> below1;
@@ -284,22 +292,26 @@ private:
             break;
         }
         case SheetTask::Definition:
-            t.question = "Der Baum zeigt jeden Aufruf von " + t.call
-                         + " mit dem Wert, den er zurückgibt. Schreibe eine Definition von " + m_source.name
-                         + ", die genau diese Aufrufe macht und diese Werte liefert.";
+            t.question = texts::fill(texts::say("Worksheet",
+                                                "Der Baum zeigt jeden Aufruf von %1 mit dem Wert, den er "
+                                                "zurückgibt. Schreibe eine Definition von %2, die genau "
+                                                "diese Aufrufe macht und diese Werte liefert."),
+                                     {t.call, m_source.name});
             t.tree = boxes(e);
             for (const std::string &line : m_source.definition)
                 t.blanks.push_back({"", line});
             break;
         case SheetTask::Wrap: {
             const Call c = firstWrappingCallOf(e);
-            t.question = m_source.name + " rechnet mit " + widthName(m_source.width) + ": Ein Wert über "
-                         + largest(m_source.width)
-                         + " läuft über und wird falsch. Welcher Aufruf gibt bei der Berechnung von " + t.call
-                         + " als erster einen übergelaufenen Wert zurück? Gib auch seinen richtigen Wert an.";
-            t.blanks = {{"Erster übergelaufener Aufruf: ", e.text(c)},
-                        {"Sein richtiger Wert: ", e.trueValue(c)},
-                        {"Er gibt stattdessen zurück: ", e.valueText(c).value_or("")}};
+            t.question = texts::fill(texts::say("Worksheet",
+                                                "%1 rechnet mit %2: Ein Wert über %3 läuft über und wird "
+                                                "falsch. Welcher Aufruf gibt bei der Berechnung von %4 "
+                                                "als erster einen übergelaufenen Wert zurück? Gib auch "
+                                                "seinen richtigen Wert an."),
+                                     {m_source.name, widthName(m_source.width), largest(m_source.width), t.call});
+            t.blanks = {{texts::say("Worksheet", "Erster übergelaufener Aufruf: "), e.text(c)},
+                        {texts::say("Worksheet", "Sein richtiger Wert: "), e.trueValue(c)},
+                        {texts::say("Worksheet", "Er gibt stattdessen zurück: "), e.valueText(c).value_or("")}};
             break;
         }
         }
@@ -321,15 +333,15 @@ const char *kindName(SheetTask::Kind kind)
 {
     switch (kind) {
     case SheetTask::Value:
-        return "Wert vorhersagen";
+        return texts::kept("Worksheet", TRANSLATABLE("Worksheet", "Wert vorhersagen"));
     case SheetTask::Tree:
-        return "Aufrufbaum ergänzen";
+        return texts::kept("Worksheet", TRANSLATABLE("Worksheet", "Aufrufbaum ergänzen"));
     case SheetTask::Count:
-        return "Aufrufe zählen";
+        return texts::kept("Worksheet", TRANSLATABLE("Worksheet", "Aufrufe zählen"));
     case SheetTask::Wrap:
-        return "Ersten Überlauf finden";
+        return texts::kept("Worksheet", TRANSLATABLE("Worksheet", "Ersten Überlauf finden"));
     case SheetTask::Definition:
-        return "Definition aus dem Baum finden";
+        return texts::kept("Worksheet", TRANSLATABLE("Worksheet", "Definition aus dem Baum finden"));
     }
     return "";
 }
@@ -356,7 +368,7 @@ SheetSource sheetSource(const Program &program, std::size_t index, Arithmetic ar
 {
     const Definition &d = program.definitions.at(index);
     SheetSource s;
-    s.title = "Eigene Definition: " + d.name;
+    s.title = texts::fill(texts::say("Worksheet", "Eigene Definition: %1"), {d.name});
     s.name = d.name;
     // Every definition, since one may call another.
     for (const Definition &each : program.definitions)
@@ -397,7 +409,8 @@ SheetSource sheetSource(const Program &program, std::size_t index, Arithmetic ar
 Worksheet makeWorksheet(const SheetSource &source, const SheetRequest &request)
 {
     Worksheet sheet;
-    sheet.title = request.title.empty() ? "Arbeitsblatt: " + source.title : request.title;
+    sheet.title = request.title.empty() ? texts::fill(texts::say("Worksheet", "Arbeitsblatt: %1"), {source.title})
+                                        : request.title;
     sheet.name = source.name;
     sheet.seed = request.seed;
 
@@ -435,11 +448,12 @@ Worksheet makeWorksheet(const SheetSource &source, const SheetRequest &request)
 
     const bool hidden = !sheet.tasks.empty() && sheet.tasks.front().kind == SheetTask::Definition;
     if (hidden)
-        sheet.note = "Die Definition von " + source.name + " findest du in Aufgabe 1 selbst heraus.";
+        sheet.note = texts::fill(
+            texts::say("Worksheet", "Die Definition von %1 findest du in Aufgabe 1 selbst heraus."), {source.name});
     else
         sheet.definition = source.definition;
     if (source.width != SheetWidth::Exact && !hidden)
-        sheet.note = source.name + " rechnet mit " + widthName(source.width) + ": ganze Zahlen von "
-                     + smallest(source.width) + " bis " + largest(source.width) + ".";
+        sheet.note = texts::fill(texts::say("Worksheet", "%1 rechnet mit %2: ganze Zahlen von %3 bis %4."),
+                                 {source.name, widthName(source.width), smallest(source.width), largest(source.width)});
     return sheet;
 }

@@ -3,15 +3,21 @@
 // engine over whole ranges, the examples against values computed here
 // independently, runs that never end or stop at a limit, what the window
 // will ask of a call (children in order, pending operations, the memoised
-// tree), and lesson files.
+// tree), and lesson files; and the sentences of all that in another language.
 
+#include "calls.h"
 #include "examples.h"
+#include "exact.h"
 #include "lesson.h"
+#include "predict.h"
+#include "recursions.h"
+#include "texts.h"
 #include "walk.h"
 
 #include <QTest>
 
 #include <functional>
+#include <map>
 #include <numeric>
 
 namespace {
@@ -125,6 +131,36 @@ const char *textOf(const QString &title)
 
 const char *ackermann = examples()[0].text;
 
+// A few sentences as a translator would give them, one reordered; the rest
+// stays German.
+std::string english(const char *context, const char *german)
+{
+    static const std::map<std::pair<std::string, std::string>, std::string> table{
+        {{"Walk", "%1 ruft %2 nicht auf, nur %3."}, "%1 calls only %3, not %2."},
+        {{"Walk", "%1 und %2"}, "%1 and %2"},
+        {{"Exact", "≈ %1 · 10^%2, %3 Stellen"}, "≈ %1 · 10^%2, %3 digits"},
+        {{"Recursions", "etwa %1 · 10^%2"}, "about %1 · 10^%2"},
+        {{"Calls", "Fibonacci-Zahlen: Fib(n)"}, "Fibonacci numbers: Fib(n)"},
+        {{"Calls", "NFR(n) = 1, falls n ≤ 1"}, "NFR(n) = 1, if n ≤ 1"},
+        {{"Examples", "Ackermann-Funktion"}, "Ackermann function"},
+        {{"Notation", "Zeile %1, Spalte %2: %3"}, "Line %1, column %2: %3"},
+        {{"Notation", "unbekannte Funktion „%1“"}, "unknown function “%1”"},
+        {{"Predict", "Richtig: %1 gibt %2 zurück."}, "Right: %1 returns %2."},
+        {{"Predict", "„%1“ ist keine ganze Zahl. %2"}, "“%1” is not a whole number. %2"},
+        {{"Predict", "Tippe den Wert ein, den %1 zurückgibt."}, "Type the value %1 returns."},
+    };
+    const auto it = table.find({context, german});
+    return it == table.end() ? std::string() : it->second;
+}
+
+// English while it lives, also where a check returns early.
+struct InEnglish {
+    InEnglish() { texts::setLanguage({english, ',', '.'}); }
+    ~InEnglish() { texts::setLanguage({}); }
+    InEnglish(const InEnglish &) = delete;
+    InEnglish &operator=(const InEnglish &) = delete;
+};
+
 } // namespace
 
 class TestSichtLang : public QObject
@@ -162,6 +198,7 @@ private slots:
     void lessonRoundTrip();
     void lessonFailures_data();
     void lessonFailures();
+    void inEnglish();
 };
 
 void TestSichtLang::valuesOfTexts_data()
@@ -958,6 +995,67 @@ void TestSichtLang::lessonFailures()
     QVERIFY(file.error);
     QVERIFY2(q(file.error->message).contains(message), file.error->message.c_str());
     QCOMPARE(q(file.lesson.definitions), shown);
+}
+
+void TestSichtLang::inEnglish()
+{
+    const Run fib5({Function::Fib, 5});
+    const auto wayError = [&](const char *way) {
+        std::string why;
+        fib5.parseWay(way, &why);
+        return why;
+    };
+    const auto verdict = [](const char *guess, std::int64_t value) { return judge(guess, "Fib(20)", value).text; };
+    struct Said {
+        const char *what;
+        std::function<std::string()> make;
+        const char *german, *english;
+    };
+    const std::vector<Said> all{
+        {"values filled in a new order", [&] { return wayError("Fib(5) → Fib(2)"); },
+         "Fib(5) ruft Fib(2) nicht auf, nur Fib(4) und Fib(3).", "Fib(5) calls only Fib(4) and Fib(3), not Fib(2)."},
+        {"grouped value",
+         [] {
+             const Run fib20({Function::Fib, 20});
+             return *fib20.valueText(fib20.root());
+         },
+         "6.765", "6,765"},
+        {"approximate value", [] { return approximateText(20.0915L); }, "≈ 1,2345 · 10^20, 21 Stellen",
+         "≈ 1.2345 · 10^20, 21 digits"},
+        {"the exponent's digits", [] { return approximateText(1e16L); }, "≈ 10^(1,0000 · 10^16)",
+         "≈ 10^(1.0000 · 10^16)"},
+        {"the dialogs' count of calls", [] { return fibCallsText(1000); }, "etwa 8,7 · 10^208", "about 8.7 · 10^208"},
+        {"a title in a table", [] { return std::string(info(Function::Fib).title); }, "Fibonacci-Zahlen: Fib(n)",
+         "Fibonacci numbers: Fib(n)"},
+        {"a line of a definition", [] { return definition(Function::NFR)[0].text; }, "NFR(n) = 1, falls n ≤ 1",
+         "NFR(n) = 1, if n ≤ 1"},
+        {"an example's title", [] { return std::string(::examples()[0].title); }, "Ackermann-Funktion",
+         "Ackermann function"},
+        {"an error in the notation", [] { return compute("f(n) = n", "g(1)").error; },
+         "Zeile 1, Spalte 1: unbekannte Funktion „g“", "Line 1, column 1: unknown function “g”"},
+        {"a sentence without English stays German", [] { return compute("f(n) = n", "f(1, 2)").error; },
+         "Zeile 1, Spalte 1: „f“ erwartet 1 Argument, nicht 2", "Line 1, column 1: „f“ erwartet 1 Argument, nicht 2"},
+        {"a guess grouped by blanks", [&] { return verdict("6 765", 6765); }, "Richtig: Fib(20) gibt 6.765 zurück.",
+         "Right: Fib(20) returns 6,765."},
+    };
+    const auto check = [&](bool inEnglish) {
+        for (const Said &s : all)
+            QVERIFY2(s.make() == (inEnglish ? s.english : s.german), s.what);
+    };
+    check(false);
+    {
+        const InEnglish english;
+        check(true);
+        // A guess is read with the separators it is shown with.
+        QCOMPARE(q(verdict("6,765", 6765)), QStringLiteral("Right: Fib(20) returns 6,765."));
+        QCOMPARE(q(verdict("-1,234,567", -1234567)), QStringLiteral("Right: Fib(20) returns -1,234,567."));
+        QCOMPARE(judge("6.765", "Fib(20)", 6765).kind, Verdict::NotANumber);
+        QCOMPARE(q(verdict("6.765", 6765)),
+                 QStringLiteral("“6.765” is not a whole number. Type the value Fib(20) returns."));
+    }
+    check(false);
+    QCOMPARE(judge("6.765", "Fib(20)", 6765).kind, Verdict::Right);
+    QCOMPARE(judge("6,765", "Fib(20)", 6765).kind, Verdict::NotANumber);
 }
 
 QTEST_APPLESS_MAIN(TestSichtLang)
