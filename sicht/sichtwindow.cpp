@@ -229,8 +229,8 @@ SichtWindow::SichtWindow(QWidget *parent)
         ui->cbBeispiel->addItem(e.six ? tr("%1 – zum Ändern").arg(QString::fromUtf8(e.title))
                                       : QString::fromUtf8(e.title));
     ui->cbBeispiel->setCurrentIndex(int(Function::Fib));
-    for (const auto a : {Arithmetic::Exact, Arithmetic::Bits32, Arithmetic::Bits64})
-        ui->cbRechnen->addItem(QString::fromUtf8(arithmeticName(a)));
+    // As arithmeticName writes them into lesson files, in the language in use.
+    ui->cbRechnen->addItems({tr("exakt"), tr("32 Bit"), tr("64 Bit")});
     // In the notation, which stays German.
     ui->editor->setPlaceholderText(QStringLiteral("fak(n) = 1            falls n = 0\n"
                                                   "       = n · fak(n − 1) sonst"));

@@ -280,6 +280,33 @@
     </message>
 </context>
 <context>
+    <name>CallCounts</name>
+    <message>
+        <source>%1 für %2</source>
+        <translation>%1 for %2</translation>
+    </message>
+    <message>
+        <source>Die Zahl der Aufrufe hängt nur vom Exponenten n ab, nicht von x.</source>
+        <translation>The number of calls depends only on the exponent n, not on x.</translation>
+    </message>
+    <message>
+        <source>Fib mit Gedächtnis</source>
+        <translation>Fib with memory</translation>
+    </message>
+    <message>
+        <source>Fib mit Akkumulator</source>
+        <translation>Fib with accumulator</translation>
+    </message>
+    <message>
+        <source>Fib mit Akkumulator: FibA(n, a, b) = b, falls n ≤ 2, sonst FibA(n − 1, b, a + b); Fib(n) = FibA(n, 1, 1).</source>
+        <translation>Fib with accumulator: FibA(n, a, b) = b, if n ≤ 2, otherwise FibA(n − 1, b, a + b); Fib(n) = FibA(n, 1, 1).</translation>
+    </message>
+    <message>
+        <source>ggT hat keine Rekursion in einer Größe n: die Zahl der Aufrufe hängt von m und n zugleich ab. Am meisten Aufrufe für ihre Größe brauchen benachbarte Fibonacci-Zahlen (Satz von Lamé); gezählt wird ggT(F(n + 1), F(n)), bis F(n + 1) nicht mehr in 32 Bit passt. Weil F(n) exponentiell wächst, wachsen die Aufrufe nur mit der Zahl der Stellen von m und n.</source>
+        <translation>ggT has no recursion in one size n: the number of calls depends on m and n together. Neighboring Fibonacci numbers need the most calls for their size (Lamé&apos;s theorem); ggT(F(n + 1), F(n)) is counted until F(n + 1) no longer fits in 32 bits. Because F(n) grows exponentially, the calls grow only with the number of digits of m and n.</translation>
+    </message>
+</context>
+<context>
     <name>CallTree</name>
     <message>
         <source>unendlich viele</source>
@@ -370,146 +397,6 @@ below</translation>
     <message>
         <source> [zusammengefaltet: %1]</source>
         <translation> [folded: %1]</translation>
-    </message>
-</context>
-<context>
-    <name>Export</name>
-    <message>
-        <source>Die Datei „%1“ lässt sich nicht schreiben: %2.</source>
-        <translation>The file “%1” cannot be written: %2.</translation>
-    </message>
-    <message>
-        <source>Gezeichnet mit torvex-sicht</source>
-        <translation>Drawn with torvex-sicht</translation>
-    </message>
-    <message>
-        <source>das Bild ist leer</source>
-        <translation>the picture is empty</translation>
-    </message>
-    <message>
-        <source>ein Bild lässt sich nicht als Text speichern</source>
-        <translation>a picture cannot be saved as text</translation>
-    </message>
-    <message>
-        <source>der Speicher reicht für das Bild nicht</source>
-        <translation>there is not enough memory for the picture</translation>
-    </message>
-    <message>
-        <source>das Bild lässt sich nicht erzeugen, es ist vielleicht zu groß</source>
-        <translation>the picture cannot be made, it may be too large</translation>
-    </message>
-</context>
-<context>
-    <name>Outline</name>
-    <message>
-        <source>Aufruf %1, Tiefe %2</source>
-        <translation>Call %1, depth %2</translation>
-    </message>
-    <message>
-        <source>, 1 Aufruf</source>
-        <translation>, 1 call</translation>
-    </message>
-    <message>
-        <source>, %1 Aufrufe</source>
-        <translation>, %1 calls</translation>
-    </message>
-    <message>
-        <source>, gibt %1 zurück</source>
-        <translation>, returns %1</translation>
-    </message>
-    <message>
-        <source>, Basisfall</source>
-        <translation>, base case</translation>
-    </message>
-    <message>
-        <source>, Überlauf: aus übergelaufenen Summen gebaut</source>
-        <translation>, overflow: built from overflowed sums</translation>
-    </message>
-    <message>
-        <source>, Überlauf: wahrer Wert %1</source>
-        <translation>, overflow: true value %1</translation>
-    </message>
-    <message>
-        <source>, mathematisch %1</source>
-        <translation>, mathematically %1</translation>
-    </message>
-    <message>
-        <source>, bricht ab mit der Meldung „%1“</source>
-        <translation>, stops with the message “%1”</translation>
-    </message>
-    <message>
-        <source>, läuft noch</source>
-        <translation>, still running</translation>
-    </message>
-    <message>
-        <source>, aktueller Aufruf</source>
-        <translation>, current call</translation>
-    </message>
-    <message>
-        <source>  ⚠ Überlauf</source>
-        <translation>  ⚠ overflow</translation>
-    </message>
-    <message>
-        <source>  (mathematisch %1)</source>
-        <translation>  (mathematically %1)</translation>
-    </message>
-    <message>
-        <source>  (Basisfall)</source>
-        <translation>  (base case)</translation>
-    </message>
-    <message>
-        <source>Aufrufe</source>
-        <translation>Calls</translation>
-    </message>
-</context>
-<context>
-    <name>PicturePane</name>
-    <message>
-        <source>Kein Bild: die Definitionen ziehen keine Scheiben und zeichnen nicht.</source>
-        <translation>No picture: the definitions move no discs and draw nothing.</translation>
-    </message>
-    <message>
-        <source>Züge: %1 von %2</source>
-        <translation>Moves: %1 of %2</translation>
-    </message>
-    <message>
-        <source>Schritte vor: %1 von %2</source>
-        <translation>Forward steps: %1 of %2</translation>
-    </message>
-    <message>
-        <source>Eine größere Scheibe liegt auf einer kleineren.</source>
-        <translation>A larger disc lies on a smaller one.</translation>
-    </message>
-    <message>
-        <source>Die Datei „%1“ hat keine der Endungen .png, .svg oder .pdf.</source>
-        <translation>The file “%1” does not end in .png, .svg or .pdf.</translation>
-    </message>
-</context>
-<context>
-    <name>CallCounts</name>
-    <message>
-        <source>%1 für %2</source>
-        <translation>%1 for %2</translation>
-    </message>
-    <message>
-        <source>Die Zahl der Aufrufe hängt nur vom Exponenten n ab, nicht von x.</source>
-        <translation>The number of calls depends only on the exponent n, not on x.</translation>
-    </message>
-    <message>
-        <source>Fib mit Gedächtnis</source>
-        <translation>Fib with memory</translation>
-    </message>
-    <message>
-        <source>Fib mit Akkumulator</source>
-        <translation>Fib with accumulator</translation>
-    </message>
-    <message>
-        <source>Fib mit Akkumulator: FibA(n, a, b) = b, falls n ≤ 2, sonst FibA(n − 1, b, a + b); Fib(n) = FibA(n, 1, 1).</source>
-        <translation>Fib with accumulator: FibA(n, a, b) = b, if n ≤ 2, otherwise FibA(n − 1, b, a + b); Fib(n) = FibA(n, 1, 1).</translation>
-    </message>
-    <message>
-        <source>ggT hat keine Rekursion in einer Größe n: die Zahl der Aufrufe hängt von m und n zugleich ab. Am meisten Aufrufe für ihre Größe brauchen benachbarte Fibonacci-Zahlen (Satz von Lamé); gezählt wird ggT(F(n + 1), F(n)), bis F(n + 1) nicht mehr in 32 Bit passt. Weil F(n) exponentiell wächst, wachsen die Aufrufe nur mit der Zahl der Stellen von m und n.</source>
-        <translation>ggT has no recursion in one size n: the number of calls depends on m and n together. Neighboring Fibonacci numbers need the most calls for their size (Lamé&apos;s theorem); ggT(F(n + 1), F(n)) is counted until F(n + 1) no longer fits in 32 bits. Because F(n) grows exponentially, the calls grow only with the number of digits of m and n.</translation>
     </message>
 </context>
 <context>
@@ -698,6 +585,33 @@ below</translation>
     <message>
         <source>Hilbert-Kurve</source>
         <translation>Hilbert curve</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Die Datei „%1“ lässt sich nicht schreiben: %2.</source>
+        <translation>The file “%1” cannot be written: %2.</translation>
+    </message>
+    <message>
+        <source>Gezeichnet mit torvex-sicht</source>
+        <translation>Drawn with torvex-sicht</translation>
+    </message>
+    <message>
+        <source>das Bild ist leer</source>
+        <translation>the picture is empty</translation>
+    </message>
+    <message>
+        <source>ein Bild lässt sich nicht als Text speichern</source>
+        <translation>a picture cannot be saved as text</translation>
+    </message>
+    <message>
+        <source>der Speicher reicht für das Bild nicht</source>
+        <translation>there is not enough memory for the picture</translation>
+    </message>
+    <message>
+        <source>das Bild lässt sich nicht erzeugen, es ist vielleicht zu groß</source>
+        <translation>the picture cannot be made, it may be too large</translation>
     </message>
 </context>
 <context>
@@ -990,6 +904,69 @@ below</translation>
     </message>
 </context>
 <context>
+    <name>Outline</name>
+    <message>
+        <source>Aufruf %1, Tiefe %2</source>
+        <translation>Call %1, depth %2</translation>
+    </message>
+    <message>
+        <source>, 1 Aufruf</source>
+        <translation>, 1 call</translation>
+    </message>
+    <message>
+        <source>, %1 Aufrufe</source>
+        <translation>, %1 calls</translation>
+    </message>
+    <message>
+        <source>, gibt %1 zurück</source>
+        <translation>, returns %1</translation>
+    </message>
+    <message>
+        <source>, Basisfall</source>
+        <translation>, base case</translation>
+    </message>
+    <message>
+        <source>, Überlauf: aus übergelaufenen Summen gebaut</source>
+        <translation>, overflow: built from overflowed sums</translation>
+    </message>
+    <message>
+        <source>, Überlauf: wahrer Wert %1</source>
+        <translation>, overflow: true value %1</translation>
+    </message>
+    <message>
+        <source>, mathematisch %1</source>
+        <translation>, mathematically %1</translation>
+    </message>
+    <message>
+        <source>, bricht ab mit der Meldung „%1“</source>
+        <translation>, stops with the message “%1”</translation>
+    </message>
+    <message>
+        <source>, läuft noch</source>
+        <translation>, still running</translation>
+    </message>
+    <message>
+        <source>, aktueller Aufruf</source>
+        <translation>, current call</translation>
+    </message>
+    <message>
+        <source>  ⚠ Überlauf</source>
+        <translation>  ⚠ overflow</translation>
+    </message>
+    <message>
+        <source>  (mathematisch %1)</source>
+        <translation>  (mathematically %1)</translation>
+    </message>
+    <message>
+        <source>  (Basisfall)</source>
+        <translation>  (base case)</translation>
+    </message>
+    <message>
+        <source>Aufrufe</source>
+        <translation>Calls</translation>
+    </message>
+</context>
+<context>
     <name>OwnCosts</name>
     <message>
         <source>jeder verschiedene Aufruf einmal gerechnet, jeder wiederholte einmal in der Tabelle nachgeschlagen</source>
@@ -1017,6 +994,29 @@ below</translation>
     <message>
         <source>Zu viele Scheiben für ein Bild (höchstens %1).</source>
         <translation>Too many discs for a picture (at most %1).</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePane</name>
+    <message>
+        <source>Kein Bild: die Definitionen ziehen keine Scheiben und zeichnen nicht.</source>
+        <translation>No picture: the definitions move no discs and draw nothing.</translation>
+    </message>
+    <message>
+        <source>Züge: %1 von %2</source>
+        <translation>Moves: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Schritte vor: %1 von %2</source>
+        <translation>Forward steps: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Eine größere Scheibe liegt auf einer kleineren.</source>
+        <translation>A larger disc lies on a smaller one.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ hat keine der Endungen .png, .svg oder .pdf.</source>
+        <translation>The file “%1” does not end in .png, .svg or .pdf.</translation>
     </message>
 </context>
 <context>
@@ -1721,48 +1721,17 @@ Table: </translation>
         <source>noch leer</source>
         <translation>still empty</translation>
     </message>
-</context>
-<context>
-    <name>WorksheetPdf</name>
     <message>
-        <source>Blatt Nr. %1, Lösung – Seite %2</source>
-        <translation>Sheet no. %1, solution – page %2</translation>
+        <source>exakt</source>
+        <translation>exact</translation>
     </message>
     <message>
-        <source>Blatt Nr. %1 – Seite %2</source>
-        <translation>Sheet no. %1 – page %2</translation>
+        <source>32 Bit</source>
+        <translation>32 bits</translation>
     </message>
     <message>
-        <source>%1 – Lösung</source>
-        <translation>%1 – Solution</translation>
-    </message>
-    <message>
-        <source>Die Antworten stehen in Blau.</source>
-        <translation>The answers are in blue.</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>Datum:</source>
-        <translation>Date:</translation>
-    </message>
-    <message>
-        <source>Die Definition von %1:</source>
-        <translation>The definition of %1:</translation>
-    </message>
-    <message>
-        <source>Aufgabe %1</source>
-        <translation>Task %1</translation>
-    </message>
-    <message>
-        <source>%1 Lösung.%2</source>
-        <translation>%1 solution.%2</translation>
-    </message>
-    <message>
-        <source>Die Datei „%1“ lässt sich nicht schreiben: das Blatt lässt sich nicht erzeugen.</source>
-        <translation>The file “%1” cannot be written: the sheet cannot be made.</translation>
+        <source>64 Bit</source>
+        <translation>64 bits</translation>
     </message>
 </context>
 <context>
@@ -1897,6 +1866,49 @@ Table: </translation>
     <message>
         <source>%1 rechnet mit %2: ganze Zahlen von %3 bis %4.</source>
         <translation>%1 computes with %2: whole numbers from %3 to %4.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPdf</name>
+    <message>
+        <source>Blatt Nr. %1, Lösung – Seite %2</source>
+        <translation>Sheet no. %1, solution – page %2</translation>
+    </message>
+    <message>
+        <source>Blatt Nr. %1 – Seite %2</source>
+        <translation>Sheet no. %1 – page %2</translation>
+    </message>
+    <message>
+        <source>%1 – Lösung</source>
+        <translation>%1 – Solution</translation>
+    </message>
+    <message>
+        <source>Die Antworten stehen in Blau.</source>
+        <translation>The answers are in blue.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Die Definition von %1:</source>
+        <translation>The definition of %1:</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1</source>
+        <translation>Task %1</translation>
+    </message>
+    <message>
+        <source>%1 Lösung.%2</source>
+        <translation>%1 solution.%2</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ lässt sich nicht schreiben: das Blatt lässt sich nicht erzeugen.</source>
+        <translation>The file “%1” cannot be written: the sheet cannot be made.</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,7 @@
 # Drives the call viewer in a real X server, as a person would: Fib chosen
 # from the list, 5 typed, every step taken by keyboard, then the value and
 # the number of calls read back through the clipboard; then a lesson file
-# opened by its path. A screenshot of the end stays beside the test's
+# opened by its path; then a run in English. A screenshot of the end stays beside the test's
 # output on failure.
 # Usage: e2e_sicht.sh PATH-TO-torvex-sicht
 set -euo pipefail
@@ -105,4 +105,20 @@ key alt+r
 key ctrl+c
 copied 9 || fail "ack(2, 3): expected the value 9, read '$result'"
 echo "lesson opened by its path: ack(2, 3) = 9 after 44 calls"
+close
+
+# Where the desktop asks for English, the viewer speaks it: its own keys,
+# and numbers grouped the English way.
+LANGUAGE=en start 'Torvex – Recursion made visible'
+key alt+e
+key Home
+key Down Down Down
+key alt+n
+key ctrl+a
+xdotool type --delay 50 20
+key Return
+key alt+a
+key ctrl+c
+copied "13,529 = 2·F(20) − 1" || fail "in English: expected 13,529 calls for Fib(20), read '$result'"
+echo "in English: Fib(20) makes 13,529 calls"
 close
