@@ -1413,7 +1413,7 @@ below</translation>
     </message>
     <message>
         <source>%1 – zum Ändern</source>
-        <translation>%1 – to change</translation>
+        <translation>%1 – editable</translation>
     </message>
     <message>
         <source>&amp;Datei</source>
@@ -1861,7 +1861,7 @@ Table: </translation>
     </message>
     <message>
         <source>Die Definition von %1 findest du in Aufgabe 1 selbst heraus.</source>
-        <translation>You find the definition of %1 yourself in task 1.</translation>
+        <translation>In task 1 you work out the definition of %1 yourself.</translation>
     </message>
     <message>
         <source>%1 rechnet mit %2: ganze Zahlen von %3 bis %4.</source>
