@@ -746,7 +746,8 @@ void SichtWindow::lessonEdited()
 {
     const QString name = m_file.isEmpty() ? tr("Unbenannt") : QFileInfo(m_file).fileName();
     setWindowTitle(six() ? programTitle() : tr("%1[*] – %2").arg(name, programTitle()));
-    setWindowModified(m_saved ? currentLesson() != *m_saved : !ui->editor->document()->isEmpty());
+    // Only a title naming the lesson has the mark to show it.
+    setWindowModified(!six() && (m_saved ? currentLesson() != *m_saved : !ui->editor->document()->isEmpty()));
 }
 
 bool SichtWindow::mayDropLesson()

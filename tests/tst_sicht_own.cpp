@@ -307,6 +307,15 @@ void TestSichtOwn::lessonOpenedEditedAndSaved()
     QTest::mouseClick(v.find<QPushButton>("bAnzeigen"), Qt::LeftButton);
     QTRY_VERIFY(!v.window.computing());
     QVERIFY(v.window.isWindowModified());
+    // One of the six shows the program's title alone, without the mark;
+    // back at the lesson, its changes are marked again.
+    auto *examples = v.find<QComboBox>("cbBeispiel");
+    const int own = examples->currentIndex();
+    examples->setCurrentIndex(int(Function::Fib));
+    QCOMPARE(v.window.windowTitle(), "Torvex – Rekursion sichtbar");
+    QVERIFY(!v.window.isWindowModified());
+    examples->setCurrentIndex(own);
+    QVERIFY(v.window.isWindowModified());
     v.action(QStringLiteral("&Speichern"))->trigger();
     QVERIFY(!v.window.isWindowModified());
     QCOMPARE(bytesOf(file), "# Ackermann\n" + ackermann.toUtf8()
