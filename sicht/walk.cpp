@@ -145,6 +145,16 @@ bool Walk::moveToStep(std::uint64_t step)
         toStart();
         return true;
     }
+    // A step beside the one shown is one step, not a search from the top:
+    // the memoised run beside a million-deep chain follows each step.
+    if (const auto here = position().small()) {
+        if (step == *here)
+            return true;
+        if (step == *here + 1)
+            return forward();
+        if (step + 1 == *here)
+            return back();
+    }
     // Down from the first call into the subtree whose steps hold it; along
     // first calls by halving, since their step ranges nest.
     Path path;

@@ -839,6 +839,15 @@ void TestSichtLang::walkedLikeTheSix()
     QCOMPARE(stepShown(w), expected[6]);
     QCOMPARE(w.callsSoFar(), Count(5));
     QCOMPARE(w.deepestSoFar(), 4u);
+    // To the step beside, on and back, as the memoised run follows a step.
+    for (qsizetype step = 1; step < expected.size(); ++step) {
+        QVERIFY(w.moveToStep(std::uint64_t(step)));
+        QVERIFY(w.moveToStep(std::uint64_t(step + 1)));
+        QCOMPARE(stepShown(w), expected[step]);
+        QVERIFY(w.moveToStep(std::uint64_t(step)));
+        QCOMPARE(stepShown(w), expected[step - 1]);
+        QCOMPARE(w.position(), Count(std::uint64_t(step)));
+    }
 }
 
 // A failing call ends the walk where it stands: it and its callers never
