@@ -64,7 +64,7 @@ void ArbeitsblattDialog::rollClick()
 void ArbeitsblattDialog::browseClick()
 {
     const QString name =
-        askSaveName(this, tr("Arbeitsblatt speichern"), ui->eDatei->text(), tr("PDF-Dokument, A4 (*.pdf)"));
+        askSaveName(this, tr("Arbeitsblatt speichern"), ui->eDatei->text(), pictureFilter(ExportFormat::Pdf));
     if (!name.isEmpty())
         ui->eDatei->setText(name);
 }

@@ -4,7 +4,6 @@
 
 #include "application.h"
 #include "export.h"
-#include "texts.h"
 
 #include <QChart>
 #include <QLineSeries>
@@ -34,10 +33,7 @@ QString groupedDigits(const Count &c)
 {
     if (!c.isExact())
         return qs(c.text());
-    QString s = digits(c);
-    for (qsizetype at = s.size() - 3; at > 0; at -= 3)
-        s.insert(at, QChar::fromLatin1(texts::language().groupSeparator));
-    return s;
+    return qs(groupDigits(c.exact().get_str()));
 }
 
 QString csvField(const QString &text)
@@ -284,7 +280,7 @@ QString AufwandWindow::saveTableTo(const QString &fileName) const
 void AufwandWindow::chartClick()
 {
     const QString name = askSaveName(this, tr("Diagramm speichern"), tr("aufwand.png"),
-                                     tr("PNG-Bild (*.png)") + ";;" + tr("SVG-Grafik (*.svg)"));
+                                     pictureFilter(ExportFormat::Png) + ";;" + pictureFilter(ExportFormat::Svg));
     if (!name.isEmpty())
         saveShowingFailure(this, [this, &name] { return saveChartTo(name); });
 }

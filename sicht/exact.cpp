@@ -32,8 +32,6 @@ long double logSum(long double a, long double b)
 
 } // namespace
 
-namespace {
-
 std::string groupDigits(const std::string &digits)
 {
     std::string out;
@@ -44,8 +42,6 @@ std::string groupDigits(const std::string &digits)
     }
     return out;
 }
-
-} // namespace
 
 Count::Count(std::uint64_t n)
     : m_exact(static_cast<unsigned long>(n))

@@ -49,8 +49,10 @@ private:
     long double m_log10 = 0;
 };
 
-// "1.234.567", as German text groups digits.
+// "1.234.567", grouped as the language in use writes numbers ("1,234,567").
 std::string grouped(std::uint64_t n);
+// Digits without a sign, grouped the same way: "1346268" as "1.346.268".
+std::string groupDigits(const std::string &digits);
 // A value with its sign: "-1.323.752.223".
 std::string groupedValue(std::int64_t v);
 

@@ -169,6 +169,20 @@ std::optional<ExportFormat> formatOf(const QString &fileName)
     return std::nullopt;
 }
 
+QString pictureFilter(ExportFormat format)
+{
+    switch (format) {
+    case ExportFormat::Png:
+        return QCoreApplication::translate("Export", "PNG-Bild (*.png)");
+    case ExportFormat::Svg:
+        return QCoreApplication::translate("Export", "SVG-Grafik (*.svg)");
+    case ExportFormat::Pdf:
+    case ExportFormat::Text:
+        break;
+    }
+    return QCoreApplication::translate("Export", "PDF-Dokument, A4 (*.pdf)");
+}
+
 QString exportPicture(const Painting &paint, QSizeF size, ExportFormat format, const QString &fileName,
                       const QString &title)
 {

@@ -41,6 +41,9 @@ QString saveWhole(const QByteArray &data, const QString &fileName);
 // UTF-8, each line ended by "\n". Same messages as exportPicture.
 QString exportText(const QStringList &lines, const QString &fileName);
 
+// A file dialog's filter for a picture format: "PNG-Bild (*.png)".
+QString pictureFilter(ExportFormat format);
+
 // Asks where to save, offering `filters` ("PNG-Bild (*.png);;…", the first
 // one chosen at first). A name without a suffix that one of the filters
 // offers takes that of the filter chosen, told in `filter`. Empty where the

@@ -990,8 +990,7 @@ void Interpreter::Impl::run(const CallRequest &request)
             return;
         }
         std::string message
-            = texts::fill(texts::say("Interpreter", "Zeile %1, Spalte %2: %3 in %4"),
-                          {std::to_string(e.errorAt->line), std::to_string(e.errorAt->column), e.error, callText(top)});
+            = where(*e.errorAt, texts::fill(texts::say("Interpreter", "%1 in %2"), {e.error, callText(top)}));
         return stop(e.limit ? Outcome::Stopped : Outcome::Failed, std::move(message), e.errorAt);
     }
     outcome = {};

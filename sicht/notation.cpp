@@ -796,13 +796,6 @@ std::optional<std::size_t> tooDeep(std::string_view text)
     return std::nullopt;
 }
 
-// "Zeile 2, Spalte 5: …"
-std::string where(const TextPosition &p, const std::string &message)
-{
-    return texts::fill(texts::say("Notation", "Zeile %1, Spalte %2: %3"),
-                       {std::to_string(p.line), std::to_string(p.column), message});
-}
-
 std::string found(std::string_view text, std::size_t byte)
 {
     if (byte >= text.size())
@@ -862,6 +855,12 @@ bool read(std::string_view text, State &state, TextError *error, const char *sou
 }
 
 } // namespace
+
+std::string where(const TextPosition &p, const std::string &message)
+{
+    return texts::fill(texts::say("Notation", "Zeile %1, Spalte %2: %3"),
+                       {std::to_string(p.line), std::to_string(p.column), message});
+}
 
 std::optional<std::size_t> Program::find(std::string_view name) const
 {

@@ -55,6 +55,9 @@ struct TextError {
     TextPosition position;
 };
 
+// A message at its place in the text: "Zeile 3, Spalte 12: „)“ erwartet".
+std::string where(const TextPosition &p, const std::string &message);
+
 enum class Operator : std::uint8_t {
     Add, Subtract, Multiply, Div, Mod, Power,
     Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual,

@@ -1101,14 +1101,14 @@ QString SichtWindow::saveTo(const QString &fileName) const
 void SichtWindow::saveClick()
 {
     stop();
-    const QStringList tree{tr("PNG-Bild (*.png)"), tr("SVG-Grafik (*.svg)"), tr("PDF-Dokument, A4 (*.pdf)"),
-                           tr("Sichtbare Aufrufe als Text (*.txt)")};
-    // The towers or the drawing as far as the step has come, beside the tree.
-    QStringList picture;
-    if (m_picture)
-        picture = {tr("Bild der Türme oder Zeichnung: PNG-Bild (*.png)"),
-                   tr("Bild der Türme oder Zeichnung: SVG-Grafik (*.svg)"),
-                   tr("Bild der Türme oder Zeichnung: PDF-Dokument, A4 (*.pdf)")};
+    QStringList tree, picture;
+    for (const auto format : {ExportFormat::Png, ExportFormat::Svg, ExportFormat::Pdf}) {
+        tree << pictureFilter(format);
+        // The towers or the drawing as far as the step has come, beside the tree.
+        if (m_picture)
+            picture << tr("Bild der Türme oder Zeichnung: %1").arg(pictureFilter(format));
+    }
+    tree << tr("Sichtbare Aufrufe als Text (*.txt)");
     QString chosen;
     const QString name = askSaveName(this, tr("Ansicht speichern"), tr("aufrufe.png"),
                                      (tree + picture).join(QStringLiteral(";;")), &chosen);

@@ -132,10 +132,6 @@
         <translation>Save worksheet</translation>
     </message>
     <message>
-        <source>PDF-Dokument, A4 (*.pdf)</source>
-        <translation>PDF document, A4 (*.pdf)</translation>
-    </message>
-    <message>
         <source>Die Lösung: %1</source>
         <translation>The solution: %1</translation>
     </message>
@@ -257,14 +253,6 @@
     <message>
         <source>aufwand.png</source>
         <translation>cost.png</translation>
-    </message>
-    <message>
-        <source>PNG-Bild (*.png)</source>
-        <translation>PNG image (*.png)</translation>
-    </message>
-    <message>
-        <source>SVG-Grafik (*.svg)</source>
-        <translation>SVG graphic (*.svg)</translation>
     </message>
     <message>
         <source>Tabelle speichern</source>
@@ -613,6 +601,18 @@ below</translation>
         <source>das Bild lässt sich nicht erzeugen, es ist vielleicht zu groß</source>
         <translation>the picture cannot be made, it may be too large</translation>
     </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Grafik (*.svg)</source>
+        <translation>SVG graphic (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument, A4 (*.pdf)</source>
+        <translation>PDF document, A4 (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Interpreter</name>
@@ -725,8 +725,8 @@ below</translation>
         <translation>Never ends: %1 – the same call repeats without end</translation>
     </message>
     <message>
-        <source>Zeile %1, Spalte %2: %3 in %4</source>
-        <translation>Line %1, column %2: %3 in %4</translation>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
     </message>
 </context>
 <context>
@@ -1552,32 +1552,8 @@ below</translation>
         <translation>%1 – step %2 of %3</translation>
     </message>
     <message>
-        <source>PNG-Bild (*.png)</source>
-        <translation>PNG image (*.png)</translation>
-    </message>
-    <message>
-        <source>SVG-Grafik (*.svg)</source>
-        <translation>SVG graphic (*.svg)</translation>
-    </message>
-    <message>
-        <source>PDF-Dokument, A4 (*.pdf)</source>
-        <translation>PDF document, A4 (*.pdf)</translation>
-    </message>
-    <message>
         <source>Sichtbare Aufrufe als Text (*.txt)</source>
         <translation>Visible calls as text (*.txt)</translation>
-    </message>
-    <message>
-        <source>Bild der Türme oder Zeichnung: PNG-Bild (*.png)</source>
-        <translation>Picture of the towers or drawing: PNG image (*.png)</translation>
-    </message>
-    <message>
-        <source>Bild der Türme oder Zeichnung: SVG-Grafik (*.svg)</source>
-        <translation>Picture of the towers or drawing: SVG graphic (*.svg)</translation>
-    </message>
-    <message>
-        <source>Bild der Türme oder Zeichnung: PDF-Dokument, A4 (*.pdf)</source>
-        <translation>Picture of the towers or drawing: PDF document, A4 (*.pdf)</translation>
     </message>
     <message>
         <source>Ansicht speichern</source>
@@ -1733,6 +1709,10 @@ Table: </translation>
         <source>64 Bit</source>
         <translation>64 bits</translation>
     </message>
+    <message>
+        <source>Bild der Türme oder Zeichnung: %1</source>
+        <translation>Picture of the towers or drawing: %1</translation>
+    </message>
 </context>
 <context>
     <name>Walk</name>
@@ -1830,26 +1810,6 @@ Table: </translation>
     <message>
         <source>Er gibt stattdessen zurück: </source>
         <translation>It returns instead: </translation>
-    </message>
-    <message>
-        <source>Wert vorhersagen</source>
-        <translation>Predict the value</translation>
-    </message>
-    <message>
-        <source>Aufrufbaum ergänzen</source>
-        <translation>Complete the call tree</translation>
-    </message>
-    <message>
-        <source>Aufrufe zählen</source>
-        <translation>Count the calls</translation>
-    </message>
-    <message>
-        <source>Ersten Überlauf finden</source>
-        <translation>Find the first overflow</translation>
-    </message>
-    <message>
-        <source>Definition aus dem Baum finden</source>
-        <translation>Find the definition from the tree</translation>
     </message>
     <message>
         <source>Eigene Definition: %1</source>

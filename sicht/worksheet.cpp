@@ -333,15 +333,15 @@ const char *kindName(SheetTask::Kind kind)
 {
     switch (kind) {
     case SheetTask::Value:
-        return texts::kept("Worksheet", TRANSLATABLE("Worksheet", "Wert vorhersagen"));
+        return "Wert vorhersagen";
     case SheetTask::Tree:
-        return texts::kept("Worksheet", TRANSLATABLE("Worksheet", "Aufrufbaum ergänzen"));
+        return "Aufrufbaum ergänzen";
     case SheetTask::Count:
-        return texts::kept("Worksheet", TRANSLATABLE("Worksheet", "Aufrufe zählen"));
+        return "Aufrufe zählen";
     case SheetTask::Wrap:
-        return texts::kept("Worksheet", TRANSLATABLE("Worksheet", "Ersten Überlauf finden"));
+        return "Ersten Überlauf finden";
     case SheetTask::Definition:
-        return texts::kept("Worksheet", TRANSLATABLE("Worksheet", "Definition aus dem Baum finden"));
+        return "Definition aus dem Baum finden";
     }
     return "";
 }

@@ -23,6 +23,13 @@ QString qs(const std::string &s)
     return QString::fromStdString(s);
 }
 
+// The heading, and the document's title: the solution says so.
+QString titleOf(const Worksheet &sheet, bool solution)
+{
+    return solution ? QCoreApplication::translate("WorksheetPdf", "%1 – Lösung").arg(qs(sheet.title))
+                    : qs(sheet.title);
+}
+
 // Lays the sheet out from top to bottom, page after page, in millimetres of
 // the printable area; each block goes to the next page where it does not fit.
 class Sheet
@@ -107,10 +114,8 @@ private:
     void head()
     {
         const QFont title = font(17, true);
-        const QString heading = m_solution
-                                    ? QCoreApplication::translate("WorksheetPdf", "%1 – Lösung").arg(qs(m_sheet.title))
-                                    : qs(m_sheet.title);
-        text(QRectF(0, 0, m_width, lineHeight(title)), fitted(title, heading, m_width), title, colours::ink);
+        text(QRectF(0, 0, m_width, lineHeight(title)), fitted(title, titleOf(m_sheet, m_solution), m_width), title,
+             colours::ink);
         m_y += lineHeight(title) + 3;
 
         const QFont f = font(11);
@@ -315,9 +320,7 @@ QByteArray worksheetPdf(const Worksheet &sheet, bool solution)
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    const QString title =
-        solution ? QCoreApplication::translate("WorksheetPdf", "%1 – Lösung").arg(qs(sheet.title)) : qs(sheet.title);
-    writer.setTitle(title);
+    writer.setTitle(titleOf(sheet, solution));
     writer.setCreator(QStringLiteral("torvex-sicht"));
     writer.setResolution(300);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 15, 18, 12),
