@@ -30,9 +30,12 @@ start_x() {
     *) "$wm" >/dev/null 2>&1 & ;;
     esac
     pids+=($!)
-    # Ready once it has announced itself on the root window.
+    # Ready once it has announced itself on the root window, and that it
+    # activates windows: kwin names itself a moment before it lists what it
+    # supports, and xdotool refuses to activate a window until then.
     for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+            xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break
         sleep 0.1
     done
     sleep 0.5
