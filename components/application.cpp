@@ -1,8 +1,8 @@
 #include "application.h"
 
 #include "failure.h"
+#include "focus.h"
 #include "fonts.h"
-#include "form.h"
 #include "messagebox.h"
 #include "windowing.h"
 #include "x11.h"

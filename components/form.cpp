@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QLabel>
-#include <QLineEdit>
 
 #include <utility>
 
@@ -16,32 +15,6 @@ constexpr Qt::WindowFlags frameHints = Qt::WindowTitleHint | Qt::WindowSystemMen
     | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
 
 } // namespace
-
-void giveFocus(QWidget *control)
-{
-    control->setFocus(Qt::OtherFocusReason);
-    // The focus event may come later, when the window manager activates the
-    // window; select now so the field is ready whenever it arrives.
-    if (auto *edit = qobject_cast<QLineEdit *>(control))
-        edit->selectAll();
-}
-
-QWidget *firstInTabOrder(const QWidget *window)
-{
-    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window))
-            return w;
-    }
-    return nullptr;
-}
-
-void restoreFocus(QWidget *control)
-{
-    if (!control)
-        return;
-    control->activateWindow();
-    control->setFocus(Qt::ActiveWindowFocusReason);
-}
 
 void fitLabelsToText(QWidget *window)
 {

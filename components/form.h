@@ -3,6 +3,8 @@
 // Window frames: the program's dialogs and its main window, both made from
 // a layout description, and the modal showing of a dialog.
 
+#include "focus.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <QWidget>
@@ -12,15 +14,6 @@
 class QEventLoop;
 
 enum ModalResult { mrNone = 0, mrCancel = 2, mrClose = 11 };
-
-// The first control of a window's tab order that can take the focus.
-QWidget *firstInTabOrder(const QWidget *window);
-
-// Gives a control the focus as the program does: an edit field selects its text.
-void giveFocus(QWidget *control);
-
-// Gives the focus back to where it was before a box or dialog took it.
-void restoreFocus(QWidget *control);
 
 // Sizes a dialog's labels to their texts; a label that wraps keeps its size.
 void fitLabelsToText(QWidget *window);

@@ -1,6 +1,6 @@
 #include "messagebox.h"
 
-#include "form.h"
+#include "focus.h"
 #include "windowing.h"
 
 #include <QApplication>
