@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QWidget>
 
 namespace {
 
