@@ -4,6 +4,7 @@
 #include "focus.h"
 #include "fonts.h"
 #include "messagebox.h"
+#include "session.h"
 #include "windowing.h"
 #include "x11.h"
 
@@ -13,8 +14,9 @@
 
 namespace {
 
-int &withPlatformChosen(int &argc)
+int &withPlatformChosen(int &argc, char **argv)
 {
+    watchPlatformStart(argc > 0 ? argv[0] : nullptr);
     choosePlatform();
     return argc;
 }
@@ -22,8 +24,9 @@ int &withPlatformChosen(int &argc)
 } // namespace
 
 Application::Application(int &argc, char **argv)
-    : QApplication(withPlatformChosen(argc), argv)
+    : QApplication(withPlatformChosen(argc, argv), argv)
 {
+    platformStarted();
     setWindowIcon(QIcon(QStringLiteral(":/MAINICON.png")));
     // The windows' texts are laid out for a 12-pixel Arial; Liberation Sans
     // stands in for it with the same metrics.

@@ -18,9 +18,10 @@ void choosePlatform()
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return; // the user's choice; -platform on the command line wins anyway
     // Native Wayland lets no program place its windows. Wayland stays the
-    // fallback where the X server cannot be reached.
+    // fallback where the X server cannot be reached, in a session that names
+    // one: without it the attempt only adds Wayland's own complaint.
     if (!qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb" : "xcb;wayland");
 }
 
 QPoint fittedPosition(const QRect &frame, const QRect &area)
