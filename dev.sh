@@ -5,7 +5,8 @@
 #   bash dev.sh test   build and run every test, plainly and under sanitizers,
 #                      then check the Debian package with lintian
 #   bash dev.sh fuzz   fuzz the integer text conversion and own definitions for longer (seconds: 600 each)
-#   bash dev.sh bench  build optimised and run the benchmarks, the viewer's start-up among them
+#   bash dev.sh bench [PART...]  build optimised and run the benchmarks (recursion,
+#                      sicht, sichtlang, startup: the viewer's beside Torvex's), all unless named
 #   bash dev.sh startup  build optimised, measure start-up time and memory [RUNS]
 #   bash dev.sh deb    build the Debian package build/release/torvex_*.deb
 # Each installs the Debian packages it needs when they are missing.
@@ -26,7 +27,16 @@ need() {
     done
     ((${#missing[@]})) || return 0
     local sudo=
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "These packages are missing: ${missing[*]}" >&2
+            echo "There is no sudo here: as root, run" >&2
+            echo "    apt-get install --no-install-recommends ${missing[*]}" >&2
+            echo "then run this command again as yourself." >&2
+            exit 1
+        fi
+        sudo=sudo
+    fi
     echo "Installing: ${missing[*]}"
     $sudo apt-get update -qq
     # Only what is named: recommended packages would double the download.
@@ -97,15 +107,31 @@ fuzz)
     (cd build/test && ctest --output-on-failure -R 'fuzz_')
     ;;
 bench)
+    # bash dev.sh bench [PART...]: recursion, sicht, sichtlang, startup; all unless named.
+    shift
+    parts=("$@")
+    ((${#parts[@]})) || parts=(recursion sicht sichtlang startup)
+    targets=()
+    for part in "${parts[@]}"; do
+        case $part in
+        recursion | sicht | sichtlang) targets+=("bench_$part") ;;
+        startup) targets+=(torvex-sicht pTorvex) ;;
+        *) echo "bench: no part $part (recursion, sicht, sichtlang, startup)" >&2; exit 2 ;;
+        esac
+    done
     need "${build_packages[@]}" xvfb xdotool openbox x11-utils libx11-dev libxtst-dev libxdamage-dev valgrind python3
     cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build build/bench --parallel 2 --target bench_recursion bench_sicht bench_sichtlang torvex-sicht pTorvex
-    build/bench/tests/bench_recursion
-    build/bench/tests/bench_sicht
-    # Own definitions, python3 making the calls beside.
-    build/bench/tests/bench_sichtlang
-    # The viewer's start-up beside Torvex's own.
-    bash tests/bench_startup.sh --viewer build/bench/sicht/torvex-sicht build/bench/app/pTorvex 5
+    cmake --build build/bench --parallel 2 --target "${targets[@]}"
+    for part in "${parts[@]}"; do
+        case $part in
+        # The viewer's largest trees, playing for 20 s unless told otherwise.
+        sicht) TORVEX_BENCH_PLAY_SECONDS=${TORVEX_BENCH_PLAY_SECONDS:-20} build/bench/tests/bench_sicht ;;
+        # Own definitions, python3 making the calls beside.
+        sichtlang | recursion) "build/bench/tests/bench_$part" ;;
+        # The viewer's start-up beside Torvex's own.
+        startup) bash tests/bench_startup.sh --viewer build/bench/sicht/torvex-sicht build/bench/app/pTorvex 5 ;;
+        esac
+    done
     ;;
 startup)
     need "${build_packages[@]}" xvfb xdotool openbox x11-utils libx11-dev libxtst-dev libxdamage-dev valgrind
