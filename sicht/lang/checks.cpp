@@ -1,0 +1,113 @@
+// The checks once a text is read, on the whole tree: a name is only known
+// when every definition has been read.
+
+#include "checks.h"
+
+#include "texts.h"
+
+#include <algorithm>
+#include <map>
+
+namespace reading {
+
+// ---- Checks after reading --------------------------------------------------
+
+std::string arguments(std::size_t n)
+{
+    return n == 1 ? texts::say("Notation", "1 Argument")
+                  : texts::fill(texts::say("Notation", "%1 Argumente"), {std::to_string(n)});
+}
+
+namespace {
+
+void resolve(Expression &e, const Program &program, const Definition &d, Program::Picture *kind)
+{
+    using K = Expression::Kind;
+    switch (e.kind) {
+    case K::Parameter: {
+        const auto it = std::find(d.parameters.begin(), d.parameters.end(), e.name);
+        if (it == d.parameters.end()) {
+            if (program.find(e.name))
+                throw Problem{texts::fill(texts::say("Notation", "„%1“ ist eine Funktion: Aufruf mit %1(…)"), {e.name}),
+                              e.position.byte};
+            throw Problem{texts::fill(texts::say("Notation", "unbekannter Name „%1“"), {e.name}), e.position.byte};
+        }
+        e.index = std::size_t(it - d.parameters.begin());
+        break;
+    }
+    case K::Call: {
+        const auto f = program.find(e.name);
+        if (!f)
+            throw Problem{texts::fill(texts::say("Notation", "unbekannte Funktion „%1“"), {e.name}), e.position.byte};
+        const std::size_t want = program.definitions[*f].parameters.size();
+        if (e.operands.size() != want)
+            throw Problem{texts::fill(texts::say("Notation", "„%1“ erwartet %2, nicht %3"),
+                                      {e.name, arguments(want), std::to_string(e.operands.size())}),
+                          e.position.byte};
+        e.index = *f;
+        break;
+    }
+    case K::Abs:
+        if (e.operands.size() != 1)
+            throw Problem{texts::say("Notation", "„abs“ erwartet 1 Argument"), e.position.byte};
+        break;
+    case K::Min:
+    case K::Max:
+        if (e.operands.size() < 2)
+            throw Problem{texts::fill(texts::say("Notation", "„%1“ erwartet mindestens 2 Argumente"), {e.name}),
+                          e.position.byte};
+        break;
+    case K::Action: {
+        const std::size_t want = e.command == Command::Move ? 2 : e.command == Command::PenUp || e.command == Command::PenDown ? 0 : 1;
+        if (e.operands.size() != want)
+            throw Problem{texts::fill(e.command == Command::Move
+                                          ? texts::say("Notation", "„%1“ erwartet %2 (von, nach), nicht %3")
+                                          : e.command == Command::Forward
+                                          ? texts::say("Notation", "„%1“ erwartet %2 (Länge), nicht %3")
+                                          : texts::say("Notation", "„%1“ erwartet %2 (Winkel), nicht %3"),
+                                      {e.name, arguments(want), std::to_string(e.operands.size())}),
+                          e.position.byte};
+        const auto picture = e.command == Command::Move ? Program::Picture::Towers : Program::Picture::Turtle;
+        if (*kind != Program::Picture::None && *kind != picture)
+            throw Problem{
+                texts::say(
+                    "Notation",
+                    "Ein Text zieht entweder Scheiben (ziehe) oder zeichnet (vor, drehe, hebe, senke), nicht beides"),
+                e.position.byte};
+        *kind = picture;
+        break;
+    }
+    default:
+        break;
+    }
+    for (Expression &operand : e.operands)
+        resolve(operand, program, d, kind);
+}
+
+} // namespace
+
+void check(Program &program)
+{
+    if (program.definitions.empty())
+        throw Problem{
+            texts::say("Notation", "Keine Definition: schreiben Sie etwa „f(n) = 1 falls n = 0; n · f(n − 1) sonst“"),
+            0};
+    std::map<std::string, const Definition *> seen;
+    for (const Definition &d : program.definitions) {
+        const auto [it, fresh] = seen.emplace(d.name, &d);
+        if (!fresh)
+            throw Problem{texts::fill(texts::say("Notation", "„%1“ ist schon in Zeile %2 definiert"),
+                                      {d.name, std::to_string(it->second->position.line)}),
+                          d.position.byte};
+    }
+    Program::Picture kind = Program::Picture::None;
+    for (Definition &d : program.definitions)
+        for (Case &c : d.cases) {
+            resolve(c.value, program, d, &kind);
+            if (c.condition)
+                resolve(*c.condition, program, d, &kind);
+        }
+    program.picture = kind;
+}
+
+} // namespace reading

@@ -1,0 +1,26 @@
+#pragma once
+
+// How reading reports a mistake, and the checks it makes once the tree is
+// built; shared by the actions and the checks, not seen outside the library.
+
+#include "notation.h"
+
+#include <cstddef>
+#include <string>
+
+namespace reading {
+
+// A mistake found while reading, at a byte offset of the text.
+struct Problem {
+    std::string message;
+    std::size_t byte;
+};
+
+// "1 Argument", "3 Argumente".
+std::string arguments(std::size_t n);
+// At least one definition, each name defined once, every name known, every
+// call with as many arguments as its definition has parameters, towers or
+// drawing but not both; a Problem where not.
+void check(Program &program);
+
+} // namespace reading
