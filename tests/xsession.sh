@@ -20,13 +20,23 @@ start_x() {
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
     [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; return 1; }
     export DISPLAY=":$(head -n1 "$work/display")"
+    # The desktops' own window managers want a session bus for their
+    # settings: one of this session's, ended with it. (dbus-run-session,
+    # killed, leaves its bus running.)
+    local bus=()
+    case $wm in
+    mutter | kwin_x11 | xfwm4)
+        dbus-daemon --session --fork --print-address=4 --print-pid=5 4>"$work/bus" 5>"$work/bus-pid"
+        pids+=("$(cat "$work/bus-pid")")
+        bus=(env DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$work/bus")")
+        ;;
+    esac
     # A window manager gives frames, activation and keyboard focus as on a desktop.
     case $wm in
     openbox) openbox --sm-disable >/dev/null 2>&1 & ;;
-    # The desktops' own window managers want a session bus for their settings.
-    mutter) dbus-run-session mutter --x11 --replace >/dev/null 2>&1 & ;;
-    kwin_x11) dbus-run-session kwin_x11 --replace >/dev/null 2>&1 & ;;
-    xfwm4) dbus-run-session xfwm4 --compositor=off >/dev/null 2>&1 & ;;
+    mutter) "${bus[@]}" mutter --x11 --replace >/dev/null 2>&1 & ;;
+    kwin_x11) "${bus[@]}" kwin_x11 --replace >/dev/null 2>&1 & ;;
+    xfwm4) "${bus[@]}" xfwm4 --compositor=off >/dev/null 2>&1 & ;;
     *) "$wm" >/dev/null 2>&1 & ;;
     esac
     pids+=($!)
