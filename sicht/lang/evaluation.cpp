@@ -1,0 +1,530 @@
+#include "evaluation.h"
+
+#include "texts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace interp {
+
+Step Eval::fail(std::string message, const TextPosition &p)
+{
+    error = std::move(message);
+    errorAt = p;
+    return Step::Stop;
+}
+
+Step Eval::body(Value &out, std::uint16_t &branch)
+{
+    const Definition &d = I.program.definitions[I.function(self)];
+    for (std::size_t i = 0; i < d.cases.size(); ++i) {
+        const Case &c = d.cases[i];
+        branch = std::uint16_t(i); // the case being tried, for a run that stops in it
+        if (c.condition) {
+            Value holds;
+            if (const Step s = eval(*c.condition, holds); s != Step::Value)
+                return s;
+            const bool *t = std::get_if<bool>(&holds);
+            if (!t)
+                return fail(texts::fill(texts::say("Interpreter", "Die Bedingung ergibt %1, keinen Wahrheitswert"),
+                                        {cut(text(holds), 40)}),
+                            c.condition->position);
+            if (!*t)
+                continue;
+        }
+        branch = std::uint16_t(i);
+        return eval(c.value, out);
+    }
+    return fail(texts::say("Interpreter", "Kein Fall trifft zu"), d.position);
+}
+
+Step Eval::eval(const Expression &e, Value &out)
+{
+    using K = Expression::Kind;
+    switch (e.kind) {
+    case K::Number:
+        if (const int w = width(); w && mpz_sizeinbase(e.number.get_mpz_t(), 2) >= std::size_t(w))
+            return fail(texts::fill(texts::say("Interpreter", "Die Zahl %1 passt nicht in %2 Bit"),
+                                    {cut(e.number.get_str(), 40), std::to_string(w)}),
+                        e.position);
+        out = canonical(e.number);
+        return Step::Value;
+    case K::Truth:
+        out = e.truth;
+        return Step::Value;
+    case K::Parameter:
+        out = arg(e.index);
+        return Step::Value;
+    case K::Call:
+        return call(e, out);
+    case K::Fraction:
+        if (width())
+            return fail(
+                texts::fill(texts::say("Interpreter", "Dezimalzahlen nur beim exakten Rechnen, nicht in %1 Bit"),
+                            {std::to_string(width())}),
+                e.position);
+        out = canonical(e.fraction);
+        return Step::Value;
+    case K::Sequence: {
+        out = std::int64_t(0);
+        for (const Expression &part : e.operands) {
+            Value v;
+            if (const Step s = eval(part, v); s != Step::Value)
+                return s;
+            if (!isNumber(v))
+                return fail(
+                    texts::fill(texts::say("Interpreter", "„dann“ zählt Zahlen zusammen, nicht „%1“"), {text(v)}),
+                    part.position);
+            const Value sum = out;
+            if (const Step s = arithmetic(Operator::Add, sum, v, out, part.position, "dann"); s != Step::Value)
+                return s;
+        }
+        return Step::Value;
+    }
+    case K::Action:
+        return action(e, out);
+    case K::Not: {
+        if (const Step s = eval(e.operands[0], out); s != Step::Value)
+            return s;
+        const bool *t = std::get_if<bool>(&out);
+        if (!t)
+            return fail(texts::say("Interpreter", "„nicht“ verlangt einen Wahrheitswert"), e.position);
+        out = !*t;
+        return Step::Value;
+    }
+    case K::Negate: {
+        Value v;
+        if (const Step s = eval(e.operands[0], v); s != Step::Value)
+            return s;
+        return arithmetic(Operator::Subtract, std::int64_t(0), v, out, e.position, "−");
+    }
+    case K::Abs:
+    case K::Min:
+    case K::Max: {
+        if (const Step s = eval(e.operands[0], out); s != Step::Value)
+            return s;
+        if (!isNumber(out))
+            return fail(texts::fill(texts::say("Interpreter", "„%1“ verlangt Zahlen"), {e.name}), e.position);
+        if (e.kind == K::Abs) {
+            if (compare(out, std::int64_t(0)) >= 0)
+                return Step::Value;
+            const Value v = out;
+            return arithmetic(Operator::Subtract, std::int64_t(0), v, out, e.position, "abs");
+        }
+        for (std::size_t i = 1; i < e.operands.size(); ++i) {
+            Value v;
+            if (const Step s = eval(e.operands[i], v); s != Step::Value)
+                return s;
+            if (!isNumber(v))
+                return fail(texts::fill(texts::say("Interpreter", "„%1“ verlangt Zahlen"), {e.name}),
+                            e.operands[i].position);
+            if ((compare(v, out) < 0) == (e.kind == K::Min) && compare(v, out) != 0)
+                out = std::move(v);
+        }
+        return Step::Value;
+    }
+    case K::Binary:
+        break;
+    }
+    Value left, right;
+    if (const Step s = eval(e.operands[0], left); s != Step::Value)
+        return s;
+    if (e.op == Operator::And || e.op == Operator::Or) {
+        // Only as far as needed: "n = 0 oder f(n − 1)" makes no call at 0.
+        const bool *l = std::get_if<bool>(&left);
+        if (!l)
+            return fail(
+                texts::fill(texts::say("Interpreter", "„%1“ verlangt Wahrheitswerte"), {operatorText(e.op)}),
+                e.position);
+        if (*l == (e.op == Operator::Or)) {
+            out = *l;
+            return Step::Value;
+        }
+        if (const Step s = eval(e.operands[1], right); s != Step::Value)
+            return s;
+        if (!std::holds_alternative<bool>(right))
+            return fail(
+                texts::fill(texts::say("Interpreter", "„%1“ verlangt Wahrheitswerte"), {operatorText(e.op)}),
+                e.position);
+        out = std::move(right);
+        return Step::Value;
+    }
+    if (const Step s = eval(e.operands[1], right); s != Step::Value)
+        return s;
+    return arithmetic(e.op, left, right, out, e.position, operatorText(e.op));
+}
+
+Step Eval::call(const Expression &e, Value &out)
+{
+    // Argument lists reused level by level: a call costs no allocation.
+    if (I.buffers.size() <= nesting)
+        I.buffers.emplace_back();
+    std::vector<Value> &values = I.buffers[nesting];
+    values.clear();
+    ++nesting;
+    for (const Expression &a : e.operands) {
+        Value v;
+        if (const Step s = eval(a, v); s != Step::Value)
+            return --nesting, s;
+        values.push_back(std::move(v));
+    }
+    --nesting;
+    const auto found = I.find(std::uint32_t(e.index), values, !replay);
+    if (!found) // a replay of a call that never got this far
+        return Step::Stop;
+    const std::uint32_t id = *found;
+    Entry &child = I.entries[id];
+    switch (child.state) {
+    case State::Done:
+        break;
+    case State::Waiting:
+        if (replay)
+            return Step::Stop;
+        need = id;
+        return Step::Need;
+    case State::Running:
+        if (!replay)
+            cycles = true, need = id;
+        [[fallthrough]];
+    default:
+        if (replay)
+            children.push_back(id);
+        return Step::Stop;
+    }
+    out = child.value;
+    const bool first = child.creator == self && std::find(children.begin(), children.end(), id) == children.end();
+    children.push_back(id);
+    if (happenings) {
+        Happening h;
+        h.child = int(children.size() - 1);
+        happenings->push_back(h);
+    }
+    if (!replay) {
+        calls.add(child.calls);
+        height = std::max(height, child.height + 1);
+        memoCalls += first ? child.memoCalls : 1;
+        memoHeight = std::max(memoHeight, first ? child.memoHeight + 1 : 1);
+    }
+    return Step::Value;
+}
+
+// An action is worth what it counts: a move or a step forward 1.
+Step Eval::action(const Expression &e, Value &out)
+{
+    Value values[2];
+    for (std::size_t i = 0; i < e.operands.size() && i < 2; ++i)
+        if (const Step s = eval(e.operands[i], values[i]); s != Step::Value)
+            return s;
+    Happening h;
+    switch (e.command) {
+    case Command::Move:
+        for (std::size_t i = 0; i < 2; ++i) {
+            const auto *peg = std::get_if<std::int64_t>(&values[i]);
+            if (!peg || *peg < 1 || *peg > 8)
+                return fail(texts::fill(texts::say("Interpreter", "„ziehe“ verlangt Stäbe von 1 bis 8, nicht „%1“"),
+                                        {cut(text(values[i]), 40)}),
+                            e.operands[i].position);
+            (i ? h.to : h.from) = int(*peg);
+        }
+        h.kind = Happening::Move;
+        break;
+    case Command::Forward:
+    case Command::Turn:
+        if (!isNumber(values[0]))
+            return fail(texts::fill(texts::say("Interpreter", "„%1“ verlangt eine Zahl, nicht „%2“"),
+                                    {commandText(e.command), cut(text(values[0]), 40)}),
+                        e.operands[0].position);
+        h.kind = e.command == Command::Forward ? Happening::Forward : Happening::Turn;
+        h.amount = ratio(values[0]).get_d();
+        if (!std::isfinite(h.amount))
+            return fail(texts::say("Interpreter", "Die Zahl ist für eine Zeichnung zu groß"),
+                        e.operands[0].position);
+        break;
+    case Command::PenUp:
+        h.kind = Happening::PenUp;
+        break;
+    case Command::PenDown:
+        h.kind = Happening::PenDown;
+        break;
+    }
+    if (happenings)
+        happenings->push_back(h);
+    out = std::int64_t(e.command == Command::Move || e.command == Command::Forward ? 1 : 0);
+    return Step::Value;
+}
+
+int Eval::compare(const Value &a, const Value &b)
+{
+    const auto *x = std::get_if<std::int64_t>(&a), *y = std::get_if<std::int64_t>(&b);
+    if (x && y)
+        return (*x > *y) - (*x < *y);
+    if (std::holds_alternative<Fraction>(a) || std::holds_alternative<Fraction>(b))
+        return cmp(ratio(a), ratio(b));
+    return cmp(big(a), big(b));
+}
+
+void Eval::wrapped(const mpz_class &trueValue, const TextPosition &p)
+{
+    if (replay)
+        return;
+    I.entries[self].wraps = true;
+    if (!I.firstWrap)
+        I.firstWrap = FirstWrap{self, p, exactText(trueValue)};
+}
+
+// The result in the width: wrapped, and flagged where it had to be.
+Value Eval::fixed(const mpz_class &exactValue, const TextPosition &p)
+{
+    const int w = width();
+    const mpz_class top = mpz_class(1) << (w - 1);
+    if (exactValue >= -top && exactValue < top)
+        return std::int64_t(exactValue.get_si());
+    wrapped(exactValue, p);
+    // The low w bits, read as two's complement.
+    mpz_class low;
+    mpz_fdiv_r_2exp(low.get_mpz_t(), exactValue.get_mpz_t(), mp_bitcnt_t(w));
+    if (low >= top)
+        low -= top * 2;
+    return std::int64_t(low.get_si());
+}
+
+Value Eval::fixed(__int128 exactValue, const TextPosition &p)
+{
+    const int w = width();
+    const __int128 top = __int128(1) << (w - 1);
+    if (exactValue >= -top && exactValue < top)
+        return std::int64_t(exactValue);
+    const auto magnitude = static_cast<unsigned __int128>(exactValue < 0 ? -exactValue : exactValue);
+    mpz_class m = mpz_class(static_cast<unsigned long>(std::uint64_t(magnitude >> 64))) << 64;
+    m += mpz_class(static_cast<unsigned long>(std::uint64_t(magnitude)));
+    return fixed(exactValue < 0 ? mpz_class(-m) : m, p);
+}
+
+Step Eval::tooLarge(const TextPosition &p)
+{
+    limit = true;
+    return fail(texts::fill(texts::say("Interpreter", "Zahl zu groß (über %1 Binärstellen)"),
+                            {grouped(I.limits.numberBits)}),
+                p);
+}
+
+Step Eval::arithmetic(Operator op, const Value &l, const Value &r, Value &out, const TextPosition &p, const char *sign)
+{
+    if (op == Operator::Equal || op == Operator::NotEqual) {
+        if (isNumber(l) != isNumber(r))
+            return fail(
+                texts::fill(texts::say("Interpreter", "„%1“ vergleicht eine Zahl mit einem Wahrheitswert"), {sign}),
+                p);
+        const bool same = isNumber(l) ? compare(l, r) == 0 : std::get<bool>(l) == std::get<bool>(r);
+        out = same == (op == Operator::Equal);
+        return Step::Value;
+    }
+    if (!isNumber(l) || !isNumber(r))
+        return fail(texts::fill(texts::say("Interpreter", "„%1“ verlangt Zahlen, nicht „%2“"),
+                                {sign, text(isNumber(l) ? r : l)}),
+                    p);
+    switch (op) {
+    case Operator::Less:
+        out = compare(l, r) < 0;
+        return Step::Value;
+    case Operator::LessEqual:
+        out = compare(l, r) <= 0;
+        return Step::Value;
+    case Operator::Greater:
+        out = compare(l, r) > 0;
+        return Step::Value;
+    case Operator::GreaterEqual:
+        out = compare(l, r) >= 0;
+        return Step::Value;
+    default:
+        break;
+    }
+    const auto *x = std::get_if<std::int64_t>(&l), *y = std::get_if<std::int64_t>(&r);
+    if ((op == Operator::Div || op == Operator::Mod || op == Operator::Divide) && compare(r, std::int64_t(0)) == 0)
+        return fail(texts::say("Interpreter", "Division durch null"), p);
+    if (op == Operator::Divide && width())
+        return fail(
+            texts::fill(texts::say("Interpreter", "„/“ gibt Brüche: nur beim exakten Rechnen, nicht in %1 Bit"),
+                        {std::to_string(width())}),
+            p);
+    if (op == Operator::Divide || std::holds_alternative<Fraction>(l) || std::holds_alternative<Fraction>(r))
+        return fractions(op, l, r, out, p, sign);
+    if (op == Operator::Power && compare(r, std::int64_t(0)) < 0)
+        return fail(texts::say("Interpreter", "negativer Exponent"), p);
+    if (width())
+        return wrapping(op, *x, *y, out, p);
+    if (x && y) { // 64 bits while they fit, without overflowing
+        std::int64_t v;
+        switch (op) {
+        case Operator::Add:
+            if (!__builtin_add_overflow(*x, *y, &v))
+                return out = v, Step::Value;
+            break;
+        case Operator::Subtract:
+            if (!__builtin_sub_overflow(*x, *y, &v))
+                return out = v, Step::Value;
+            break;
+        case Operator::Multiply:
+            if (!__builtin_mul_overflow(*x, *y, &v))
+                return out = v, Step::Value;
+            break;
+        case Operator::Div:
+            if (!(*y == -1 && *x == std::numeric_limits<std::int64_t>::min()))
+                return out = *x / *y, Step::Value; // toward zero
+            break;
+        case Operator::Mod:
+            return out = *y == -1 ? 0 : *x % *y, Step::Value;
+        default:
+            break;
+        }
+    }
+    const mpz_class a = big(l), b = big(r);
+    mpz_class v;
+    const std::size_t bitsA = mpz_sizeinbase(a.get_mpz_t(), 2), bitsB = mpz_sizeinbase(b.get_mpz_t(), 2);
+    switch (op) {
+    case Operator::Add:
+        v = a + b;
+        break;
+    case Operator::Subtract:
+        v = a - b;
+        break;
+    case Operator::Multiply:
+        if (bitsA + bitsB > I.limits.numberBits)
+            return tooLarge(p);
+        v = a * b;
+        break;
+    case Operator::Div:
+        mpz_tdiv_q(v.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+        break;
+    case Operator::Mod:
+        mpz_tdiv_r(v.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+        break;
+    case Operator::Power: {
+        if (a == 0 || a == 1 || a == -1) {
+            v = a == -1 && mpz_odd_p(b.get_mpz_t()) ? -1 : (a == 0 && b != 0 ? 0 : 1);
+            break;
+        }
+        if (!b.fits_ulong_p() || b.get_ui() > I.limits.numberBits / (bitsA - 1))
+            return tooLarge(p);
+        mpz_pow_ui(v.get_mpz_t(), a.get_mpz_t(), b.get_ui());
+        break;
+    }
+    default:
+        break;
+    }
+    if (mpz_sizeinbase(v.get_mpz_t(), 2) > I.limits.numberBits)
+        return tooLarge(p);
+    out = canonical(v);
+    return Step::Value;
+}
+
+// Exact fractions, for lengths and angles; div and mod stay whole.
+Step Eval::fractions(Operator op, const Value &l, const Value &r, Value &out, const TextPosition &p, const char *sign)
+{
+    const mpq_class a = ratio(l), b = ratio(r);
+    const auto bits = [](const mpq_class &q) {
+        return mpz_sizeinbase(q.get_num_mpz_t(), 2) + mpz_sizeinbase(q.get_den_mpz_t(), 2);
+    };
+    mpq_class v;
+    switch (op) {
+    case Operator::Add:
+        v = a + b;
+        break;
+    case Operator::Subtract:
+        v = a - b;
+        break;
+    case Operator::Multiply:
+        if (bits(a) + bits(b) > I.limits.numberBits)
+            return tooLarge(p);
+        v = a * b;
+        break;
+    case Operator::Divide:
+        if (bits(a) + bits(b) > I.limits.numberBits)
+            return tooLarge(p);
+        v = a / b;
+        break;
+    case Operator::Power: {
+        if (b.get_den() != 1)
+            return fail(texts::say("Interpreter", "Der Exponent muss ganz sein"), p);
+        if (a == 0 || b == 0) {
+            v = b == 0 ? 1 : 0;
+            break;
+        }
+        const mpz_class e = b.get_num();
+        if (!e.fits_ulong_p() || e.get_ui() > I.limits.numberBits / std::max<std::size_t>(1, bits(a) - 2))
+            return tooLarge(p);
+        mpz_class num, den;
+        mpz_pow_ui(num.get_mpz_t(), a.get_num_mpz_t(), e.get_ui());
+        mpz_pow_ui(den.get_mpz_t(), a.get_den_mpz_t(), e.get_ui());
+        v = mpq_class(num, den);
+        v.canonicalize();
+        break;
+    }
+    default:
+        return fail(texts::fill(texts::say("Interpreter", "„%1“ verlangt ganze Zahlen"), {sign}), p);
+    }
+    if (bits(v) > I.limits.numberBits)
+        return tooLarge(p);
+    out = canonical(v);
+    return Step::Value;
+}
+
+Step Eval::wrapping(Operator op, std::int64_t x, std::int64_t y, Value &out, const TextPosition &p)
+{
+    switch (op) {
+    case Operator::Add:
+        out = fixed(__int128(x) + y, p);
+        break;
+    case Operator::Subtract:
+        out = fixed(__int128(x) - y, p);
+        break;
+    case Operator::Multiply:
+        out = fixed(__int128(x) * y, p);
+        break;
+    case Operator::Div: // only the smallest number by -1 leaves the width
+        out = fixed(__int128(x) / y, p);
+        break;
+    case Operator::Mod:
+        out = y == -1 ? 0 : x % y;
+        break;
+    case Operator::Power: {
+        if (x == 0 || x == 1 || x == -1) {
+            out = std::int64_t(x == -1 && (y & 1) ? -1 : (x == 0 && y != 0 ? 0 : 1));
+            break;
+        }
+        // |x| >= 2: past 64 factors it has left any width.
+        if (y <= 64) {
+            mpz_class v;
+            mpz_pow_ui(v.get_mpz_t(), mpz_class(static_cast<long>(x)).get_mpz_t(), static_cast<unsigned long>(y));
+            out = fixed(v, p);
+            break;
+        }
+        std::uint64_t result = 1, base = std::uint64_t(x);
+        for (std::uint64_t n = std::uint64_t(y); n; n >>= 1, base *= base)
+            if (n & 1)
+                result *= base;
+        if (!replay && !I.entries[self].wraps) {
+            I.entries[self].wraps = true;
+            if (!I.firstWrap) {
+                // Exact while small enough to be worth the digits.
+                const long double digits = (long double)y * std::log10(std::fabs((long double)x));
+                mpz_class v;
+                if (digits < 1200)
+                    mpz_pow_ui(v.get_mpz_t(), mpz_class(static_cast<long>(x)).get_mpz_t(),
+                               static_cast<unsigned long>(y));
+                I.firstWrap = FirstWrap{self, p, digits < 1200 ? exactText(v)
+                                                               : approximateText(digits, x < 0 && (y & 1))};
+            }
+        }
+        const int w = width();
+        out = w == 32 ? std::int64_t(std::int32_t(std::uint32_t(result))) : std::int64_t(result);
+        break;
+    }
+    default:
+        break;
+    }
+    return Step::Value;
+}
+
+} // namespace interp

@@ -1,0 +1,108 @@
+#include "values.h"
+
+namespace {
+
+std::size_t limbHash(const mpz_class &m)
+{
+    std::size_t h = std::size_t(sgn(m)) * 0x9e3779b97f4a7c15u;
+    for (std::size_t i = 0; i < mpz_size(m.get_mpz_t()); ++i)
+        h = (h ^ mpz_getlimbn(m.get_mpz_t(), mp_size_t(i))) * 0x100000001b3u;
+    return h;
+}
+
+} // namespace
+
+namespace interp {
+
+Value canonical(const mpz_class &v)
+{
+    if (v.fits_slong_p())
+        return std::int64_t(v.get_si());
+    return v;
+}
+
+Value canonical(const mpq_class &v)
+{
+    if (v.get_den() == 1)
+        return canonical(mpz_class(v.get_num()));
+    return Fraction{std::make_shared<const mpq_class>(v)};
+}
+
+mpq_class ratio(const Value &v)
+{
+    if (const auto *f = std::get_if<Fraction>(&v))
+        return *f->q;
+    if (const auto *n = std::get_if<std::int64_t>(&v))
+        return mpq_class(mpz_class(static_cast<long>(*n)));
+    return mpq_class(std::get<mpz_class>(v));
+}
+
+mpz_class big(const Value &v)
+{
+    if (const auto *n = std::get_if<std::int64_t>(&v))
+        return mpz_class(static_cast<long>(*n));
+    return std::get<mpz_class>(v);
+}
+
+bool isNumber(const Value &v)
+{
+    return !std::holds_alternative<bool>(v);
+}
+
+std::string text(const Value &v)
+{
+    if (const auto *n = std::get_if<std::int64_t>(&v))
+        return groupedValue(*n);
+    if (const auto *t = std::get_if<bool>(&v))
+        return *t ? "wahr" : "falsch";
+    if (const auto *f = std::get_if<Fraction>(&v))
+        return exactText(f->q->get_num()) + "/" + exactText(f->q->get_den());
+    return exactText(std::get<mpz_class>(v));
+}
+
+// An argument as it is typed in a call: digits only, so a way can name it.
+std::string argumentText(const Value &v)
+{
+    if (const auto *n = std::get_if<std::int64_t>(&v))
+        return std::to_string(*n);
+    if (const auto *m = std::get_if<mpz_class>(&v); m && mpz_sizeinbase(m->get_mpz_t(), 10) <= 40)
+        return m->get_str();
+    if (const auto *f = std::get_if<Fraction>(&v); f && mpz_sizeinbase(f->q->get_num_mpz_t(), 10) <= 40
+                                                    && mpz_sizeinbase(f->q->get_den_mpz_t(), 10) <= 40)
+        return f->q->get_num().get_str() + "/" + f->q->get_den().get_str();
+    return text(v);
+}
+
+
+std::size_t hashOf(const Value &v)
+{
+    if (const auto *n = std::get_if<std::int64_t>(&v))
+        return std::hash<std::int64_t>{}(*n);
+    if (const auto *t = std::get_if<bool>(&v))
+        return *t ? 0x51ed27a9u : 0x2c1b3c6du;
+    if (const auto *f = std::get_if<Fraction>(&v))
+        return limbHash(f->q->get_num()) * 31 + limbHash(f->q->get_den());
+    return limbHash(std::get<mpz_class>(v));
+}
+
+std::size_t bytesOf(const Value &v)
+{
+    if (const auto *m = std::get_if<mpz_class>(&v))
+        return mpz_size(m->get_mpz_t()) * sizeof(mp_limb_t);
+    if (const auto *f = std::get_if<Fraction>(&v))
+        return sizeof(mpq_class) + (mpz_size(f->q->get_num_mpz_t()) + mpz_size(f->q->get_den_mpz_t())) * sizeof(mp_limb_t);
+    return 0;
+}
+
+// A text cut to what a message can show.
+std::string cut(std::string s, std::size_t most)
+{
+    if (s.size() <= most)
+        return s;
+    std::size_t end = most;
+    while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80)
+        --end;
+    return s.substr(0, end) + "…";
+}
+
+} // namespace interp
