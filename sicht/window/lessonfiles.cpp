@@ -1,0 +1,222 @@
+// Lesson files: own definitions and their calls kept between lessons, new,
+// opened, saved and recently used, with the title's mark for unsaved changes.
+
+#include "sichtwindow.h"
+
+#include "ui_sichtwindow.h"
+
+#include "application.h"
+#include "editor.h"
+#include "examples.h"
+#include "export.h"
+#include "lesson.h"
+#include "windowshared.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSettings>
+
+using namespace windowshared;
+
+namespace {
+
+QString programTitle()
+{
+    return SichtWindow::tr("Torvex – Rekursion sichtbar");
+}
+const QString recentSetting = QStringLiteral("zuletzt");
+constexpr int recentFiles = 8;
+QString lessonFilter()
+{
+    return SichtWindow::tr("Torvex-Lektion (*.torvex)");
+}
+
+} // namespace
+
+Lesson SichtWindow::currentLesson() const
+{
+    Lesson lesson;
+    lesson.definitions = ui->editor->toPlainText().toStdString();
+    for (int k = 0; k < ui->cbAufruf->count(); ++k)
+        lesson.calls.push_back(ui->cbAufruf->itemText(k).toStdString());
+    const Arithmetic a = arithmeticAt(ui->cbRechnen->currentIndex());
+    // A lesson that said nothing of its arithmetic and still computes exactly says nothing still.
+    if (a != Arithmetic::Exact || (m_saved && m_saved->arithmetic))
+        lesson.arithmetic = a;
+    return lesson;
+}
+
+void SichtWindow::setLesson(const Lesson &lesson)
+{
+    const QSignalBlocker quietText(ui->editor), quietWidth(ui->cbRechnen);
+    ui->editor->setPlainText(qs(lesson.definitions));
+    ui->cbAufruf->clear();
+    for (const std::string &call : lesson.calls)
+        ui->cbAufruf->addItem(qs(call));
+    ui->cbRechnen->setCurrentIndex(int(lesson.arithmetic.value_or(Arithmetic::Exact)));
+    m_saved = std::make_unique<Lesson>(lesson);
+}
+
+void SichtWindow::lessonEdited()
+{
+    const QString name = m_file.isEmpty() ? tr("Unbenannt") : QFileInfo(m_file).fileName();
+    setWindowTitle(six() ? programTitle() : tr("%1[*] – %2").arg(name, programTitle()));
+    // Only a title naming the lesson has the mark to show it.
+    setWindowModified(!six() && (m_saved ? currentLesson() != *m_saved : !ui->editor->document()->isEmpty()));
+}
+
+bool SichtWindow::mayDropLesson()
+{
+    const Lesson now = currentLesson();
+    if (m_saved ? now == *m_saved : now.definitions.empty())
+        return true;
+    QMessageBox ask(QMessageBox::Question, programTitle(),
+                    m_file.isEmpty() ? tr("Die eigene Definition ist nicht gespeichert. Vorher speichern?")
+                                     : tr("Die Lektion „%1“ hat Änderungen. Vorher speichern?")
+                                           .arg(QFileInfo(m_file).fileName()),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    ask.setTextFormat(Qt::PlainText);
+    ask.button(QMessageBox::Save)->setText(tr("&Speichern"));
+    ask.button(QMessageBox::Discard)->setText(tr("&Verwerfen"));
+    ask.button(QMessageBox::Cancel)->setText(tr("Abbrechen"));
+    ask.setDefaultButton(QMessageBox::Save);
+    ask.setEscapeButton(QMessageBox::Cancel);
+    const int answer = ask.exec();
+    if (answer == QMessageBox::Save)
+        return saveLesson();
+    return answer == QMessageBox::Discard;
+}
+
+void SichtWindow::newClick()
+{
+    if (!mayDropLesson())
+        return;
+    forgetRun();
+    m_file.clear();
+    setLesson(Lesson{});
+    m_shownExample = -1;
+    {
+        const QSignalBlocker quiet(ui->cbBeispiel);
+        ui->cbBeispiel->setCurrentIndex(ownIndex);
+    }
+    exampleChanged();
+    lessonEdited();
+    runReady();
+    ui->editor->setFocus(Qt::OtherFocusReason);
+}
+
+void SichtWindow::openClick()
+{
+    if (!mayDropLesson())
+        return;
+    const QString name = QFileDialog::getOpenFileName(
+        this, tr("Lektion öffnen"), m_file.isEmpty() ? QString() : QFileInfo(m_file).absolutePath(),
+        lessonFilter() + ";;" + tr("Alle Dateien (*)"));
+    if (!name.isEmpty())
+        openLesson(name);
+}
+
+bool SichtWindow::openLesson(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showFailure(this, tr("Die Datei „%1“ lässt sich nicht öffnen: %2.")
+                              .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        return false;
+    }
+    // One byte past the largest lesson tells that the file is too large.
+    const QByteArray bytes = file.read(qint64(largestLesson) + 1);
+    const LessonFile read = readLesson(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    forgetRun();
+    setLesson(read.lesson);
+    // A file shown only in part is not written over with that part.
+    m_file = bytes.size() > qsizetype(largestLesson) ? QString() : fileName;
+    m_shownExample = -1;
+    {
+        const QSignalBlocker quiet(ui->cbBeispiel);
+        ui->cbBeispiel->setCurrentIndex(ownIndex);
+    }
+    exampleChanged();
+    lessonEdited();
+    rememberFile(fileName);
+    if (read.error) {
+        m_error = tr("%1: %2").arg(QDir::toNativeSeparators(QFileInfo(fileName).fileName()), qs(read.error->message));
+        ui->editor->markError(read.error->position);
+        runReady();
+        return true;
+    }
+    if (!read.lesson.calls.empty())
+        showOwn();
+    else
+        runReady();
+    return true;
+}
+
+bool SichtWindow::writeLesson(const QString &fileName)
+{
+    const std::string bytes = ::writeLesson(currentLesson());
+    const QByteArray data(bytes.data(), qsizetype(bytes.size()));
+    QString failure;
+    saveShowingFailure(this, [&] { return failure = saveWhole(data, fileName); });
+    if (!failure.isEmpty())
+        return false;
+    m_file = fileName;
+    m_saved = std::make_unique<Lesson>(currentLesson());
+    rememberFile(fileName);
+    lessonEdited();
+    return true;
+}
+
+bool SichtWindow::saveLesson()
+{
+    return m_file.isEmpty() ? saveLessonAs() : writeLesson(m_file);
+}
+
+bool SichtWindow::saveLessonAs()
+{
+    QString suggested = m_file.isEmpty() ? tr("lektion.torvex") : m_file;
+    if (m_file.isEmpty() && m_shownExample >= firstOwnExample) {
+        // The example's first definition names the file.
+        const std::string text = examples()[std::size_t(m_shownExample - firstOwnExample)].call;
+        suggested = qs(text.substr(0, text.find('('))) + QStringLiteral(".torvex");
+    }
+    const QString name = askSaveName(this, tr("Lektion speichern"), suggested, lessonFilter());
+    return !name.isEmpty() && writeLesson(name);
+}
+
+void SichtWindow::rememberFile(const QString &fileName)
+{
+    QSettings settings;
+    QStringList files = settings.value(recentSetting).toStringList();
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    files.removeAll(path);
+    files.prepend(path);
+    settings.setValue(recentSetting, files.mid(0, recentFiles));
+}
+
+void SichtWindow::fillRecent()
+{
+    m_recent->clear();
+    const QStringList files = QSettings().value(recentSetting).toStringList();
+    for (int k = 0; k < files.size(); ++k) {
+        // A name is shown as it is: an "&" in it is no access key.
+        QString shown = QFileInfo(files[k]).fileName();
+        shown.replace(u'&', QStringLiteral("&&"));
+        QAction *action = m_recent->addAction("&" + QString::number(k + 1) + " " + shown);
+        action->setToolTip(QDir::toNativeSeparators(files[k]));
+        action->setEnabled(QFileInfo::exists(files[k]));
+        const QString file = files[k];
+        connect(action, &QAction::triggered, this, [this, file] {
+            invokeHandler([&] {
+                if (mayDropLesson())
+                    openLesson(file);
+            });
+        });
+    }
+    if (files.isEmpty())
+        m_recent->addAction(tr("(noch keine)"))->setEnabled(false);
+}
