@@ -62,6 +62,12 @@ mpz_class smallExact(Function f, std::int32_t base, std::int64_t n)
     return 0;
 }
 
+// GCC 12 at -O2 warns that "text" + std::string may copy overlapping memory
+// (-Wrestrict), a known false alarm of that compiler inside std::string.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 // A negative operand in brackets: "□ · (-2)".
 std::string bracketed(std::int64_t v)
 {
@@ -69,6 +75,9 @@ std::string bracketed(std::int64_t v)
         return groupedValue(v);
     return "(" + groupedValue(v) + ")";
 }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic pop
+#endif
 
 bool fits(const mpz_class &value, int bits)
 {

@@ -160,6 +160,12 @@ std::string grouped(std::uint64_t n)
     return groupDigits(std::to_string(n));
 }
 
+// GCC 12 at -O2 warns that "text" + std::string may copy overlapping memory
+// (-Wrestrict), a known false alarm of that compiler inside std::string.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 std::string groupedValue(std::int64_t v)
 {
     const std::uint64_t magnitude = v < 0 ? 0 - std::uint64_t(v) : std::uint64_t(v);
@@ -208,6 +214,9 @@ std::string exactText(const mpz_class &value)
     log10 = std::clamp<long double>(log10, count - 1, std::nextafter((long double)count, 0.0L));
     return approximateText(log10, sgn(value) < 0);
 }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic pop
+#endif
 
 std::uint32_t fibonacciLow(std::uint64_t n)
 {
