@@ -124,10 +124,8 @@ bench)
     cmake --build build/bench --parallel 2 --target "${targets[@]}"
     for part in "${parts[@]}"; do
         case $part in
-        # The viewer's largest trees, playing for 20 s unless told otherwise.
-        sicht) TORVEX_BENCH_PLAY_SECONDS=${TORVEX_BENCH_PLAY_SECONDS:-20} build/bench/tests/bench_sicht ;;
         # Own definitions, python3 making the calls beside.
-        sichtlang | recursion) "build/bench/tests/bench_$part" ;;
+        recursion | sicht | sichtlang) "build/bench/tests/bench_$part" ;;
         # The viewer's start-up beside Torvex's own.
         startup) bash tests/bench_startup.sh --viewer build/bench/sicht/torvex-sicht build/bench/app/pTorvex 5 ;;
         esac

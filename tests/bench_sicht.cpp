@@ -2,8 +2,8 @@
 // zoom out, pan, one step forward and back, each with the whole window
 // redrawn) on the largest trees and chains, own definitions among them
 // (with the time to compute them and the window's longest wait), the peak
-// memory, and playing at the fastest tempo for a minute or more
-// (TORVEX_BENCH_PLAY_SECONDS): steps a second, the longest pause and the
+// memory, and playing at the fastest tempo for 20 seconds or
+// TORVEX_BENCH_PLAY_SECONDS: steps a second, the longest pause and the
 // memory, ten seconds at a time; saving an 8000 × 8000 view as PNG (time,
 // added memory, the window's longest wait) and reading ways of 100,000 and
 // 200,000 arrows. A benchmark, not a test: figures on other days or
@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -154,6 +155,7 @@ void play(SichtWindow &window, int seconds)
     QElapsedTimer clock, sinceStep;
     clock.start();
     sinceStep.start();
+    QEventLoop playing;
     std::uint64_t last = 0, atWindow = 0;
     qint64 longest = 0, windowStart = 0;
     QTimer poll;
@@ -173,10 +175,12 @@ void play(SichtWindow &window, int seconds)
             longest = 0;
         }
         if (clock.elapsed() >= seconds * 1000LL)
-            QApplication::quit();
+            playing.quit();
     });
     poll.start(2);
-    QApplication::exec();
+    // A loop of its own: quitting the application would close the window,
+    // which asks first whether to save the own definitions typed above.
+    playing.exec();
 }
 
 // Saves the view at 8000 × 8000 as PNG while a timer counts how long the
@@ -246,7 +250,7 @@ int main(int argc, char *argv[])
             "fib(100) → … → fib(70)");
     parseWays();
     const int seconds = qEnvironmentVariableIntValue("TORVEX_BENCH_PLAY_SECONDS");
-    play(window, seconds > 0 ? seconds : 60);
+    play(window, seconds > 0 ? seconds : 20);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory: %.1f MiB (aim: under 100 MiB)\n", usage.ru_maxrss / 1024.0);
