@@ -118,6 +118,8 @@ private slots:
     void largerOnSmaller();
     void noPicture_data();
     void noPicture();
+    void largeTurns_data();
+    void largeTurns();
 };
 
 void TestSichtBild::notation_data()
@@ -507,6 +509,35 @@ void TestSichtBild::noPicture()
     walk.forward();
     QCOMPARE(model.done(walk), std::uint64_t(0));
     QVERIFY(model.towers(walk).pegs.empty());
+}
+
+void TestSichtBild::largeTurns_data()
+{
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<double>("degrees");
+
+    QTest::newRow("right angle") << "90" << 90.0;
+    QTest::newRow("whole turns beyond a double's digits") << "10^30 + 90" << 10.0;
+    QTest::newRow("negative, beyond a double's digits") << "−(10^30) − 90" << -10.0;
+    QTest::newRow("a fraction past many turns") << "7 / 2 + 360 · 10^20" << 3.5;
+}
+
+// A turn by any number of degrees draws as that number less its whole turns.
+void TestSichtBild::largeTurns()
+{
+    QFETCH(QString, angle);
+    QFETCH(double, degrees);
+    std::string error;
+    const auto interpreter =
+        compute("t(n) = drehe(" + angle.toStdString() + ") dann vor(1)", "t(0)", &error);
+    QVERIFY2(interpreter && error.empty(), error.c_str());
+    const InterpretedRun run(interpreter, false);
+    const PictureModel model(run);
+    QCOMPARE(model.strokes().size(), std::size_t(1));
+    const Stroke &s = model.strokes()[0];
+    const double a = degrees * M_PI / 180;
+    QVERIFY2(std::hypot(s.x2 - s.x1 - std::cos(a), s.y2 - s.y1 - std::sin(a)) < 1e-9,
+             qPrintable(QString("%1 %2").arg(s.x2 - s.x1).arg(s.y2 - s.y1)));
 }
 
 QTEST_GUILESS_MAIN(TestSichtBild)

@@ -236,7 +236,17 @@ Step Eval::action(const Expression &e, Value &out)
                                     {commandText(e.command), cut(text(values[0]), 40)}),
                         e.operands[0].position);
         h.kind = e.command == Command::Forward ? Happening::Forward : Happening::Turn;
-        h.amount = ratio(values[0]).get_d();
+        if (e.command == Command::Turn) {
+            // Whole turns taken off exactly, as fmod would in doubles: past
+            // 2^53 a double no longer holds the degrees that are left.
+            mpq_class degrees = ratio(values[0]);
+            mpz_class turns;
+            mpz_tdiv_q(turns.get_mpz_t(), degrees.get_num_mpz_t(), mpz_class(degrees.get_den() * 360).get_mpz_t());
+            degrees -= turns * 360;
+            h.amount = degrees.get_d();
+        } else {
+            h.amount = ratio(values[0]).get_d();
+        }
         if (!std::isfinite(h.amount))
             return fail(texts::say("Interpreter", "Die Zahl ist für eine Zeichnung zu groß"),
                         e.operands[0].position);
