@@ -19,6 +19,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace {
 
 QByteArray contents(const QString &fileName)
@@ -144,6 +148,31 @@ private slots:
         QVERIFY2(failure.contains(QDir::toNativeSeparators(name)), qPrintable(failure));
         QVERIFY(!QFile::exists(name));
         QVERIFY(!QFile::exists(solutionFileName(name)));
+    }
+
+    // A disk that takes the new sheet but not its larger solution: neither
+    // file changes, so the pair on disk still belongs together.
+    void sheetAndSolutionTogether()
+    {
+        const QString name = m_dir.filePath(QStringLiteral("blatt.pdf"));
+        QCOMPARE(saveWorksheet(sheet(Function::Fib, 3), name, solutionFileName(name)), QString());
+        const QByteArray oldSheet = contents(name), oldSolution = contents(solutionFileName(name));
+        const Worksheet larger = sheet(Function::Fib, 12, 4);
+        const qsizetype sheetBytes = worksheetPdf(larger, false).size(), solutionBytes = worksheetPdf(larger, true).size();
+        QVERIFY(solutionBytes > sheetBytes);
+        // Past this size a write fails, as on a full disk.
+        rlimit was{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &was) == 0);
+        rlimit small = was;
+        small.rlim_cur = rlim_t(sheetBytes + (solutionBytes - sheetBytes) / 2);
+        const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+        const QString failure = saveWorksheet(larger, name, solutionFileName(name));
+        setrlimit(RLIMIT_FSIZE, &was);
+        std::signal(SIGXFSZ, ignored);
+        QVERIFY2(failure.contains(QDir::toNativeSeparators(solutionFileName(name))), qPrintable(failure));
+        QCOMPARE(contents(name), oldSheet);
+        QCOMPARE(contents(solutionFileName(name)), oldSolution);
     }
 
     // Before any run the viewer says what to do first; after one the dialog

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <cmath>
 #include <new>
 #include <thread>
@@ -32,16 +33,30 @@ QString failure(const QString &fileName, const QString &why)
 
 } // namespace
 
-// Through a temporary file renamed at the end, so a failed write leaves
-// whatever was there before. The buffer is emptied and checked before the
-// commit: commit() does not see a write that fails there (a full disk).
+// Through temporary files renamed only once all are written, so a failed
+// write (a full disk) leaves whatever was there before. Each buffer is
+// emptied and checked before the commit: commit() does not see a write that
+// fails there. A file not committed is discarded with its QSaveFile.
+QString saveTogether(const std::vector<std::pair<QByteArray, QString>> &files)
+{
+    std::vector<std::unique_ptr<QSaveFile>> written;
+    for (const auto &[data, fileName] : files) {
+        auto file = std::make_unique<QSaveFile>(fileName);
+        if (!file->open(QIODevice::WriteOnly) || file->write(data) != data.size() || !file->flush()
+            || file->error() != QFileDevice::NoError)
+            return failure(fileName, file->errorString());
+        written.push_back(std::move(file));
+    }
+    for (const auto &file : written) {
+        if (!file->commit())
+            return failure(file->fileName(), file->errorString());
+    }
+    return {};
+}
+
 QString saveWhole(const QByteArray &data, const QString &fileName)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.flush()
-        || file.error() != QFileDevice::NoError || !file.commit())
-        return failure(fileName, file.errorString());
-    return {};
+    return saveTogether({{data, fileName}});
 }
 
 namespace {

@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QWidget;
 #include <optional>
@@ -37,6 +39,10 @@ QString exportPicture(const Painting &paint, QSizeF size, ExportFormat format, c
 
 // Writes `data` whole, or leaves what was there. Same messages as exportPicture.
 QString saveWhole(const QByteArray &data, const QString &fileName);
+
+// Writes every file whole, or none of them: what belongs together (a sheet
+// and its solution) is never left half new. Same messages as exportPicture.
+QString saveTogether(const std::vector<std::pair<QByteArray, QString>> &files);
 
 // UTF-8, each line ended by "\n". Same messages as exportPicture.
 QString exportText(const QStringList &lines, const QString &fileName);

@@ -343,6 +343,9 @@ QString solutionFileName(const QString &sheetFile)
 
 QString saveWorksheet(const Worksheet &sheet, const QString &sheetFile, const QString &solutionFile)
 {
+    // Both made before either is written, and written together: a sheet
+    // whose solution belongs to another one would mislead the class.
+    std::vector<std::pair<QByteArray, QString>> files;
     for (const bool solution : {false, true}) {
         const QString fileName = solution ? solutionFile : sheetFile;
         QByteArray data;
@@ -355,8 +358,7 @@ QString saveWorksheet(const Worksheet &sheet, const QString &sheetFile, const QS
                        "WorksheetPdf",
                        "Die Datei „%1“ lässt sich nicht schreiben: das Blatt lässt sich nicht erzeugen.")
                 .arg(QDir::toNativeSeparators(fileName));
-        if (QString failure = saveWhole(data, fileName); !failure.isEmpty())
-            return failure;
+        files.emplace_back(std::move(data), fileName);
     }
-    return {};
+    return saveTogether(files);
 }

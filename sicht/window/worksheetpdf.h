@@ -14,6 +14,6 @@ QByteArray worksheetPdf(const Worksheet &sheet, bool solution);
 // "…/Arbeitsblatt Lösung.pdf" for "…/Arbeitsblatt.pdf".
 QString solutionFileName(const QString &sheetFile);
 
-// Both files, each written whole or not at all; the message of a failure,
+// Both files, written together or neither; the message of a failure,
 // empty on success.
 QString saveWorksheet(const Worksheet &sheet, const QString &sheetFile, const QString &solutionFile);
