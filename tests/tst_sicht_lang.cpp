@@ -14,6 +14,7 @@
 #include "texts.h"
 #include "walk.h"
 
+#include <QStringEncoder>
 #include <QTest>
 
 #include <functional>
@@ -198,6 +199,8 @@ private slots:
     void lessonRoundTrip();
     void lessonFailures_data();
     void lessonFailures();
+    void lessonInUtf16_data();
+    void lessonInUtf16();
     void inEnglish();
 };
 
@@ -982,17 +985,27 @@ void TestSichtLang::lessonFailures_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown"); // the definitions still shown
-    QTest::newRow("too large") << QByteArray(int(largestLesson) + 1, 'x') << "zu groß" << "";
+    QTest::addColumn<bool>("faithful"); // the text is the file's, to be saved over it
+    QTest::newRow("too large") << QByteArray(int(largestLesson) + 1, 'x') << "zu groß" << "" << false;
     QTest::newRow("not text") << QByteArray("f(n) = \xff\x00 n\n", 12) << "keine UTF-8-Textdatei"
-                              << "f(n) = \uFFFD\uFFFD n\n";
+                              << "f(n) = \uFFFD\uFFFD n\n" << false;
+    // Forms Qt would replace on its own: read as they are, they would be
+    // shown as something else than the file holds.
+    QTest::newRow("surrogate in UTF-8") << QByteArray("# \xED\xA0\x80\n") << "keine UTF-8-Textdatei"
+                                        << "# \uFFFD\uFFFD\uFFFD\n" << false;
+    QTest::newRow("overlong form") << QByteArray("# \xC0\xAF\n") << "keine UTF-8-Textdatei" << "# \uFFFD\uFFFD\n"
+                                   << false;
+    QTest::newRow("beyond U+10FFFF") << QByteArray("# \xF4\x90\x80\x80\n") << "keine UTF-8-Textdatei"
+                                     << "# \uFFFD\uFFFD\uFFFD\uFFFD\n" << false;
     QTest::newRow("does not parse") << QByteArray("f(n) = (n\nzeige f(1)\n") << "Zeile 1, Spalte 10: „)“ erwartet"
-                                    << "f(n) = (n\n";
+                                    << "f(n) = (n\n" << true;
     QTest::newRow("unknown arithmetic") << QByteArray("f(n) = n\nrechne mit 16 Bit\n")
-                                        << "Zeile 2: „rechne mit 32 Bit“" << "f(n) = n\n";
+                                        << "Zeile 2: „rechne mit 32 Bit“" << "f(n) = n\n" << true;
     QTest::newRow("arithmetic twice") << QByteArray("f(n) = n\nrechne exakt\nrechne mit 32 Bit\n")
-                                      << "Zeile 3: Die Rechenart steht schon" << "f(n) = n\n";
+                                      << "Zeile 3: Die Rechenart steht schon" << "f(n) = n\n" << true;
     QTest::newRow("a prepared call that does not fit") << QByteArray("f(n) = n\nzeige f(1, 2)\n")
-                                                       << "„zeige f(1, 2)“: „f“ erwartet 1 Argument" << "f(n) = n\n";
+                                                       << "„zeige f(1, 2)“: „f“ erwartet 1 Argument" << "f(n) = n\n"
+                                                       << true;
 }
 
 void TestSichtLang::lessonFailures()
@@ -1000,10 +1013,51 @@ void TestSichtLang::lessonFailures()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
     QFETCH(QString, shown);
+    QFETCH(bool, faithful);
     const LessonFile file = readLesson(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     QVERIFY(file.error);
     QVERIFY2(q(file.error->message).contains(message), file.error->message.c_str());
     QCOMPARE(q(file.lesson.definitions), shown);
+    QCOMPARE(file.faithful, faithful);
+}
+
+void TestSichtLang::lessonInUtf16_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("definitions");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<bool>("faithful");
+
+    // As Windows editors write it: with the byte-order mark and CR LF.
+    const QString text = QStringLiteral("# für 𝑚 ≥ 0\r\nf(n) = n − 1\r\n\r\nzeige f(2)\r\n");
+    const auto encoded = [](QStringConverter::Encoding encoding, const QString &text) {
+        return QByteArray(QStringEncoder(encoding, QStringConverter::Flag::WriteBom)(text));
+    };
+    const QString definitions = QStringLiteral("# für 𝑚 ≥ 0\nf(n) = n − 1\n");
+    QTest::newRow("little endian") << encoded(QStringConverter::Utf16LE, text) << definitions
+                                   << QStringList{"f(2)"} << true;
+    QTest::newRow("big endian") << encoded(QStringConverter::Utf16BE, text) << definitions << QStringList{"f(2)"}
+                                << true;
+    QTest::newRow("unpaired surrogate") << QByteArray("\xFF\xFE#\0 \0\x00\xD8x\0", 10) << "# \uFFFDx\n"
+                                        << QStringList{} << false;
+    QTest::newRow("odd last byte") << QByteArray("\xFE\xFF\0#\0 x", 7) << "# \uFFFD\n" << QStringList{} << false;
+}
+
+void TestSichtLang::lessonInUtf16()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, definitions);
+    QFETCH(QStringList, calls);
+    QFETCH(bool, faithful);
+    const LessonFile file = readLesson(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    QCOMPARE(q(file.lesson.definitions), definitions);
+    QStringList read;
+    for (const std::string &call : file.lesson.calls)
+        read << q(call);
+    QCOMPARE(read, calls);
+    QCOMPARE(file.faithful, faithful);
+    // What cannot be read is said; what can, parses.
+    QCOMPARE(file.error.has_value(), !faithful);
 }
 
 void TestSichtLang::inEnglish()

@@ -1,7 +1,8 @@
 // Own definitions in the viewer's window: written in the editor, computed
 // off the GUI thread and shown like the six; errors marked where they are;
 // a long run cancelled; lesson files opened, saved whole and asked about
-// before changes are lost; files that are no lesson opened without harm.
+// before changes are lost; files that are no lesson opened without harm;
+// a file that is not plain text shown, but not written over.
 
 #include "aufwand.h"
 #include "editor.h"
@@ -11,13 +12,26 @@
 #include "viewer.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringEncoder>
 #include <QTemporaryDir>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -65,6 +79,22 @@ bool write(const QString &fileName, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// Runs `action`, cancelling the file dialog it may bring up; tells whether one came.
+bool fileDialogCancelled(const std::function<void()> &action)
+{
+    bool came = false;
+    QTimer poll;
+    poll.callOnTimeout([&] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            came = true;
+            dialog->reject();
+        }
+    });
+    poll.start(5);
+    action();
+    return came;
+}
+
 } // namespace
 
 class TestSichtOwn : public QObject
@@ -87,6 +117,10 @@ private slots:
     void examplesReplaceOnlyWhatIsSaved();
     void notALessonOpensWithTheMessage_data();
     void notALessonOpensWithTheMessage();
+    void openedUnchanged_data();
+    void openedUnchanged();
+    void onlyPlainFilesOpened_data();
+    void onlyPlainFilesOpened();
 };
 
 void TestSichtOwn::initTestCase()
@@ -408,7 +442,7 @@ void TestSichtOwn::notALessonOpensWithTheMessage_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("kept"); // saving goes back to the file
 
-    QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\x00\x00\x00\xff\xfe", 12) << "Zeile 1" << true;
+    QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\x00\x00\x00\xff\xfe", 12) << "Zeile 1" << false;
     QTest::newRow("too large") << QByteArray(1024 * 1024 + 10, 'a') << "zu groß" << false;
     QTest::newRow("does not parse") << QByteArray("f(n) = (1 sonst\nzeige f(1)\n") << "Zeile 1, Spalte" << true;
     QTest::newRow("markup stays text") << QByteArray("<b>f</b>(n) = 1\n") << "Zeile 1" << true;
@@ -436,6 +470,133 @@ void TestSichtOwn::notALessonOpensWithTheMessage()
     BoxWatch watch;
     QVERIFY(!v.window.openLesson(dir.filePath(QStringLiteral("fehlt.torvex"))));
     QCOMPARE(watch.boxes.size(), 1);
+}
+
+void TestSichtOwn::openedUnchanged_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown"); // the editor's text; null: repaired, whatever it is
+    QTest::addColumn<bool>("repaired");
+
+    const QString text = "# Ackermann, für 𝑚 ≥ 0\n" + ackermann + "\nzeige ack(2, 3)\n";
+    const QString shown = "# Ackermann, für 𝑚 ≥ 0\n" + ackermann;
+    const auto encoded = [](QStringConverter::Encoding encoding, const QString &text) {
+        return QByteArray(QStringEncoder(encoding, QStringConverter::Flag::WriteBom)(text));
+    };
+    QString windows = text;
+    windows.replace(u'\n', QStringLiteral("\r\n"));
+    QTest::newRow("UTF-8") << text.toUtf8() << shown << false;
+    QTest::newRow("UTF-8 with byte-order mark") << encoded(QStringConverter::Utf8, text) << shown << false;
+    QTest::newRow("UTF-16LE with byte-order mark, CR LF") << encoded(QStringConverter::Utf16LE, windows) << shown
+                                                          << false;
+    QTest::newRow("UTF-16BE with byte-order mark") << encoded(QStringConverter::Utf16BE, text) << shown << false;
+    // Text the editor holds otherwise: a lone CR breaks the line, U+00A0 is a space.
+    QTest::newRow("lone CR and no-break space")
+        << QByteArray("f(n) = n\rg(n) =\xC2\xA0" "f(n)\n") << "f(n) = n\ng(n) = f(n)\n" << false;
+    QByteArray noise(4096, 0);
+    QRandomGenerator random(4711);
+    for (char &b : noise)
+        b = char(random.bounded(256));
+    QTest::newRow("random bytes") << noise << QString() << true;
+}
+
+void TestSichtOwn::openedUnchanged()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    QFETCH(bool, repaired);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("n.torvex"));
+    QVERIFY(write(file, bytes));
+    OwnViewer v;
+    BoxWatch watch;
+    QVERIFY(v.window.openLesson(file));
+    QTRY_VERIFY(!v.window.computing());
+    if (repaired)
+        QVERIFY(v.editor()->toPlainText().contains(QChar::ReplacementCharacter));
+    else
+        QCOMPARE(v.editor()->toPlainText(), shown);
+    QVERIFY(!v.window.isWindowModified());
+    if (repaired) {
+        // Saving asks for a name; refused, the file stays as it is.
+        QVERIFY2(v.banner().endsWith(QStringLiteral("„Speichern“ fragt nach einem neuen Namen.")),
+                 qPrintable(v.banner()));
+        QCOMPARE(v.window.lessonFile(), QString());
+        QVERIFY(fileDialogCancelled([&] { v.action(QStringLiteral("&Speichern"))->trigger(); }));
+    }
+    // Nothing was changed, nothing is asked, nothing written.
+    QVERIFY(v.window.close());
+    QCOMPARE(watch.boxes.size(), 0);
+    QCOMPARE(bytesOf(file), bytes);
+}
+
+void TestSichtOwn::onlyPlainFilesOpened_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message"); // empty: opened
+
+    QTest::newRow("named pipe") << "pipe" << "ist keine gewöhnliche Datei";
+    QTest::newRow("device") << "device" << "ist keine gewöhnliche Datei";
+    QTest::newRow("directory") << "directory" << "ist ein Ordner";
+    QTest::newRow("link to a lesson") << "link" << "";
+}
+
+void TestSichtOwn::onlyPlainFilesOpened()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString lesson = dir.filePath(QStringLiteral("f.torvex"));
+    QVERIFY(write(lesson, "f(n) = n\n"));
+    QString name = dir.filePath(QStringLiteral("x.torvex"));
+    if (kind == "pipe")
+        QCOMPARE(mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    else if (kind == "device")
+        name = QStringLiteral("/dev/null");
+    else if (kind == "directory")
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("x.torvex")));
+    else
+        QVERIFY(QFile::link(lesson, name));
+    // Should the pipe be opened after all, a writer comes and ends the
+    // wait, so the test fails instead of hanging.
+    std::atomic<bool> over = false;
+    std::thread writer([&] {
+        while (kind == "pipe" && !over) {
+            const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                ::close(fd);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    OwnViewer v;
+    v.editor()->setPlainText(QStringLiteral("g(n) = n"));
+    BoxWatch watch;
+    const bool opened = v.window.openLesson(name);
+    over = true;
+    writer.join();
+    QCOMPARE(opened, message.isEmpty());
+    if (opened) {
+        QCOMPARE(v.editor()->toPlainText(), "f(n) = n\n");
+        QVERIFY(watch.boxes.isEmpty());
+    } else {
+        // Said in a box; the lesson before stays, the file is not remembered.
+        QCOMPARE(watch.boxes.size(), 1);
+        QVERIFY2(watch.boxes[0].text.contains(message), qPrintable(watch.boxes[0].text));
+        QVERIFY(watch.boxes[0].text.contains(name));
+        QCOMPARE(v.editor()->toPlainText(), "g(n) = n");
+        QVERIFY(QSettings().value("zuletzt").toStringList().isEmpty());
+    }
+    // Among the recent files it cannot be chosen either.
+    QSettings().setValue("zuletzt", QStringList{name});
+    QMenu *recent = nullptr;
+    for (QMenu *menu : v.window.findChildren<QMenu *>())
+        if (menu->title() == "&Zuletzt geöffnet")
+            recent = menu;
+    QVERIFY(recent);
+    emit recent->aboutToShow();
+    QCOMPARE(recent->actions().value(0)->isEnabled(), opened);
 }
 
 QTEST_MAIN(TestSichtOwn)

@@ -22,21 +22,56 @@ bool startsWith(std::string_view line, std::string_view word, std::string_view *
     return !rest->empty() && rest->front() != '(';
 }
 
-// Invalid bytes as U+FFFD, so the text can still be shown.
+// Invalid bytes as U+FFFD, so the text can still be shown: all that is not
+// well-formed UTF-8 (overlong forms and surrogates too, which Qt would
+// replace itself), and NUL.
 std::string repaired(std::string_view text)
 {
+    static constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
-        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        const std::size_t n = c < 0x80 ? 1 : c < 0xC2 ? 0 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : c < 0xF5 ? 4 : 0;
         bool ok = n > 0 && i + n <= text.size() && c != 0;
-        for (std::size_t k = 1; ok && k < n; ++k)
-            ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        char32_t code = n > 1 ? c & (0x7F >> n) : c;
+        for (std::size_t k = 1; ok && k < n; ++k) {
+            const auto b = static_cast<unsigned char>(text[i + k]);
+            ok = (b & 0xC0) == 0x80;
+            code = code << 6 | (b & 0x3F);
+        }
+        ok = ok && code >= least[n] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
         if (ok)
             out.append(text.substr(i, n));
         else
             out += "\xEF\xBF\xBD";
         i += ok ? n : 1;
+    }
+    return out;
+}
+
+// UTF-16 after its byte-order mark, as UTF-8; unpaired surrogates, NUL and
+// an odd last byte as U+FFFD, which *broken then tells.
+std::string fromUtf16(std::string_view bytes, bool bigEndian, bool *broken)
+{
+    static constexpr unsigned char lead[] = {0, 0, 0xC0, 0xE0, 0xF0};
+    const auto unit = [&](std::size_t i) {
+        const char32_t a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+        return bigEndian ? a << 8 | b : b << 8 | a;
+    };
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); i += 2) {
+        char32_t c = i + 1 < bytes.size() ? unit(i) : 0;
+        if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+            i += 2;
+        } else if (c == 0 || (c >= 0xD800 && c < 0xE000)) {
+            c = 0xFFFD;
+            *broken = true;
+        }
+        const int n = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        out += static_cast<char>(n == 1 ? c : lead[n] | c >> 6 * (n - 1));
+        for (int k = n - 2; k >= 0; --k)
+            out += static_cast<char>(0x80 | (c >> 6 * k & 0x3F));
     }
     return out;
 }
@@ -55,18 +90,28 @@ LessonFile readLesson(std::string_view bytes)
 {
     LessonFile file;
     if (bytes.size() > largestLesson) {
+        file.faithful = false;
         file.error = lineError(
             1,
             texts::fill(texts::say("Lesson", "Die Datei ist zu groß für eine Lektion (%1 Bytes, höchstens %2)"),
                         {grouped(bytes.size()), grouped(largestLesson)}));
         return file;
     }
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
-        bytes.remove_prefix(3);
-    const std::string text = repaired(bytes);
-    if (text.size() != bytes.size() || text != bytes)
+    std::string text;
+    bool broken = false;
+    if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
+        text = fromUtf16(bytes.substr(2), bytes[0] == '\xFE', &broken);
+    } else {
+        if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+            bytes.remove_prefix(3);
+        text = repaired(bytes);
+        broken = text != bytes;
+    }
+    if (broken) {
+        file.faithful = false;
         file.error = lineError(
             1, texts::say("Lesson", "Die Datei ist keine UTF-8-Textdatei; nicht lesbare Zeichen sind als � gezeigt"));
+    }
 
     std::vector<std::string> kept;
     std::optional<std::string_view> arithmeticLine;

@@ -1,6 +1,7 @@
 #pragma once
 
-// Lesson files (".torvex"): UTF-8 text with the definitions as typed, then
+// Lesson files (".torvex"): UTF-8 text (UTF-16 with its byte-order mark is
+// read too, as Windows editors write it) with the definitions as typed, then
 // lines "zeige ack(2, 3)" naming prepared calls (the first is shown on
 // opening) and at most one line "rechne mit 32 Bit", "rechne mit 64 Bit" or
 // "rechne exakt". Reading never throws: a file too large, not text, or not
@@ -28,6 +29,9 @@ struct LessonFile {
     // What is wrong, in German; positions within lesson.definitions where
     // the error lies there.
     std::optional<TextError> error;
+    // False when the text is not what the file holds (cut, or unreadable
+    // bytes shown as U+FFFD): saved over the file, it would destroy it.
+    bool faithful = true;
 };
 
 LessonFile readLesson(std::string_view bytes);

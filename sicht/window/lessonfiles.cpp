@@ -58,7 +58,10 @@ void SichtWindow::setLesson(const Lesson &lesson)
     for (const std::string &call : lesson.calls)
         ui->cbAufruf->addItem(qs(call));
     ui->cbRechnen->setCurrentIndex(int(lesson.arithmetic.value_or(Arithmetic::Exact)));
+    // Kept as the widgets hold it: the editor makes line breaks of a lone
+    // "\r", spaces of U+00A0, and so on, which is no change of the user's.
     m_saved = std::make_unique<Lesson>(lesson);
+    *m_saved = currentLesson();
 }
 
 void SichtWindow::lessonEdited()
@@ -122,6 +125,14 @@ void SichtWindow::openClick()
 
 bool SichtWindow::openLesson(const QString &fileName)
 {
+    // Checked before opening: opening a pipe waits for a writer.
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile()) {
+        showFailure(this, (info.isDir() ? tr("„%1“ ist ein Ordner, keine Lektion.")
+                                        : tr("„%1“ ist keine gewöhnliche Datei und lässt sich nicht als Lektion öffnen."))
+                              .arg(QDir::toNativeSeparators(fileName)));
+        return false;
+    }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         showFailure(this, tr("Die Datei „%1“ lässt sich nicht öffnen: %2.")
@@ -133,8 +144,8 @@ bool SichtWindow::openLesson(const QString &fileName)
     const LessonFile read = readLesson(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     forgetRun();
     setLesson(read.lesson);
-    // A file shown only in part is not written over with that part.
-    m_file = bytes.size() > qsizetype(largestLesson) ? QString() : fileName;
+    // A file shown only in part or repaired is not written over with that.
+    m_file = read.faithful ? fileName : QString();
     m_shownExample = -1;
     {
         const QSignalBlocker quiet(ui->cbBeispiel);
@@ -145,6 +156,8 @@ bool SichtWindow::openLesson(const QString &fileName)
     rememberFile(fileName);
     if (read.error) {
         m_error = tr("%1: %2").arg(QDir::toNativeSeparators(QFileInfo(fileName).fileName()), qs(read.error->message));
+        if (!read.faithful)
+            m_error = tr("%1. Die Datei bleibt, wie sie ist: „Speichern“ fragt nach einem neuen Namen.").arg(m_error);
         ui->editor->markError(read.error->position);
         runReady();
         return true;
@@ -208,7 +221,7 @@ void SichtWindow::fillRecent()
         shown.replace(u'&', QStringLiteral("&&"));
         QAction *action = m_recent->addAction("&" + QString::number(k + 1) + " " + shown);
         action->setToolTip(QDir::toNativeSeparators(files[k]));
-        action->setEnabled(QFileInfo::exists(files[k]));
+        action->setEnabled(QFileInfo(files[k]).isFile());
         const QString file = files[k];
         connect(action, &QAction::triggered, this, [this, file] {
             invokeHandler([&] {

@@ -1713,6 +1713,18 @@ Table: </translation>
         <source>Bild der Türme oder Zeichnung: %1</source>
         <translation>Picture of the towers or drawing: %1</translation>
     </message>
+    <message>
+        <source>„%1“ ist ein Ordner, keine Lektion.</source>
+        <translation>“%1” is a folder, not a lesson.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gewöhnliche Datei und lässt sich nicht als Lektion öffnen.</source>
+        <translation>“%1” is not a regular file and cannot be opened as a lesson.</translation>
+    </message>
+    <message>
+        <source>%1. Die Datei bleibt, wie sie ist: „Speichern“ fragt nach einem neuen Namen.</source>
+        <translation>%1. The file stays as it is: “Save” asks for a new name.</translation>
+    </message>
 </context>
 <context>
     <name>Walk</name>
