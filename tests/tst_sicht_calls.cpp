@@ -104,7 +104,7 @@ std::vector<Visited> enumerate(const Run &run, std::size_t budget = 100'000)
         out.push_back(v);
         for (int k = run.children(v.call); k-- > 0;) {
             Path down = v.path;
-            down.push(std::uint8_t(k));
+            down.push(k);
             next.push_back({down, run.child(v.call, k)});
         }
     }
@@ -123,7 +123,7 @@ Path down(std::initializer_list<std::pair<int, std::uint64_t>> legs)
 {
     Path p;
     for (auto [child, times] : legs)
-        p.push(std::uint8_t(child), times);
+        p.push(child, times);
     return p;
 }
 

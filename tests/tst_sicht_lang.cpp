@@ -192,6 +192,10 @@ private slots:
     void deepChain();
     void walkedLikeTheSix();
     void walkStopsAtTheFailingCall();
+    void manyChildrenWalked_data();
+    void manyChildrenWalked();
+    void waysToManyChildren_data();
+    void waysToManyChildren();
     void firstWrappingCallByItsWay();
     void typedWays_data();
     void typedWays();
@@ -876,6 +880,122 @@ void TestSichtLang::walkStopsAtTheFailingCall()
     QCOMPARE(stepShown(w), "← h(2) = 0 | g(1) = 0 + h(0) + h(1)");
 }
 
+// "f(n) = g(1) + … + g(terms)", then `last` as one more term: one call
+// with more children than a byte counts.
+std::string manyTerms(int terms, const std::string &last = {})
+{
+    std::string text = "f(n) = g(1)";
+    for (int k = 2; k <= terms; ++k)
+        text += " + g(" + std::to_string(k) + ")";
+    if (!last.empty())
+        text += " + " + last;
+    return text + "\ng(k) = k\nh(n) = 1 div n";
+}
+
+void TestSichtLang::manyChildrenWalked_data()
+{
+    QTest::addColumn<QString>("last");      // term after g(300)
+    QTest::addColumn<QStringList>("after"); // calls begun after g(300)
+    QTest::newRow("all return") << "" << QStringList{};
+    QTest::newRow("the 301st fails") << "h(n)" << QStringList{"h(0)"};
+}
+
+// Stepped from the first step to the last and back: every child begins
+// once, in order, each step's number is what the counts say, and the end
+// stepped to is where "Ende" goes.
+void TestSichtLang::manyChildrenWalked()
+{
+    QFETCH(QString, last);
+    QFETCH(QStringList, after);
+    const Computed c = compute(manyTerms(300, last.toStdString()), "f(0)");
+    QVERIFY2(c.interpreter, c.error.c_str());
+    const InterpretedRun run(c.interpreter);
+    QCOMPARE(run.children(run.root()), 300 + int(after.size()));
+    QStringList expected;
+    for (int k = 1; k <= 300; ++k)
+        expected << "g(" + QString::number(k) + ")";
+    expected << after;
+
+    Walk w(run);
+    const auto total = w.steps().small();
+    QVERIFY(total);
+    QCOMPARE(*total, 602u); // where h(0) begins, it and f(0) never return
+    QStringList begun;
+    std::vector<Path> ways;
+    std::uint64_t step = 0;
+    while (step <= *total && w.forward()) {
+        ++step;
+        QCOMPARE(w.position(), Count(step));
+        if (w.phase() == Walk::Phase::Entered && w.place().path.depth() == 1) {
+            begun << q(run.text(w.place().call));
+            QCOMPARE(q(run.text(callAt(run, w.place().path))), begun.back());
+            QCOMPARE(w.callsSoFar(), Count(std::uint64_t(begun.size()) + 1));
+            ways.push_back(w.place().path);
+        }
+    }
+    QCOMPARE(step, *total);
+    QVERIFY(w.atEnd());
+    QCOMPARE(begun, expected);
+    // The ways sort as the calls begin, the order the tree keeps them in.
+    QVERIFY(std::is_sorted(ways.begin(), ways.end()));
+    QVERIFY(std::adjacent_find(ways.begin(), ways.end()) == ways.end());
+
+    const Place end = w.place();
+    if (!after.isEmpty()) {
+        QCOMPARE(run.failing(), std::optional<Path>(end.path));
+        QCOMPARE(end.path.last(), 300);
+        QVERIFY(w.failedHere());
+        const std::vector<Frame> frames = w.frames(100);
+        QCOMPARE(frames.size(), std::size_t(2));
+        QCOMPARE(q(frames[0].text), "f(0) = 45.150 + □"); // the 300 values added
+        QVERIFY2(q(frames[1].text).startsWith("h(0): Abbruch mit „"), frames[1].text.c_str());
+    }
+    Walk jumped(run);
+    QVERIFY(jumped.toEnd());
+    QVERIFY(jumped.place().path == end.path);
+    QCOMPARE(q(run.text(jumped.place().call)), q(run.text(end.call)));
+    QCOMPARE(jumped.position(), Count(*total));
+
+    while (w.back()) {
+        QCOMPARE(w.position(), Count(--step));
+        QVERIFY(step <= *total);
+    }
+    QCOMPARE(step, 0u);
+}
+
+void TestSichtLang::waysToManyChildren_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::newRow("the first") << 1;
+    QTest::newRow("the 256th") << 256;
+    QTest::newRow("the 257th") << 257;
+    QTest::newRow("the 300th") << 300;
+}
+
+// A typed way to child k reaches g(k), reads back as typed, and its steps
+// and counts are those of g(k); a step number leads to the same way.
+void TestSichtLang::waysToManyChildren()
+{
+    QFETCH(int, k);
+    const Computed c = compute(manyTerms(300), "f(0)");
+    const InterpretedRun run(c.interpreter);
+    const std::string typed = "f(0) → g(" + std::to_string(k) + ")";
+    std::string why;
+    const auto way = run.parseWay(typed, &why);
+    QVERIFY2(way, why.c_str());
+    QCOMPARE(way->last(), k - 1);
+    QCOMPARE(run.text(callAt(run, *way)), "g(" + std::to_string(k) + ")");
+    QCOMPARE(pathText(run, *way), typed);
+    Walk w(run);
+    w.moveTo(*way);
+    QCOMPARE(w.callsSoFar(), Count(std::uint64_t(k) + 1));
+    QCOMPARE(w.position(), Count(2 * std::uint64_t(k)));
+    Walk stepped(run);
+    QVERIFY(stepped.moveToStep(2 * std::uint64_t(k)));
+    QVERIFY(stepped.place().path == *way);
+    QCOMPARE(stepped.phase(), Walk::Phase::Entered);
+}
+
 // The way to the first wrapping call, which the window jumps to: for the
 // six down the first calls, for own definitions where the run first made it.
 void TestSichtLang::firstWrappingCallByItsWay()
@@ -895,7 +1015,7 @@ void TestSichtLang::firstWrappingCallByItsWay()
     const Computed two = compute("f(n) = g(1) + g(n)\ng(n) = n · 65536", "f(65536)", Arithmetic::Bits32);
     const InterpretedRun second(two.interpreter);
     QCOMPARE(q(second.text(callAt(second, *second.firstWrapping()))), "g(65536)");
-    QCOMPARE(second.firstWrapping()->at(0), std::uint8_t(1));
+    QCOMPARE(second.firstWrapping()->at(0), 1);
 
     const Run fib({Function::Fib, 50, 0});
     QCOMPARE(q(fib.text(callAt(fib, *fib.firstWrapping()))), "Fib(47)");

@@ -24,6 +24,7 @@
 #include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include <atomic>
 #include <chrono>
@@ -108,6 +109,7 @@ private slots:
     void shownLikeTheSix();
     void errorsMarkedWhereTheyAre_data();
     void errorsMarkedWhereTheyAre();
+    void endOfManyChildren();
     void neverEndingRunSteppedOn();
     void longRunCancelled();
     void costOverN();
@@ -218,6 +220,30 @@ void TestSichtOwn::errorsMarkedWhereTheyAre()
     // The mark goes with the text it was found in.
     v.editor()->appendPlainText(QStringLiteral("# geändert"));
     QVERIFY(!v.editor()->hasErrorMark());
+}
+
+// "Ende" on a call whose 301st child fails: the outline, the counters and
+// the current step all at that child, and a step back at the one before.
+void TestSichtOwn::endOfManyChildren()
+{
+    QString sum = QStringLiteral("g(1)");
+    for (int k = 2; k <= 300; ++k)
+        sum += QStringLiteral(" + g(%1)").arg(k);
+    OwnViewer v;
+    QVERIFY(v.show("f(n) = " + sum + " + h(n)\ng(k) = k\nh(n) = 1 div n", QStringLiteral("f(0)")));
+    QVERIFY(v.window.walk());
+    auto *outline = v.find<QTreeView>("tvGliederung");
+    v.keys(Qt::Key_End);
+    QVERIFY(v.window.walk()->failedHere());
+    QCOMPARE(v.text("eAufrufe"), "302");
+    QCOMPARE(v.text("eInsgesamt"), "302");
+    QCOMPARE(v.find<QLabel>("lAktuell")->text(), v.banner());
+    QVERIFY2(outline->currentIndex().data().toString().startsWith("h(0): Abbruch"),
+             qPrintable(outline->currentIndex().data().toString()));
+    QCOMPARE(outline->currentIndex().row(), 300);
+    v.keys(Qt::Key_Left);
+    QCOMPARE(outline->currentIndex().data().toString(), "g(300) = 300  (Basisfall)");
+    QCOMPARE(v.text("eAufrufe"), "301");
 }
 
 void TestSichtOwn::neverEndingRunSteppedOn()

@@ -85,7 +85,7 @@ QStringList expectedRows(const Walk &w)
         out << QString(int(call.depth), u' ') + text;
         for (int k = run.children(call); k-- > 0;) {
             Path down = path;
-            down.push(std::uint8_t(k));
+            down.push(k);
             next.push_back({down, run.child(call, k)});
         }
     }

@@ -416,7 +416,7 @@ std::optional<Path> InterpretedRun::failing() const
         const int n = children(at);
         if (n == 0)
             return std::nullopt;
-        way.push(std::uint8_t(n - 1));
+        way.push(n - 1);
         at = child(at, n - 1);
     }
     return way;
@@ -446,7 +446,7 @@ Path InterpretedRun::wayTo(std::uint32_t id) const
         std::size_t k = 0;
         while (k + 1 < list.size() && (list[k].n != std::int64_t(*it) || list[k].remembered))
             ++k;
-        way.push(std::uint8_t(k));
+        way.push(int(k));
         at = list[k];
     }
     return way;

@@ -424,7 +424,7 @@ Path PictureModel::pathOf(std::uint64_t number) const
             const Call child = m_run.child(at, k);
             const std::uint64_t calls = count(child);
             if (number < add(first, calls)) {
-                way.push(std::uint8_t(k));
+                way.push(k);
                 at = child;
                 here = first;
                 found = true;

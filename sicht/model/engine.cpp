@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
-void Path::push(std::uint8_t child, std::uint64_t times)
+void Path::push(int child, std::uint64_t times)
 {
     if (times == 0)
         return;
@@ -17,16 +17,16 @@ void Path::push(std::uint8_t child, std::uint64_t times)
     m_depth += times;
 }
 
-std::uint8_t Path::pop()
+int Path::pop()
 {
-    const std::uint8_t child = m_legs.back().child;
+    const int child = m_legs.back().child;
     if (--m_legs.back().times == 0)
         m_legs.pop_back();
     --m_depth;
     return child;
 }
 
-std::uint8_t Path::at(std::uint64_t d) const
+int Path::at(std::uint64_t d) const
 {
     for (const Leg &leg : m_legs) {
         if (d < leg.times)
@@ -152,7 +152,7 @@ std::optional<Path> Engine::parseWay(const std::string &text, std::string *error
                                     {this->text(at), quoteTyped(tokens[i]), callees}));
         }
         skipping = false;
-        path.push(std::uint8_t(found));
+        path.push(found);
         at = child(at, found);
     }
     if (skipping)

@@ -32,19 +32,20 @@ struct Call {
 class Path
 {
 public:
+    // The child's index as the engine counts it: a call may have hundreds.
     struct Leg {
-        std::uint8_t child;
+        int child;
         std::uint64_t times;
         friend bool operator==(const Leg &, const Leg &) = default;
     };
 
     std::uint64_t depth() const { return m_depth; }
     const std::vector<Leg> &legs() const { return m_legs; }
-    void push(std::uint8_t child, std::uint64_t times = 1);
-    std::uint8_t pop(); // the child the last level took
-    std::uint8_t last() const { return m_legs.back().child; }
+    void push(int child, std::uint64_t times = 1);
+    int pop(); // the child the last level took
+    int last() const { return m_legs.back().child; }
     // The child taken from depth d to d + 1.
-    std::uint8_t at(std::uint64_t d) const;
+    int at(std::uint64_t d) const;
     // The way to depth d.
     Path first(std::uint64_t d) const;
     // This way leads to `other` or to one of its callers.
@@ -59,6 +60,8 @@ private:
     std::vector<Leg> m_legs;
     std::uint64_t m_depth = 0;
 };
+// A way two billion calls deep is mostly legs: keep them small.
+static_assert(sizeof(Path::Leg) <= 2 * sizeof(std::uint64_t));
 
 // The calls of a typed way, split at each arrow ("→" or "->"), trimmed.
 std::vector<std::string> wayTokens(const std::string &text);

@@ -65,10 +65,10 @@ bool Walk::forward()
     case Phase::Returned: {
         if (path.depth() == 0)
             return false;
-        const std::uint8_t child = path.pop();
+        const int child = path.pop();
         const Call up = callAt(m_run, path);
         if (child + 1 < m_run.children(up)) {
-            path.push(std::uint8_t(child + 1));
+            path.push(child + 1);
             set(Phase::Entered, path);
         } else
             set(Phase::Returned, path);
@@ -87,16 +87,16 @@ bool Walk::back()
     case Phase::Entered:
         if (path.depth() == 0) {
             set(Phase::Before, {});
-        } else if (const std::uint8_t child = path.pop(); child == 0) {
+        } else if (const int child = path.pop(); child == 0) {
             set(Phase::Entered, path);
         } else {
-            path.push(std::uint8_t(child - 1));
+            path.push(child - 1);
             set(Phase::Returned, path);
         }
         return true;
     case Phase::Returned:
         if (const int n = m_run.children(m_place.call); n > 0) {
-            path.push(std::uint8_t(n - 1));
+            path.push(n - 1);
             set(Phase::Returned, path);
         } else
             m_phase = Phase::Entered;
@@ -189,7 +189,7 @@ bool Walk::moveToStep(std::uint64_t step)
             const std::uint64_t end = from + 2 * size(child) - 1;
             if (step <= end) {
                 c = child;
-                path.push(std::uint8_t(k));
+                path.push(k);
                 enter = from;
                 break;
             }
@@ -524,7 +524,7 @@ std::optional<Path> parsePath(const Run &run, const std::string &text, std::stri
             return fail(texts::fill(texts::say("Walk", "%1 ruft %2 nicht auf, nur %3."),
                                     {run.text(at), callText(*call), callees}));
         }
-        path.push(std::uint8_t(found));
+        path.push(found);
         at = run.child(at, found);
     }
     if (skipping)

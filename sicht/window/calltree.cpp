@@ -206,7 +206,7 @@ void CallTree::layout()
             double first = 0, last = 0;
             for (int k = 0; k < n; ++k) {
                 Path down = p;
-                down.push(std::uint8_t(k));
+                down.push(k);
                 const bool childOnPath = onPath && !isCursor && cursor.at(p.depth()) == k;
                 int childItem = int(items.size());
                 if (childOnPath && stretch && down.depth() == from) {

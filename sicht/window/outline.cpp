@@ -98,7 +98,7 @@ int Outline::child(int node, int row) const
         return made;
     const Engine &run = m_walk->run();
     Path path = m_nodes[std::size_t(node)].path;
-    path.push(std::uint8_t(row));
+    path.push(row);
     const Call call = run.child(m_nodes[std::size_t(node)].call, row);
     m_nodes.push_back({path, call, node, row, std::vector<int>(std::size_t(run.children(call)), -1)});
     const int made = int(m_nodes.size()) - 1;
@@ -166,7 +166,7 @@ int Outline::rowCount(const QModelIndex &parent) const
     int rows = 0;
     for (int k = 0; k < int(node.children.size()); ++k) {
         Path down = node.path;
-        down.push(std::uint8_t(k));
+        down.push(k);
         if (!m_seen->begun(down))
             break;
         ++rows;
