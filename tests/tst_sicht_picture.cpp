@@ -88,6 +88,8 @@ private slots:
     void saves_data();
     void saves();
     void noPicture();
+    void cutDrawingSaysSo_data();
+    void cutDrawingSaysSo();
 };
 
 void TestSichtPicture::drawsAsFarAsTheStep()
@@ -224,6 +226,39 @@ void TestSichtPicture::noPicture()
     QTest::mouseClick(&pane, Qt::LeftButton, {}, QPoint(200, 150));
     QCOMPARE(chosen.count(), 0);
     QVERIFY(!pane.grab().isNull());
+}
+
+void TestSichtPicture::cutDrawingSaysSo_data()
+{
+    QTest::addColumn<int>("most");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("all listed") << 16 << QString();
+    QTest::newRow("cut") << 10 << "Gezeichnet sind nur die ersten 10 Schritte vor.";
+}
+
+// A drawing listed only in part says where it stops, in the pane and in
+// what is saved of it.
+void TestSichtPicture::cutDrawingSaysSo()
+{
+    QFETCH(int, most);
+    QFETCH(QString, said);
+    Shown s = show("Koch-Kurve", "koch(2, 81)");
+    const PictureModel model(*s.run, std::uint64_t(most));
+    QCOMPARE(model.strokes().size(), std::size_t(most));
+    PicturePane pane;
+    pane.resize(800, 500);
+    pane.setPicture(&model, s.walk.get());
+    s.walk->toEnd();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bild.svg");
+    QCOMPARE(pane.saveTo(path, "koch(2, 81)"), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(file.readAll());
+    QVERIFY(svg.contains("Schritte vor: 16 von 16"));
+    QCOMPARE(svg.contains("Gezeichnet sind nur"), !said.isEmpty());
+    if (!said.isEmpty())
+        QVERIFY2(svg.contains(said), qPrintable(said));
 }
 
 QTEST_MAIN(TestSichtPicture)

@@ -125,9 +125,10 @@ std::int64_t keyOf(const Call &c)
 
 } // namespace
 
-PictureModel::PictureModel(const InterpretedRun &run)
+PictureModel::PictureModel(const InterpretedRun &run, std::uint64_t mostStrokes)
     : m_run(run)
     , m_kind(run.interpreter().program().picture)
+    , m_mostStrokes(mostStrokes)
 {
     if (m_kind == Program::Picture::None) {
         m_problem = texts::say("PictureModel", "Diese Definitionen ziehen keine Scheiben und zeichnen nicht.");
@@ -249,7 +250,7 @@ void PictureModel::listStrokes()
     Pose at;
     std::vector<Frame> stack;
     stack.push_back({m_run.root(), 0, &happenings(m_run.root()), 0, 1, 0, false});
-    const std::uint64_t most = std::min(m_total, mostStrokes);
+    const std::uint64_t most = std::min(m_total, m_mostStrokes);
     m_strokes.reserve(most);
     while (!stack.empty() && m_strokes.size() < most) {
         Frame &f = stack.back();

@@ -53,7 +53,8 @@ class PictureModel
 {
 public:
     // Computes every distinct call's effect once; `run` must outlive it.
-    explicit PictureModel(const InterpretedRun &run);
+    // A drawing lists at most `mostStrokes` of its strokes.
+    explicit PictureModel(const InterpretedRun &run, std::uint64_t mostStrokes = 4'000'000);
 
     Program::Picture kind() const { return m_kind; }
     // Why there is no picture, in German; empty where there is one.
@@ -70,8 +71,7 @@ public:
     int discs() const { return m_discs; }
 
     // The drawing's steps in order, the first `done(walk)` of them made at
-    // the step; cut at `mostStrokes` (strokesCut says so).
-    static constexpr std::uint64_t mostStrokes = 4'000'000;
+    // the step; cut at the most the model lists (strokesCut says so).
     const std::vector<Stroke> &strokes() const { return m_strokes; }
     bool strokesCut() const { return m_strokes.size() < m_total; }
     Pose pose(const Walk &walk) const;
@@ -112,6 +112,7 @@ private:
     Program::Picture m_kind;
     std::string m_problem;
     std::uint64_t m_total = 0;
+    std::uint64_t m_mostStrokes;
     int m_pegs = 3, m_discs = 0;
     std::vector<Stroke> m_strokes;
     // By a call's n, twice and once more where remembered.

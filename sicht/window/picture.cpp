@@ -92,6 +92,12 @@ void PicturePane::paintView(QPainter &p, QSizeF size) const
         p.drawText(QRectF(u * 8, u * 4, size.width() - u * 16, u * 20), Qt::AlignRight | Qt::AlignVCenter,
                    tr("Eine größere Scheibe liegt auf einer kleineren."));
     }
+    // Past the strokes listed the drawing stops: said, not left to look finished.
+    if (!towers && m_model->strokesCut()) {
+        p.setPen(QColor(colours::alarm));
+        p.drawText(QRectF(u * 8, u * 4, size.width() - u * 16, u * 20), Qt::AlignRight | Qt::AlignVCenter,
+                   tr("Gezeichnet sind nur die ersten %1 Schritte vor.").arg(count(m_model->strokes().size())));
+    }
     if (towers)
         paintTowers(p, size);
     else

@@ -1018,6 +1018,10 @@ below</translation>
         <source>Die Datei „%1“ hat keine der Endungen .png, .svg oder .pdf.</source>
         <translation>The file “%1” does not end in .png, .svg or .pdf.</translation>
     </message>
+    <message>
+        <source>Gezeichnet sind nur die ersten %1 Schritte vor.</source>
+        <translation>Only the first %1 forward steps are drawn.</translation>
+    </message>
 </context>
 <context>
     <name>Predict</name>
