@@ -9,6 +9,7 @@
 #include "examples.h"
 #include "exact.h"
 #include "lesson.h"
+#include "memory.h"
 #include "predict.h"
 #include "recursions.h"
 #include "texts.h"
@@ -17,6 +18,12 @@
 #include <QStringEncoder>
 #include <QTest>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <functional>
 #include <map>
 #include <numeric>
@@ -185,6 +192,10 @@ private slots:
     void endsBadly();
     void stoppedRunsCountWhatTheyBegan();
     void neverEndingRunsCanBeFollowedForEver();
+    void memoryLimitCountsNumbersAndCounts_data();
+    void memoryLimitCountsNumbersAndCounts();
+    void memoryRunsOutUnderAnAddressSpaceCap_data();
+    void memoryRunsOutUnderAnAddressSpaceCap();
     void wrapping_data();
     void wrapping();
     void pending_data();
@@ -674,6 +685,92 @@ void TestSichtLang::stoppedRunsCountWhatTheyBegan()
     QCOMPARE(run.valueText(run.child(root, 0)), std::optional<std::string>("0"));
     QVERIFY(q(run.failure(run.child(root, 1))).contains("Division durch null in h(0)"));
     QVERIFY(run.failure(root).empty());
+}
+
+// Counts of calls past 64 bits and big arguments are GMP's memory: the run
+// stops at its limit, and the calls left on its stack, a count each, do not
+// take it far past.
+void TestSichtLang::memoryLimitCountsNumbersAndCounts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("call");
+    const QString g = "g(n) = 0 falls n = 0; g(n − 1) + g(n − 1) sonst";
+    QTest::newRow("counts of calls") << g << "g(20000)";
+    QTest::newRow("a count each on a deep stack")
+        << g + "\nh(k) = g(8000) falls k = 0; h(k − 1) + g(8000) sonst" << "h(30000)";
+    QTest::newRow("growing arguments") << "f(n, x) = 0 falls n = 0; f(n − 1, x · 2 ^ 1000) sonst" << "f(4000, 1)";
+}
+
+void TestSichtLang::memoryLimitCountsNumbersAndCounts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, call);
+    Limits limits;
+    limits.bytes = std::size_t(8) << 20;
+    const std::int64_t before = memory::gmpBytes();
+    const Computed c = compute(text.toStdString(), call.toStdString(), Arithmetic::Exact, limits);
+    QVERIFY2(c.interpreter, c.error.c_str());
+    const Outcome &o = c.interpreter->outcome();
+    QCOMPARE(o.kind, Outcome::Stopped);
+    QVERIFY2(q(o.message).startsWith("Speichergrenze von 8 MiB erreicht: abgebrochen bei "), o.message.c_str());
+    const std::int64_t held = memory::gmpBytes() - before;
+    QVERIFY2(held < std::int64_t(limits.bytes + limits.bytes / 2), std::to_string(held).c_str());
+    const InterpretedRun run(c.interpreter);
+    QVERIFY(Count(1) < run.calls(run.root()));
+    QVERIFY(!run.valueText(run.root()));
+}
+
+// Where the process may map little, GMP finding no memory must not abort
+// it: with the limit taken from the cap, and with a limit past the cap. In
+// a child process, whose end tells how the run ended.
+void TestSichtLang::memoryRunsOutUnderAnAddressSpaceCap_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<qulonglong>("limit");
+    QTest::newRow("the limit from the cap") << "f(n) = f(n + 10 ^ 5000)" << "f(0)" << 0ull;
+    QTest::newRow("the cap before the limit") << "f(n) = f(3 · n)" << "f(1)" << (1ull << 40);
+}
+
+void TestSichtLang::memoryRunsOutUnderAnAddressSpaceCap()
+{
+#ifdef TORVEX_SANITIZED
+    QSKIP("The sanitizer reserves far more address space than any cap allows");
+#endif
+    QFETCH(QString, text);
+    QFETCH(QString, call);
+    QFETCH(qulonglong, limit);
+    const std::string definitions = text.toStdString(), request = call.toStdString();
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        signal(SIGABRT, SIG_DFL); // an abort is the finding, not for the test's crash handler
+        int status = 3;
+        try {
+            std::ifstream statm("/proc/self/statm");
+            std::uint64_t pages = 0;
+            statm >> pages;
+            const rlim_t cap = pages * std::uint64_t(sysconf(_SC_PAGE_SIZE)) + (std::uint64_t(256) << 20);
+            const rlimit as{cap, cap};
+            if (pages == 0 || setrlimit(RLIMIT_AS, &as) != 0)
+                _exit(4);
+            Limits limits;
+            limits.bytes = limit;
+            const Computed c = compute(definitions, request, Arithmetic::Exact, limits);
+            const Outcome &o = c.interpreter->outcome();
+            const InterpretedRun run(c.interpreter);
+            status = o.kind == Outcome::Stopped && o.message.starts_with("Speichergrenze") && !run.valueText(run.root())
+                         ? 0
+                         : 1;
+        } catch (...) {
+            status = 2;
+        }
+        _exit(status);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY2(WIFEXITED(status), ("ended by signal " + std::to_string(WTERMSIG(status))).c_str());
+    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 // As ggT(2, −4) is today: the repeating calls can be stepped on for ever.

@@ -4,6 +4,7 @@
 #include "texts.h"
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -24,7 +25,37 @@ std::string cycleText(const Interpreter::Impl &I, const std::vector<std::uint64_
 
 } // namespace
 
+std::string Interpreter::Impl::memoryMessage(const std::string &at) const
+{
+    return texts::fill(texts::say("Interpreter", "Speichergrenze von %1 MiB erreicht: abgebrochen bei %2"),
+                       {grouped(limits.bytes >> 20), at});
+}
+
 void Interpreter::Impl::run(const CallRequest &request)
+{
+    gmpAtStart = memory::gmpBytes();
+    // Address space to give back where the system runs out before the
+    // limit, for the message and for settling the stack. Untouched, it
+    // takes no memory.
+    std::unique_ptr<char[]> reserve(new (std::nothrow) char[std::size_t(16) << 20]);
+    try {
+        compute(request);
+    } catch (const std::bad_alloc &) {
+        reserve.reset();
+        shortOfMemory = true;
+        outcome = {Outcome::Stopped,
+                   memoryMessage(stack.empty() ? program.definitions[request.definition].name
+                                               : callText(stack.back())),
+                   std::nullopt};
+        try {
+            settle();
+        } catch (const std::bad_alloc &) {
+            abandonStack();
+        }
+    }
+}
+
+void Interpreter::Impl::compute(const CallRequest &request)
 {
     std::vector<Value> arguments;
     const Definition &d = program.definitions[request.definition];
@@ -63,12 +94,10 @@ void Interpreter::Impl::run(const CallRequest &request)
                     return stop(Outcome::Stopped,
                                 texts::fill(texts::say("Interpreter", "Abgebrochen bei %1"), {callText(top)}));
             }
-            if (bytes() > limits.bytes)
-                return stop(
-                    Outcome::Stopped,
-                    texts::fill(texts::say("Interpreter", "Speichergrenze von %1 MiB erreicht: abgebrochen bei %2"),
-                                {grouped(limits.bytes >> 20), callText(top)}));
         }
+        // Each step: one step may make numbers of megabytes.
+        if (overLimit())
+            return stop(Outcome::Stopped, memoryMessage(callText(top)));
         Eval e(*this, top, false);
         Value value;
         std::uint16_t branch = 0;
@@ -76,7 +105,7 @@ void Interpreter::Impl::run(const CallRequest &request)
         if (s == Step::Value) {
             Entry &done = entries[top];
             done.value = std::move(value);
-            bigBytes += bytesOf(done.value);
+            bigBytes += bytesOf(done.value) + (e.calls.large ? sizeof(Count) : 0);
             done.calls = std::move(e.calls);
             done.height = e.height;
             done.memoCalls = e.memoCalls;
@@ -128,14 +157,18 @@ void Interpreter::Impl::run(const CallRequest &request)
 void Interpreter::Impl::stop(Outcome::Kind kind, std::string message, std::optional<TextPosition> position)
 {
     outcome = {kind, std::move(message), position};
-    settle(true);
+    settle();
 }
 
 // The calls still on the stack count what they began: their finished
-// children and the unfinished one above them.
-void Interpreter::Impl::settle(bool)
+// children and the unfinished one above them. A million calls deep, each
+// count past 64 bits would be a number of its own: past the memory limit
+// they are kept by their logarithm.
+void Interpreter::Impl::settle()
 {
     for (std::size_t i = stack.size(); i-- > 0;) {
+        if (!shortOfMemory && (i & 0xFF) == 0 && overLimit())
+            shortOfMemory = true;
         const std::uint32_t id = stack[i];
         Eval e(*this, id, true);
         Value ignored;
@@ -155,6 +188,8 @@ void Interpreter::Impl::settle(bool)
             memoCalls += first ? child.memoCalls : 1;
             memoHeight = std::max(memoHeight, first ? child.memoHeight + 1 : 1);
         }
+        if (shortOfMemory && calls.large && calls.large->isExact())
+            calls.set(Count::about(calls.large->log10()));
         Entry &entry = entries[id];
         entry.calls = std::move(calls);
         entry.height = height;
@@ -162,6 +197,24 @@ void Interpreter::Impl::settle(bool)
         entry.memoHeight = memoHeight;
         entry.branch = branch;
         entry.firstChild = e.children.empty() ? none : e.children.front();
+        entry.state = i + 1 == stack.size() ? State::Failed : State::Stopped;
+    }
+}
+
+// Where even settling found no memory: the calls not yet settled show as
+// begun, with no children.
+void Interpreter::Impl::abandonStack()
+{
+    for (std::size_t i = 0; i < stack.size(); ++i) {
+        Entry &entry = entries[stack[i]];
+        if (entry.state != State::Running)
+            continue;
+        entry.calls.large.reset();
+        entry.calls.small = 1;
+        entry.height = 0;
+        entry.memoCalls = 1;
+        entry.memoHeight = 0;
+        entry.firstChild = none;
         entry.state = i + 1 == stack.size() ? State::Failed : State::Stopped;
     }
 }

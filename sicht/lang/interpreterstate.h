@@ -5,9 +5,8 @@
 // for the window all work on it; other units see just interpreter.h.
 
 #include "interpreter.h"
+#include "memory.h"
 #include "values.h"
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -99,7 +98,9 @@ struct Interpreter::Impl {
     std::uint32_t justDone = none;
     std::optional<FirstWrap> firstWrap;
     std::vector<std::uint64_t> cycle;
-    std::size_t bigBytes = 0;
+    std::size_t bigBytes = 0;   // outside GMP, which counts its own
+    std::int64_t gmpAtStart = 0;
+    bool shortOfMemory = false; // a limit passed: keep no more exact counts
 
     Impl(Program p, Arithmetic a, Limits l, Progress *pr)
         : program(std::move(p))
@@ -107,10 +108,9 @@ struct Interpreter::Impl {
         , limits(l)
         , progress(pr)
     {
-        if (limits.bytes == 0) {
-            const long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGE_SIZE);
-            limits.bytes = pages > 0 && size > 0 ? std::size_t(pages) * std::size_t(size) / 4 : std::size_t(1) << 30;
-        }
+        memory::countGmp();
+        if (limits.bytes == 0)
+            limits.bytes = memory::runLimit();
         limits.depth = std::min<std::uint64_t>(limits.depth, none - 1);
         limits.distinctCalls = std::min<std::uint64_t>(limits.distinctCalls, none - 1);
     }
@@ -165,14 +165,21 @@ struct Interpreter::Impl {
         return id;
     }
 
+    // What the run holds: its own structures, and what GMP has made since
+    // it began, numbers and counts of calls alike.
     std::size_t bytes() const
     {
+        const std::int64_t gmp = memory::gmpBytes() - gmpAtStart;
         return entries.size() * sizeof(Entry) + pool.size() * sizeof(Value)
                + table.size() * (2 * sizeof(void *) + 16) + table.bucket_count() * sizeof(void *)
-               + stack.capacity() * sizeof(std::uint32_t) + bigBytes;
+               + stack.capacity() * sizeof(std::uint32_t) + bigBytes + std::size_t(std::max<std::int64_t>(gmp, 0));
     }
+    bool overLimit() const { return bytes() > limits.bytes; }
+    std::string memoryMessage(const std::string &at) const;
 
     void run(const CallRequest &request);
+    void compute(const CallRequest &request);
     void stop(Outcome::Kind kind, std::string message, std::optional<TextPosition> position = std::nullopt);
-    void settle(bool failedOnTop);
+    void settle();
+    void abandonStack();
 };

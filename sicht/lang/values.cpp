@@ -87,10 +87,9 @@ std::size_t hashOf(const Value &v)
 
 std::size_t bytesOf(const Value &v)
 {
-    if (const auto *m = std::get_if<mpz_class>(&v))
-        return mpz_size(m->get_mpz_t()) * sizeof(mp_limb_t);
-    if (const auto *f = std::get_if<Fraction>(&v))
-        return sizeof(mpq_class) + (mpz_size(f->q->get_num_mpz_t()) + mpz_size(f->q->get_den_mpz_t())) * sizeof(mp_limb_t);
+    // Limbs are GMP's, counted as it makes them; a fraction's block is not.
+    if (std::holds_alternative<Fraction>(v))
+        return sizeof(mpq_class) + 2 * sizeof(void *);
     return 0;
 }
 

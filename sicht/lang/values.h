@@ -36,6 +36,7 @@ bool isNumber(const Value &v);
 std::string text(const Value &v);
 std::string argumentText(const Value &v);
 std::size_t hashOf(const Value &v);
+// What a value holds outside itself and outside GMP.
 std::size_t bytesOf(const Value &v);
 std::string cut(std::string s, std::size_t most = 160);
 
