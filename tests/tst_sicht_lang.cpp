@@ -610,6 +610,8 @@ void TestSichtLang::endsBadly_data()
                               << 11;
     QTest::newRow("negative exponent") << "f(n) = 2 ^ n" << "f(-1)" << int(Outcome::Failed) << "negativer Exponent"
                                        << 1 << 10;
+    QTest::newRow("negative exponent on a fraction") << "f(n) = 0.5 ^ n" << "f(-1)" << int(Outcome::Failed)
+                                                     << "negativer Exponent" << 1 << 12;
     QTest::newRow("number too large") << "f(n) = 2 ^ n" << "f(100000000)" << int(Outcome::Stopped) << "Zahl zu groß"
                                       << 1 << 10;
     QTest::newRow("squaring past the limit") << "f(n) = f(n · n)" << "f(3)" << int(Outcome::Stopped)

@@ -358,10 +358,11 @@ Step Eval::arithmetic(Operator op, const Value &l, const Value &r, Value &out, c
             texts::fill(texts::say("Interpreter", "„/“ gibt Brüche: nur beim exakten Rechnen, nicht in %1 Bit"),
                         {std::to_string(width())}),
             p);
-    if (op == Operator::Divide || std::holds_alternative<Fraction>(l) || std::holds_alternative<Fraction>(r))
-        return fractions(op, l, r, out, p, sign);
+    // Before the fractions: 0.5 ^ (−1) is refused as 2 ^ (−1) is, not taken for a huge power.
     if (op == Operator::Power && compare(r, std::int64_t(0)) < 0)
         return fail(texts::say("Interpreter", "negativer Exponent"), p);
+    if (op == Operator::Divide || std::holds_alternative<Fraction>(l) || std::holds_alternative<Fraction>(r))
+        return fractions(op, l, r, out, p, sign);
     if (width())
         return wrapping(op, *x, *y, out, p);
     if (x && y) { // 64 bits while they fit, without overflowing
