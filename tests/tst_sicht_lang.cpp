@@ -1108,7 +1108,9 @@ void TestSichtLang::lessonFailures_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown"); // the definitions still shown
     QTest::addColumn<bool>("faithful"); // the text is the file's, to be saved over it
-    QTest::newRow("too large") << QByteArray(int(largestLesson) + 1, 'x') << "zu groß" << "" << false;
+    // Only the first bytes read: the size is not known, and not the count read.
+    QTest::newRow("too large") << QByteArray(int(largestLesson) + 1, 'x')
+                               << "zu groß für eine Lektion (mehr als 1.048.576 Bytes)" << "" << false;
     QTest::newRow("not text") << QByteArray("f(n) = \xff\x00 n\n", 12) << "keine UTF-8-Textdatei"
                               << "f(n) = \uFFFD\uFFFD n\n" << false;
     // Forms Qt would replace on its own: read as they are, they would be

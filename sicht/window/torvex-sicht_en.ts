@@ -755,6 +755,10 @@ below</translation>
         <source>„zeige %1“: %2</source>
         <translation>“zeige %1”: %2</translation>
     </message>
+    <message>
+        <source>Die Datei ist zu groß für eine Lektion (mehr als %1 Bytes)</source>
+        <translation>The file is too large for a lesson (more than %1 bytes)</translation>
+    </message>
 </context>
 <context>
     <name>Notation</name>
