@@ -292,6 +292,12 @@ void TestSichtLang::parseErrors_data()
     QTest::newRow("two comparisons in a row") << "f(n) = 1 < n < 3" << "Zeilenende" << 1 << 14;
     QTest::newRow("falls without condition") << "f(n) = 1 falls" << "Ausdruck erwartet" << 1 << 15;
     QTest::newRow("columns count characters") << "f(n) = n · · 2" << "Ausdruck erwartet, gefunden: „·“" << 1 << 12;
+    // Characters one cannot see are named by their code, not shown as „“.
+    QTest::newRow("right-to-left override found") << "f(n) = n +\u202E1" << "Ausdruck erwartet, gefunden: „⟨U+202E⟩“"
+                                                  << 1 << 11;
+    QTest::newRow("zero-width space found") << "f(n) = n\u200B" << "gefunden: „⟨U+200B⟩“" << 1 << 9;
+    QTest::newRow("byte-order mark found") << "f(n) = \uFEFFn" << "Ausdruck erwartet, gefunden: „⟨U+FEFF⟩“" << 1 << 8;
+    QTest::newRow("control character found") << "f(n) = n \u0001" << "gefunden: „⟨U+0001⟩“" << 1 << 10;
     QTest::newRow("nesting too deep") << "f(n) = " + QString(70, '(') + "n" + QString(70, ')') << "zu tief geschachtelt"
                                       << 1 << 72;
     QTest::newRow("empty text") << "  # nur ein Kommentar\n" << "Keine Definition" << 1 << 1;

@@ -2,6 +2,7 @@
 
 #include "checks.h"
 #include "grammar.h"
+#include "quote.h"
 #include "texts.h"
 
 #include <tao/pegtl.hpp>
@@ -561,7 +562,8 @@ std::string found(std::string_view text, std::size_t byte)
     std::size_t end = byte + 1;
     while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
         ++end;
-    return texts::fill(texts::say("Notation", ", gefunden: „%1“"), {text.substr(byte, end - byte)});
+    // One character, an invisible one written out as its code.
+    return texts::fill(texts::say("Notation", ", gefunden: „%1“"), {quoteTyped(text.substr(byte, end - byte), 1)});
 }
 
 bool validUtf8(std::string_view text, std::size_t *bad)
