@@ -298,6 +298,9 @@ void TestSichtLang::parseErrors_data()
     QTest::newRow("zero-width space found") << "f(n) = n\u200B" << "gefunden: „⟨U+200B⟩“" << 1 << 9;
     QTest::newRow("byte-order mark found") << "f(n) = \uFEFFn" << "Ausdruck erwartet, gefunden: „⟨U+FEFF⟩“" << 1 << 8;
     QTest::newRow("control character found") << "f(n) = n \u0001" << "gefunden: „⟨U+0001⟩“" << 1 << 10;
+    QTest::newRow("a long run of operators, nothing nested") << "f(n) = " + QString("1 + ").repeated(1000) + "1"
+                                                             << "Ausdruck zu lang: zu viele Rechenzeichen hintereinander"
+                                                             << 1 << 4006;
     QTest::newRow("nesting too deep") << "f(n) = " + QString(70, '(') + "n" + QString(70, ')') << "zu tief geschachtelt"
                                       << 1 << 72;
     QTest::newRow("empty text") << "  # nur ein Kommentar\n" << "Keine Definition" << 1 << 1;

@@ -129,8 +129,12 @@ TextPosition here(const Input &in, const Builder &b)
 
 void push(Builder &b, Expression e, unsigned depth)
 {
+    // Parentheses are held to deepestNesting before this; what grows the tree
+    // this deep is a long run of operators (1 + 1 + …), each a level.
     if (depth > deepestTree)
-        throw Problem{texts::say("Notation", "Ausdruck zu tief geschachtelt"), e.position.byte};
+        throw Problem{
+            texts::say("Notation", "Ausdruck zu lang: zu viele Rechenzeichen hintereinander (Klammern um Teile helfen)"),
+            e.position.byte};
     b.operands.push_back(std::move(e));
     b.depths.push_back(depth);
 }

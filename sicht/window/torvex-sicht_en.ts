@@ -803,10 +803,6 @@ below</translation>
         <translation>whole number expected</translation>
     </message>
     <message>
-        <source>Ausdruck zu tief geschachtelt</source>
-        <translation>expression nested too deeply</translation>
-    </message>
-    <message>
         <source>Zahl zu lang</source>
         <translation>number too long</translation>
     </message>
@@ -905,6 +901,10 @@ below</translation>
     <message>
         <source>Aufruf zu lang</source>
         <translation>call too long</translation>
+    </message>
+    <message>
+        <source>Ausdruck zu lang: zu viele Rechenzeichen hintereinander (Klammern um Teile helfen)</source>
+        <translation>expression too long: too many operators in a row (parentheses around parts help)</translation>
     </message>
 </context>
 <context>
