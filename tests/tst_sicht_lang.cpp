@@ -248,6 +248,12 @@ void TestSichtLang::valuesOfTexts_data()
                                            << "9.223.372.036.854.775.807";
     QTest::newRow("Windows line ends") << "f(n) = 1 falls n = 0\r\n  = 2 sonst\r\n" << "f(1)" << "2";
     QTest::newRow("tabs and no-break spaces") << "f(n)\t=\u00A0n · 2" << "f(4)" << "8";
+    // Runs of operators are read and computed at any length; only nesting has a limit.
+    QTest::newRow("a run of 100.000 terms") << "f(n) = n" + QString("+n").repeated(99999) << "f(1)" << "100.000";
+    QTest::newRow("a long run of + and −") << "f(n) = n" + QString(" + n − n").repeated(600) << "f(5)" << "5";
+    QTest::newRow("a long run of ·") << "f(n) = n" + QString(" · 1").repeated(1200) << "f(7)" << "7";
+    QTest::newRow("a long run of oder") << "f(n) = n = 0" + QString(" oder n = 1").repeated(1200) << "f(1)" << "wahr";
+    QTest::newRow("parentheses join a run as they group it") << "f(n) = (n − 1) − (n − 1) − 1" << "f(5)" << "-1";
 }
 
 void TestSichtLang::valuesOfTexts()
@@ -298,9 +304,8 @@ void TestSichtLang::parseErrors_data()
     QTest::newRow("zero-width space found") << "f(n) = n\u200B" << "gefunden: „⟨U+200B⟩“" << 1 << 9;
     QTest::newRow("byte-order mark found") << "f(n) = \uFEFFn" << "Ausdruck erwartet, gefunden: „⟨U+FEFF⟩“" << 1 << 8;
     QTest::newRow("control character found") << "f(n) = n \u0001" << "gefunden: „⟨U+0001⟩“" << 1 << 10;
-    QTest::newRow("a long run of operators, nothing nested") << "f(n) = " + QString("1 + ").repeated(1000) + "1"
-                                                             << "Ausdruck zu lang: zu viele Rechenzeichen hintereinander"
-                                                             << 1 << 4006;
+    QTest::newRow("a long run of signs") << "f(n) = " + QString("−").repeated(1001) + "n"
+                                         << "Ausdruck zu lang: zu viele Rechenzeichen hintereinander" << 1 << 9;
     QTest::newRow("nesting too deep") << "f(n) = " + QString(70, '(') + "n" + QString(70, ')') << "zu tief geschachtelt"
                                       << 1 << 72;
     QTest::newRow("empty text") << "  # nur ein Kommentar\n" << "Keine Definition" << 1 << 1;
@@ -780,6 +785,8 @@ void TestSichtLang::pending_data()
         << "f(n) = 0 falls g(n); 2 · g(n + 1) sonst\ng(n) = n > 5" << "f(3)" << 0 << 1 << "f(3) = 2 · □";
     QTest::newRow("precedence kept") << "f(n) = 0 falls n = 0; (f(n − 1) + 1) · 2 sonst" << "f(2)" << 0 << 0
                                      << "f(2) = (□ + 1) · 2";
+    QTest::newRow("a run: what came before as its value, what follows as written")
+        << "f(n) = 0 falls n = 0; n + 1 − 2 + f(n − 1) + n − 1 sonst" << "f(2)" << 0 << 0 << "f(2) = 1 + □ + 2 − 1";
 }
 
 void TestSichtLang::pending()
