@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -270,24 +271,27 @@ private slots:
     // The disk fills up while the new file is written: in the last buffer
     // emptied by the commit (a small file), in one large write, or in the
     // rename (over a folder). The old file stays byte for byte, no
-    // temporary file is left, and the caller hears of it.
+    // temporary file is left, and the caller hears of it and why.
     void fullDisk_data()
     {
         QTest::addColumn<ExportFormat>("format");
         QTest::addColumn<int>("lines");
         QTest::addColumn<bool>("overFolder");
-        QTest::newRow("small text, fails when flushed") << ExportFormat::Text << 200 << false;
-        QTest::newRow("large text, fails when written") << ExportFormat::Text << 20000 << false;
-        QTest::newRow("png") << ExportFormat::Png << 0 << false;
-        QTest::newRow("svg") << ExportFormat::Svg << 0 << false;
-        QTest::newRow("pdf") << ExportFormat::Pdf << 0 << false;
-        QTest::newRow("rename over a folder") << ExportFormat::Text << 1 << true;
+        QTest::addColumn<QString>("why"); // the system's own word for it
+        const QString tooLarge = qt_error_string(EFBIG);
+        QTest::newRow("small text, fails when flushed") << ExportFormat::Text << 200 << false << tooLarge;
+        QTest::newRow("large text, fails when written") << ExportFormat::Text << 20000 << false << tooLarge;
+        QTest::newRow("png") << ExportFormat::Png << 0 << false << tooLarge;
+        QTest::newRow("svg") << ExportFormat::Svg << 0 << false << tooLarge;
+        QTest::newRow("pdf") << ExportFormat::Pdf << 0 << false << tooLarge;
+        QTest::newRow("rename over a folder") << ExportFormat::Text << 1 << true << QString();
     }
     void fullDisk()
     {
         QFETCH(ExportFormat, format);
         QFETCH(int, lines);
         QFETCH(bool, overFolder);
+        QFETCH(QString, why);
         QTemporaryDir dir;
         const QString fileName = dir.filePath("alt.datei");
         const QByteArray old(300, 'x');
@@ -306,6 +310,7 @@ private slots:
         }
         QVERIFY(error.startsWith("Die Datei „" + QDir::toNativeSeparators(fileName) + "“ lässt sich nicht schreiben: "));
         QVERIFY(!error.endsWith(": ."));
+        QVERIFY2(error.contains(why), qPrintable(error));
         if (overFolder)
             QVERIFY(QFileInfo(fileName).isDir());
         else

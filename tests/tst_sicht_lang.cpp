@@ -259,6 +259,12 @@ void TestSichtLang::valuesOfTexts_data()
                                            << "9.223.372.036.854.775.807";
     QTest::newRow("Windows line ends") << "f(n) = 1 falls n = 0\r\n  = 2 sonst\r\n" << "f(1)" << "2";
     QTest::newRow("tabs and no-break spaces") << "f(n)\t=\u00A0n · 2" << "f(4)" << "8";
+    // Runs of operators are read and computed at any length; only nesting has a limit.
+    QTest::newRow("a run of 100.000 terms") << "f(n) = n" + QString("+n").repeated(99999) << "f(1)" << "100.000";
+    QTest::newRow("a long run of + and −") << "f(n) = n" + QString(" + n − n").repeated(600) << "f(5)" << "5";
+    QTest::newRow("a long run of ·") << "f(n) = n" + QString(" · 1").repeated(1200) << "f(7)" << "7";
+    QTest::newRow("a long run of oder") << "f(n) = n = 0" + QString(" oder n = 1").repeated(1200) << "f(1)" << "wahr";
+    QTest::newRow("parentheses join a run as they group it") << "f(n) = (n − 1) − (n − 1) − 1" << "f(5)" << "-1";
 }
 
 void TestSichtLang::valuesOfTexts()
@@ -303,6 +309,14 @@ void TestSichtLang::parseErrors_data()
     QTest::newRow("two comparisons in a row") << "f(n) = 1 < n < 3" << "Zeilenende" << 1 << 14;
     QTest::newRow("falls without condition") << "f(n) = 1 falls" << "Ausdruck erwartet" << 1 << 15;
     QTest::newRow("columns count characters") << "f(n) = n · · 2" << "Ausdruck erwartet, gefunden: „·“" << 1 << 12;
+    // Characters one cannot see are named by their code, not shown as „“.
+    QTest::newRow("right-to-left override found") << "f(n) = n +\u202E1" << "Ausdruck erwartet, gefunden: „⟨U+202E⟩“"
+                                                  << 1 << 11;
+    QTest::newRow("zero-width space found") << "f(n) = n\u200B" << "gefunden: „⟨U+200B⟩“" << 1 << 9;
+    QTest::newRow("byte-order mark found") << "f(n) = \uFEFFn" << "Ausdruck erwartet, gefunden: „⟨U+FEFF⟩“" << 1 << 8;
+    QTest::newRow("control character found") << "f(n) = n \u0001" << "gefunden: „⟨U+0001⟩“" << 1 << 10;
+    QTest::newRow("a long run of signs") << "f(n) = " + QString("−").repeated(1001) + "n"
+                                         << "Ausdruck zu lang: zu viele Rechenzeichen hintereinander" << 1 << 9;
     QTest::newRow("nesting too deep") << "f(n) = " + QString(70, '(') + "n" + QString(70, ')') << "zu tief geschachtelt"
                                       << 1 << 72;
     QTest::newRow("empty text") << "  # nur ein Kommentar\n" << "Keine Definition" << 1 << 1;
@@ -621,6 +635,8 @@ void TestSichtLang::endsBadly_data()
                               << 11;
     QTest::newRow("negative exponent") << "f(n) = 2 ^ n" << "f(-1)" << int(Outcome::Failed) << "negativer Exponent"
                                        << 1 << 10;
+    QTest::newRow("negative exponent on a fraction") << "f(n) = 0.5 ^ n" << "f(-1)" << int(Outcome::Failed)
+                                                     << "negativer Exponent" << 1 << 12;
     QTest::newRow("number too large") << "f(n) = 2 ^ n" << "f(100000000)" << int(Outcome::Stopped) << "Zahl zu groß"
                                       << 1 << 10;
     QTest::newRow("squaring past the limit") << "f(n) = f(n · n)" << "f(3)" << int(Outcome::Stopped)
@@ -866,6 +882,8 @@ void TestSichtLang::pending_data()
         << "f(n) = 0 falls g(n); 2 · g(n + 1) sonst\ng(n) = n > 5" << "f(3)" << 0 << 1 << "f(3) = 2 · □";
     QTest::newRow("precedence kept") << "f(n) = 0 falls n = 0; (f(n − 1) + 1) · 2 sonst" << "f(2)" << 0 << 0
                                      << "f(2) = (□ + 1) · 2";
+    QTest::newRow("a run: what came before as its value, what follows as written")
+        << "f(n) = 0 falls n = 0; n + 1 − 2 + f(n − 1) + n − 1 sonst" << "f(2)" << 0 << 0 << "f(2) = 1 + □ + 2 − 1";
 }
 
 void TestSichtLang::pending()
@@ -1203,7 +1221,9 @@ void TestSichtLang::lessonFailures_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown"); // the definitions still shown
     QTest::addColumn<bool>("faithful"); // the text is the file's, to be saved over it
-    QTest::newRow("too large") << QByteArray(int(largestLesson) + 1, 'x') << "zu groß" << "" << false;
+    // Only the first bytes read: the size is not known, and not the count read.
+    QTest::newRow("too large") << QByteArray(int(largestLesson) + 1, 'x')
+                               << "zu groß für eine Lektion (mehr als 1.048.576 Bytes)" << "" << false;
     QTest::newRow("not text") << QByteArray("f(n) = \xff\x00 n\n", 12) << "keine UTF-8-Textdatei"
                               << "f(n) = \uFFFD\uFFFD n\n" << false;
     // Forms Qt would replace on its own: read as they are, they would be

@@ -469,7 +469,8 @@ void TestSichtOwn::notALessonOpensWithTheMessage_data()
     QTest::addColumn<bool>("kept"); // saving goes back to the file
 
     QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\x00\x00\x00\xff\xfe", 12) << "Zeile 1" << false;
-    QTest::newRow("too large") << QByteArray(1024 * 1024 + 10, 'a') << "zu groß" << false;
+    QTest::newRow("too large") << QByteArray(5 * 1024 * 1024, 'a')
+                               << "zu groß für eine Lektion (5.242.880 Bytes, höchstens 1.048.576)" << false;
     QTest::newRow("does not parse") << QByteArray("f(n) = (1 sonst\nzeige f(1)\n") << "Zeile 1, Spalte" << true;
     QTest::newRow("markup stays text") << QByteArray("<b>f</b>(n) = 1\n") << "Zeile 1" << true;
 }

@@ -21,6 +21,7 @@
 
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
 
 namespace {
@@ -171,6 +172,7 @@ private slots:
         setrlimit(RLIMIT_FSIZE, &was);
         std::signal(SIGXFSZ, ignored);
         QVERIFY2(failure.contains(QDir::toNativeSeparators(solutionFileName(name))), qPrintable(failure));
+        QVERIFY2(failure.contains(qt_error_string(EFBIG)), qPrintable(failure)); // not "unknown error"
         QCOMPARE(contents(name), oldSheet);
         QCOMPARE(contents(solutionFileName(name)), oldSolution);
     }

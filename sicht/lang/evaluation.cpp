@@ -127,32 +127,37 @@ Step Eval::eval(const Expression &e, Value &out)
     case K::Binary:
         break;
     }
-    Value left, right;
+    // A run from the left, in a loop: its length costs no stack.
+    Value left, right, v;
     if (const Step s = eval(e.operands[0], left); s != Step::Value)
         return s;
-    if (e.op == Operator::And || e.op == Operator::Or) {
-        // Only as far as needed: "n = 0 oder f(n − 1)" makes no call at 0.
-        const bool *l = std::get_if<bool>(&left);
-        if (!l)
-            return fail(
-                texts::fill(texts::say("Interpreter", "„%1“ verlangt Wahrheitswerte"), {operatorText(e.op)}),
-                e.position);
-        if (*l == (e.op == Operator::Or)) {
-            out = *l;
-            return Step::Value;
+    for (std::size_t i = 1; i < e.operands.size(); ++i) {
+        const Operator op = linkOperator(e, i);
+        const TextPosition &at = linkPosition(e, i);
+        if (op == Operator::And || op == Operator::Or) {
+            // Only as far as needed: "n = 0 oder f(n − 1)" makes no call at 0.
+            const bool *l = std::get_if<bool>(&left);
+            if (!l)
+                return fail(texts::fill(texts::say("Interpreter", "„%1“ verlangt Wahrheitswerte"), {operatorText(op)}),
+                            at);
+            if (*l == (op == Operator::Or))
+                break; // a run of "oder" or of "und" is decided
+            if (const Step s = eval(e.operands[i], right); s != Step::Value)
+                return s;
+            if (!std::holds_alternative<bool>(right))
+                return fail(texts::fill(texts::say("Interpreter", "„%1“ verlangt Wahrheitswerte"), {operatorText(op)}),
+                            at);
+            left = std::move(right);
+            continue;
         }
-        if (const Step s = eval(e.operands[1], right); s != Step::Value)
+        if (const Step s = eval(e.operands[i], right); s != Step::Value)
             return s;
-        if (!std::holds_alternative<bool>(right))
-            return fail(
-                texts::fill(texts::say("Interpreter", "„%1“ verlangt Wahrheitswerte"), {operatorText(e.op)}),
-                e.position);
-        out = std::move(right);
-        return Step::Value;
+        if (const Step s = arithmetic(op, left, right, v, at, operatorText(op)); s != Step::Value)
+            return s;
+        left = std::move(v);
     }
-    if (const Step s = eval(e.operands[1], right); s != Step::Value)
-        return s;
-    return arithmetic(e.op, left, right, out, e.position, operatorText(e.op));
+    out = std::move(left);
+    return Step::Value;
 }
 
 Step Eval::call(const Expression &e, Value &out)
@@ -358,10 +363,11 @@ Step Eval::arithmetic(Operator op, const Value &l, const Value &r, Value &out, c
             texts::fill(texts::say("Interpreter", "„/“ gibt Brüche: nur beim exakten Rechnen, nicht in %1 Bit"),
                         {std::to_string(width())}),
             p);
-    if (op == Operator::Divide || std::holds_alternative<Fraction>(l) || std::holds_alternative<Fraction>(r))
-        return fractions(op, l, r, out, p, sign);
+    // Before the fractions: 0.5 ^ (−1) is refused as 2 ^ (−1) is, not taken for a huge power.
     if (op == Operator::Power && compare(r, std::int64_t(0)) < 0)
         return fail(texts::say("Interpreter", "negativer Exponent"), p);
+    if (op == Operator::Divide || std::holds_alternative<Fraction>(l) || std::holds_alternative<Fraction>(r))
+        return fractions(op, l, r, out, p, sign);
     if (width())
         return wrapping(op, *x, *y, out, p);
     if (x && y) { // 64 bits while they fit, without overflowing

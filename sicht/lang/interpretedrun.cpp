@@ -337,24 +337,34 @@ struct Hole {
         case K::Binary:
             break;
         }
-        Drawn left = draw(e.operands[0]);
-        // A decided "und" or "oder" never looked at its right side.
-        if (const bool *l = left.value ? std::get_if<bool>(&*left.value) : nullptr;
-            l && (e.op == Operator::And || e.op == Operator::Or) && *l == (e.op == Operator::Or))
-            return left;
-        Drawn right = draw(e.operands[1]);
-        if (left.value && right.value) {
-            Value v;
-            if (eval.eval(e, v) == Step::Value)
-                return shown(v);
-        }
         const int p = precedence(e.op);
         const bool power = e.op == Operator::Power;
         const auto wrap = [&](const Drawn &d, bool isRight) {
             const bool paren = d.precedence < p || (d.precedence == p && isRight != power);
             return paren ? "(" + d.text + ")" : d.text;
         };
-        return {wrap(left, false) + " " + operatorText(e.op) + " " + wrap(right, true), std::nullopt, p};
+        // From the left, as computed: what is known so far as its value.
+        Drawn left = draw(e.operands[0]);
+        for (std::size_t i = 1; i < e.operands.size(); ++i) {
+            const Operator op = linkOperator(e, i);
+            const bool logical = op == Operator::And || op == Operator::Or;
+            // A decided "und" or "oder" never looked at its right side.
+            if (const bool *l = left.value ? std::get_if<bool>(&*left.value) : nullptr;
+                l && logical && *l == (op == Operator::Or))
+                return left;
+            Drawn right = draw(e.operands[i]);
+            if (left.value && right.value) {
+                Value v;
+                if (logical ? std::holds_alternative<bool>(*left.value) && std::holds_alternative<bool>(*right.value)
+                            : eval.arithmetic(op, *left.value, *right.value, v, linkPosition(e, i), operatorText(op))
+                                  == Step::Value) {
+                    left = shown(logical ? *right.value : v);
+                    continue;
+                }
+            }
+            left = {wrap(left, false) + " " + operatorText(op) + " " + wrap(right, true), std::nullopt, p};
+        }
+        return left;
     }
 
     static Drawn shown(const Value &v)

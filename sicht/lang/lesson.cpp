@@ -86,15 +86,18 @@ TextError lineError(int line, const std::string &message)
 
 } // namespace
 
-LessonFile readLesson(std::string_view bytes)
+LessonFile readLesson(std::string_view bytes, std::optional<std::uint64_t> fileSize)
 {
     LessonFile file;
     if (bytes.size() > largestLesson) {
         file.faithful = false;
+        // What was read is cut one byte past the limit: never to be given as the size.
         file.error = lineError(
-            1,
-            texts::fill(texts::say("Lesson", "Die Datei ist zu groß für eine Lektion (%1 Bytes, höchstens %2)"),
-                        {grouped(bytes.size()), grouped(largestLesson)}));
+            1, fileSize && *fileSize > largestLesson
+                   ? texts::fill(texts::say("Lesson", "Die Datei ist zu groß für eine Lektion (%1 Bytes, höchstens %2)"),
+                                 {grouped(*fileSize), grouped(largestLesson)})
+                   : texts::fill(texts::say("Lesson", "Die Datei ist zu groß für eine Lektion (mehr als %1 Bytes)"),
+                                 {grouped(largestLesson)}));
         return file;
     }
     std::string text;

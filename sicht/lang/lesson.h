@@ -10,6 +10,7 @@
 
 #include "interpreter.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,5 +35,7 @@ struct LessonFile {
     bool faithful = true;
 };
 
-LessonFile readLesson(std::string_view bytes);
+// fileSize: the file's size where it is known (a regular file); the bytes
+// may be only the first part of it.
+LessonFile readLesson(std::string_view bytes, std::optional<std::uint64_t> fileSize = std::nullopt);
 std::string writeLesson(const Lesson &lesson);

@@ -2,6 +2,7 @@
 
 #include "checks.h"
 #include "grammar.h"
+#include "quote.h"
 #include "texts.h"
 
 #include <tao/pegtl.hpp>
@@ -53,9 +54,18 @@ struct Control : pegtl::must_if<Messages, pegtl::normal, false>::control<Rule> {
 
 constexpr unsigned deepestTree = 1000;
 
+// The last place counted in characters: the next one, further on, is
+// counted from there, so a long line costs no more than its length.
+struct Counted {
+    std::size_t byte = 0;
+    std::size_t utf16 = 0;
+    int column = 1;
+};
+
 // Nodes being built, and the unfinished groups they belong to.
 struct Builder {
     std::string_view text;
+    mutable Counted counted; // a cache: here() reads the builder as const
     std::vector<Expression> operands;
     std::vector<unsigned> depths; // beside operands
     std::vector<Operator> operators;
@@ -90,23 +100,34 @@ template <> struct Control<grammar::exponent> : DropsGroup<grammar::exponent> {}
 template <> struct Control<grammar::negation> : DropsGroup<grammar::negation> {};
 template <> struct Control<grammar::power> : DropsGroup<grammar::power> {};
 
-TextPosition at(std::string_view text, std::size_t byte, std::size_t line, std::size_t byteColumn)
+TextPosition at(std::string_view text, std::size_t byte, std::size_t line, std::size_t byteColumn,
+               Counted *from = nullptr)
 {
     TextPosition p;
     p.line = int(line);
     p.byte = byte;
     const std::size_t lineStart = byte - (byteColumn - 1);
     int column = 1;
-    for (std::size_t i = lineStart; i < byte && i < text.size(); ++i)
+    std::size_t i = lineStart, k = 0, units = 0;
+    if (from && from->byte <= byte) {
+        k = from->byte;
+        units = from->utf16;
+        if (from->byte >= lineStart) { // on the same line
+            i = from->byte;
+            column = from->column;
+        }
+    }
+    for (; i < byte && i < text.size(); ++i)
         column += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
     p.column = column;
-    std::size_t units = 0;
-    for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
+    for (; k < byte && k < text.size(); ++k) {
+        const auto c = static_cast<unsigned char>(text[k]);
         units += (c & 0xC0) != 0x80;
         units += c >= 0xF0; // outside the basic plane: a surrogate pair
     }
     p.utf16 = units;
+    if (from)
+        *from = {byte, units, column};
     return p;
 }
 
@@ -123,13 +144,17 @@ template <class Input>
 TextPosition here(const Input &in, const Builder &b)
 {
     const auto p = in.position();
-    return at(b.text, p.byte, p.line, p.column);
+    return at(b.text, p.byte, p.line, p.column, &b.counted);
 }
 
 void push(Builder &b, Expression e, unsigned depth)
 {
+    // Parentheses are held to deepestNesting before this; what grows the tree
+    // this deep is a long run of operators (1 + 1 + …), each a level.
     if (depth > deepestTree)
-        throw Problem{texts::say("Notation", "Ausdruck zu tief geschachtelt"), e.position.byte};
+        throw Problem{
+            texts::say("Notation", "Ausdruck zu lang: zu viele Rechenzeichen hintereinander (Klammern um Teile helfen)"),
+            e.position.byte};
     b.operands.push_back(std::move(e));
     b.depths.push_back(depth);
 }
@@ -146,6 +171,16 @@ void combine(Builder &b, Operator op, TextPosition position)
 {
     auto [right, rightDepth] = pop(b);
     auto [left, leftDepth] = pop(b);
+    // Left-grouping operators join a run of their precedence instead of
+    // nesting it: (a + b) − c is a + b − c. Comparisons and "^" do not run.
+    const int p = precedence(op);
+    if (left.kind == Expression::Kind::Binary && precedence(left.op) == p && p != precedence(Operator::Equal)
+        && p != precedence(Operator::Power)) {
+        left.operands.push_back(std::move(right));
+        left.chain.emplace_back(op, position);
+        push(b, std::move(left), std::max(leftDepth, rightDepth + 1));
+        return;
+    }
     Expression e;
     e.kind = Expression::Kind::Binary;
     e.op = op;
@@ -561,7 +596,8 @@ std::string found(std::string_view text, std::size_t byte)
     std::size_t end = byte + 1;
     while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
         ++end;
-    return texts::fill(texts::say("Notation", ", gefunden: „%1“"), {text.substr(byte, end - byte)});
+    // One character, an invisible one written out as its code.
+    return texts::fill(texts::say("Notation", ", gefunden: „%1“"), {quoteTyped(text.substr(byte, end - byte), 1)});
 }
 
 bool validUtf8(std::string_view text, std::size_t *bad)

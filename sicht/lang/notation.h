@@ -85,7 +85,22 @@ struct Expression {
     mpq_class fraction;           // of a Fraction
     std::vector<Expression> operands;
     TextPosition position;        // where it starts; of a Binary its operator
+    // A Binary of more than two operands is a run of operators of one
+    // precedence, read from the left (1 + 2 − 3): the operator before
+    // operands[i], i ≥ 2, with its place, is chain[i − 2]. Kept flat, so
+    // that a long run does not make the tree deep.
+    std::vector<std::pair<Operator, TextPosition>> chain;
 };
+
+// The operator before operands[i] of a Binary, i ≥ 1, and where it stands.
+inline Operator linkOperator(const Expression &e, std::size_t i)
+{
+    return i < 2 ? e.op : e.chain[i - 2].first;
+}
+inline const TextPosition &linkPosition(const Expression &e, std::size_t i)
+{
+    return i < 2 ? e.position : e.chain[i - 2].second;
+}
 
 struct Case {
     Expression value;

@@ -104,9 +104,13 @@ std::string expressionText(const Expression &e)
         return "−" + operand(e.operands[0], 7, true);
     case K::Not:
         return "nicht " + operand(e.operands[0], 3, true);
-    case K::Binary:
-        return operand(e.operands[0], precedence(e.op), false) + " " + operatorText(e.op) + " "
-               + operand(e.operands[1], precedence(e.op), true);
+    case K::Binary: {
+        std::string text = operand(e.operands[0], precedence(e.op), false);
+        for (std::size_t i = 1; i < e.operands.size(); ++i)
+            text += std::string(" ") + operatorText(linkOperator(e, i)) + " "
+                    + operand(e.operands[i], precedence(e.op), true);
+        return text;
+    }
     }
     return {};
 }

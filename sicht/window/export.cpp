@@ -31,19 +31,32 @@ QString failure(const QString &fileName, const QString &why)
         .arg(QDir::toNativeSeparators(fileName), why);
 }
 
+// A write that stops short (the disk filling up in the middle) sets no
+// error, and its reason would read "unknown": the rest is written again,
+// and that write, taking nothing, names the reason. Unbuffered, so no
+// short write hides in a buffer emptied later.
+bool writeAll(QSaveFile &file, const QByteArray &data)
+{
+    for (qsizetype done = 0; done < data.size();) {
+        const qint64 n = file.write(data.constData() + done, data.size() - done);
+        if (n <= 0)
+            return false;
+        done += qsizetype(n);
+    }
+    return file.error() == QFileDevice::NoError;
+}
+
 } // namespace
 
 // Through temporary files renamed only once all are written, so a failed
-// write (a full disk) leaves whatever was there before. Each buffer is
-// emptied and checked before the commit: commit() does not see a write that
-// fails there. A file not committed is discarded with its QSaveFile.
+// write (a full disk) leaves whatever was there before. A file not
+// committed is discarded with its QSaveFile.
 QString saveTogether(const std::vector<std::pair<QByteArray, QString>> &files)
 {
     std::vector<std::unique_ptr<QSaveFile>> written;
     for (const auto &[data, fileName] : files) {
         auto file = std::make_unique<QSaveFile>(fileName);
-        if (!file->open(QIODevice::WriteOnly) || file->write(data) != data.size() || !file->flush()
-            || file->error() != QFileDevice::NoError)
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(*file, data))
             return failure(fileName, file->errorString());
         written.push_back(std::move(file));
     }

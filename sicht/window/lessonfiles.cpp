@@ -141,7 +141,9 @@ bool SichtWindow::openLesson(const QString &fileName)
     }
     // One byte past the largest lesson tells that the file is too large.
     const QByteArray bytes = file.read(qint64(largestLesson) + 1);
-    const LessonFile read = readLesson(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    const qint64 size = file.size(); // a regular file's, as only those are opened
+    const LessonFile read = readLesson(std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                                       size > 0 ? std::optional<std::uint64_t>(std::uint64_t(size)) : std::nullopt);
     forgetRun();
     setLesson(read.lesson);
     // A file shown only in part or repaired is not written over with that.

@@ -755,6 +755,10 @@ below</translation>
         <source>„zeige %1“: %2</source>
         <translation>“zeige %1”: %2</translation>
     </message>
+    <message>
+        <source>Die Datei ist zu groß für eine Lektion (mehr als %1 Bytes)</source>
+        <translation>The file is too large for a lesson (more than %1 bytes)</translation>
+    </message>
 </context>
 <context>
     <name>Notation</name>
@@ -797,10 +801,6 @@ below</translation>
     <message>
         <source>ganze Zahl erwartet</source>
         <translation>whole number expected</translation>
-    </message>
-    <message>
-        <source>Ausdruck zu tief geschachtelt</source>
-        <translation>expression nested too deeply</translation>
     </message>
     <message>
         <source>Zahl zu lang</source>
@@ -901,6 +901,10 @@ below</translation>
     <message>
         <source>Aufruf zu lang</source>
         <translation>call too long</translation>
+    </message>
+    <message>
+        <source>Ausdruck zu lang: zu viele Rechenzeichen hintereinander (Klammern um Teile helfen)</source>
+        <translation>expression too long: too many operators in a row (parentheses around parts help)</translation>
     </message>
 </context>
 <context>
