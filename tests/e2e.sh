@@ -14,7 +14,11 @@ start_torvex() {
     app=$!
     pids+=($app)
     main=$(window '^Torvex$')
-    xdotool windowactivate --sync "$main" || true
+    # Under load a window manager just started may not yet take activation.
+    for _ in $(seq 50); do
+        timeout 5 xdotool windowactivate --sync "$main" 2>/dev/null && break
+        sleep 0.2
+    done
     sleep 0.5
 }
 start_torvex
@@ -22,12 +26,18 @@ start_torvex
 # Boxes are centred on the screen, whichever window they come from: the
 # middle of the box's frame within a few pixels of the screen's (until the
 # window manager tells a box's frame, the owner's stands in for it).
+# Under load the window manager may frame and move the box a while after it
+# shows: it counts once it stands there.
 centred() {
-    local x y w h sw sh
-    read -r x y w h < <(frame_of "$1")
+    local x y w h sw sh dx dy
     read -r sw sh < <(xdotool getdisplaygeometry)
-    local dx=$((x + w / 2 - sw / 2)) dy=$((y + h / 2 - sh / 2))
-    ((dx * dx <= 16 && dy * dy <= 16)) || fail "$2 centred at $((x + w / 2)) $((y + h / 2)), not on the screen's middle"
+    for _ in $(seq 30); do
+        read -r x y w h < <(frame_of "$1")
+        dx=$((x + w / 2 - sw / 2)) dy=$((y + h / 2 - sh / 2))
+        ((dx * dx <= 16 && dy * dy <= 16)) && return 0
+        sleep 0.1
+    done
+    fail "$2 centred at $((x + w / 2)) $((y + h / 2)), not on the screen's middle"
 }
 
 # The box that comes up, once the window manager has framed it.
