@@ -261,9 +261,15 @@ struct Hole {
         using K = Expression::Kind;
         switch (e.kind) {
         case K::Number:
-            return {e.number.get_str(), canonical(e.number)};
-        case K::Fraction:
-            return {e.name, canonical(e.fraction)};
+        case K::Fraction: {
+            // Through the evaluation: in a fixed width a number that does not
+            // fit, or a decimal, has no value to compute with.
+            const std::string written = e.kind == K::Number ? e.number.get_str() : e.name;
+            Value v;
+            if (eval.eval(e, v) == Step::Value)
+                return {written, v};
+            return {written, std::nullopt};
+        }
         case K::Sequence: {
             std::vector<Drawn> parts;
             bool known = true;
