@@ -35,6 +35,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -183,6 +184,75 @@ void play(SichtWindow &window, int seconds)
     playing.exec();
 }
 
+// Hostile own definitions: the run cancelled after `cancelMs` (or left to
+// end where that is 0), the stopped run shown and stepped on. The longest
+// the window went without handling events, from the click to the last step,
+// is what a user would feel.
+void hostile(SichtWindow &window, const char *name, const char *definitions, const char *call, int cancelMs)
+{
+    auto *list = find<QComboBox>(window, "cbBeispiel");
+    list->setCurrentIndex(list->findText(QStringLiteral("Eigene Definition")));
+    find<QPlainTextEdit>(window, "editor")->setPlainText(QString::fromUtf8(definitions));
+    find<QComboBox>(window, "cbAufruf")->setEditText(QString::fromUtf8(call));
+    QElapsedTimer clock, gap;
+    qint64 longest = 0, cancelledAt = -1;
+    const auto turn = [&] {
+        gap.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+        longest = std::max(longest, gap.elapsed());
+    };
+    clock.start();
+    find<QPushButton>(window, "bAnzeigen")->click();
+    do {
+        turn();
+        if (cancelMs > 0 && cancelledAt < 0 && clock.elapsed() >= cancelMs) {
+            cancelledAt = clock.elapsed();
+            find<QPushButton>(window, "bAbbrechen")->click();
+        }
+    } while (window.computing());
+    const qint64 shown = clock.elapsed();
+    qint64 slowestStep = 0;
+    for (const char *button : {"bVor", "bVor", "bZurueck", "bEnde", "bAnfang"}) {
+        QElapsedTimer step;
+        step.start();
+        if (auto *b = find<QPushButton>(window, button); b && b->isEnabled())
+            b->click();
+        turn();
+        slowestStep = std::max(slowestStep, step.elapsed());
+    }
+    std::printf("%-44s shown after %6lld ms%s, slowest step %5lld ms, the window's longest wait %5lld ms, %6.1f MiB\n"
+                "    %s\n",
+                name, static_cast<long long>(shown),
+                cancelledAt >= 0 ? qPrintable(QStringLiteral(" (%1 ms after cancel)").arg(shown - cancelledAt)) : "",
+                static_cast<long long>(slowestStep), static_cast<long long>(longest), residentMiB(),
+                qPrintable(find<QLabel>(window, "lBanner") ? find<QLabel>(window, "lBanner")->text().left(110)
+                                                            : QString()));
+}
+
+void hostileInputs(SichtWindow &window)
+{
+    std::string terms = "g(n) = 0";
+    for (int i = 0; i < 400; ++i)
+        terms += " + (3^1300000 · 3^1300000) div 3^1300000";
+    static const std::string manyTerms = terms;
+    hostile(window, "huge powers, cancelled at 3 s", "f(n) = 0 falls n = 0; f(n − 1) + 3^2600000 mod 2 sonst",
+            "f(3000)", 3000);
+    hostile(window, "400 huge divisions in a body, cancelled at 3 s", manyTerms.c_str(), "g(1)", 3000);
+    hostile(window, "huge powers, ended", "f(n) = 0 falls n = 0; f(n − 1) + 3^2600000 mod 2 sonst", "f(60)", 0);
+    hostile(window, "f(n) = f(n + 1)", "f(n) = f(n + 1)", "f(0)", 5000);
+    hostile(window, "fak(-1)", "fak(n) = 1 falls n = 0; n · fak(n − 1) sonst", "fak(-1)", 5000);
+    hostile(window, "deep chain s(10^9), cancelled at 5 s", "s(n) = 0 falls n = 0; n + s(n − 1) sonst",
+            "s(1000000000)", 5000);
+    // The stopped run dropped for a small one: its memory goes back.
+    hostile(window, "then s(10)", "s(n) = 0 falls n = 0; n + s(n − 1) sonst", "s(10)", 0);
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    std::printf("    two seconds later: %.1f MiB\n", residentMiB());
+}
+
 // Saves the view at 8000 × 8000 as PNG while a timer counts how long the
 // window went without handling an event.
 void savePng(SichtWindow &window)
@@ -237,6 +307,11 @@ int main(int argc, char *argv[])
     SichtWindow window;
     window.resize(1920, 1080);
     window.show();
+    // bench_sicht hostile: only the hostile inputs.
+    if (argc > 1 && std::string(argv[1]) == "hostile") {
+        hostileInputs(window);
+        return 0;
+    }
     measure(window, "Fib(40), 204,668,309 calls, 20 levels down", six(window, Function::Fib, "40", ""),
             "Fib(40) → … → Fib(20)");
     measure(window, "Fib(2147483647), two billion levels down", six(window, Function::Fib, "2147483647", ""),
@@ -254,6 +329,7 @@ int main(int argc, char *argv[])
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory: %.1f MiB (aim: under 100 MiB)\n", usage.ru_maxrss / 1024.0);
+    hostileInputs(window);
     // Last, as it takes more memory than the rest.
     savePng(window);
 }

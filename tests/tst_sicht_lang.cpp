@@ -23,10 +23,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <numeric>
+#include <thread>
 
 namespace {
 
@@ -191,6 +193,9 @@ private slots:
     void endsBadly_data();
     void endsBadly();
     void stoppedRunsCountWhatTheyBegan();
+    void cancelledWithinABody();
+    void walksAwayFromTheBaseCases_data();
+    void walksAwayFromTheBaseCases();
     void neverEndingRunsCanBeFollowedForEver();
     void memoryLimitCountsNumbersAndCounts_data();
     void memoryLimitCountsNumbersAndCounts();
@@ -620,7 +625,8 @@ void TestSichtLang::endsBadly_data()
     QTest::newRow("a long cycle named by its ends")
         << "f(n) = f(n + 1) falls n < 10; f(0) sonst" << "f(0)" << int(Outcome::NeverEnds)
         << "f(0) → f(1) → f(2) → … (7 Aufrufe) → f(10) → f(0)" << 0 << 0;
-    QTest::newRow("no base case") << "f(n) = f(n + 1)" << "f(0)" << int(Outcome::Stopped)
+    // A condition that cannot hold, though nothing in the text says so.
+    QTest::newRow("no base case") << "f(n) = 0 falls n mod 2 = 5; f(n + 1) sonst" << "f(0)" << int(Outcome::Stopped)
                                   << "Tiefe 1.000 erreicht, ohne dass ein Basisfall kam: abgebrochen bei f(999)" << 0
                                   << 0;
     QTest::newRow("too many distinct calls")
@@ -681,6 +687,95 @@ void TestSichtLang::endsBadly()
     QCOMPARE(run.neverEnds().empty(), kind != Outcome::NeverEnds);
     if (c.interpreter->distinctCalls() > 0) // none where the first call could not begin
         QVERIFY(!run.valueText(run.root()));
+}
+
+// Cancel is seen between two operations, however long the body is: here
+// four hundred divisions of million-digit numbers. The replay of the call
+// stops where the run stopped, though g(2) after the cut is in the table.
+void TestSichtLang::cancelledWithinABody()
+{
+    std::string text = "f(n) = g(2) + g(1)";
+    for (int i = 0; i < 400; ++i)
+        text += " + (3^1300000 · 3^1300000) div 3^1300000";
+    text += " + g(2)\ng(n) = n";
+    Progress progress;
+    std::thread canceller([&progress] {
+        while (progress.calls.load() == 0)
+            std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        progress.cancel = true;
+    });
+    const Computed c = compute(text, "f(1)", Arithmetic::Exact, {}, &progress);
+    canceller.join();
+    QVERIFY2(c.interpreter, c.error.c_str());
+    const Outcome &o = c.interpreter->outcome();
+    QCOMPARE(int(o.kind), int(Outcome::Stopped));
+    QCOMPARE(o.message, std::string("Abgebrochen bei f(1)"));
+    const InterpretedRun run(c.interpreter);
+    QVERIFY(run.fails(run.root()));
+    QCOMPARE(run.children(run.root()), 2);
+    QCOMPARE(run.happenings(run.root()).size(), std::size_t(2));
+}
+
+// A chain past every number its conditions compare with, moving further,
+// is told at once; one that may still come back runs as before.
+void TestSichtLang::walksAwayFromTheBaseCases_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message"); // its end, or all of it where short
+    const QString never = "Der Basisfall wird nie erreicht: ";
+    QTest::newRow("fak(-1)") << "fak(n) = 1 falls n = 0; n · fak(n − 1) sonst" << "fak(-1)" << int(Outcome::Failed)
+                             << "fak(-16) → fak(-17) – n wird immer kleiner und bleibt unter 0";
+    QTest::newRow("no base case at all") << "f(n) = f(n + 1)" << "f(0)" << int(Outcome::Failed)
+                                         << "f(16) – jeder Aufruf nimmt wieder denselben Fall";
+    QTest::newRow("growing past the only number") << "f(n) = 0 falls n = 0; f(n + 1) sonst" << "f(1)"
+                                                  << int(Outcome::Failed) << "und bleibt über 0";
+    QTest::newRow("past every bound of several, by steps of 2")
+        << "f(n, m) = 0 falls n = 3 oder n ≤ -5 und m > 2; f(n + 2, m − 1) + 1 sonst" << "f(4, 9)"
+        << int(Outcome::Failed) << "n wird immer größer und bleibt über 3";
+    QTest::newRow("a parameter the conditions ignore") << "f(n, k) = 0 falls n = 0; f(n, k + 1) sonst" << "f(1, 0)"
+                                                       << int(Outcome::Failed) << "jeder Aufruf nimmt wieder denselben Fall";
+    // Not told: the way back to a base case is open, or cannot be read off.
+    QTest::newRow("another parameter reaches the base case")
+        << "f(n, k) = 0 falls k = 0; f(n + 1, k − 1) sonst" << "f(0, 100)" << int(Outcome::Returned) << "";
+    QTest::newRow("growing towards the bound") << "f(n) = 0 falls n > 100; f(n + 1) + 1 sonst" << "f(0)"
+                                               << int(Outcome::Returned) << "";
+    QTest::newRow("a condition on a remainder") << "f(n) = 0 falls n mod 97 = 3; f(n + 2) sonst" << "f(0)"
+                                                << int(Outcome::Returned) << "";
+    QTest::newRow("one call goes back") << "f(n) = 0 falls n = 0; f(n − 1) + f(n + 1) sonst" << "f(1)"
+                                        << int(Outcome::NeverEnds) << "";
+    QTest::newRow("the call decided by oder")
+        << "f(n) = 0 falls n = 0; n > 50 oder f(n + 1) sonst" << "f(1)" << int(Outcome::Returned) << "";
+    QTest::newRow("mutual recursion runs to the depth limit")
+        << "g(n) = wahr falls n = 0; u(n − 1) sonst\nu(n) = falsch falls n = 0; g(n − 1) sonst" << "g(-1)"
+        << int(Outcome::Stopped) << "";
+}
+
+void TestSichtLang::walksAwayFromTheBaseCases()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, call);
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    Limits limits;
+    limits.depth = 1000;
+    const Computed c = compute(text.toStdString(), call.toStdString(), Arithmetic::Exact, limits);
+    QVERIFY2(c.interpreter, c.error.c_str());
+    const Outcome &o = c.interpreter->outcome();
+    QCOMPARE(int(o.kind), kind);
+    if (message.isEmpty())
+        return;
+    QVERIFY2(q(o.message).startsWith("Der Basisfall wird nie erreicht: " + call + " → "), o.message.c_str());
+    QVERIFY2(q(o.message).endsWith(message), o.message.c_str());
+    // The calls that show it can be walked down to the last, which is marked.
+    const InterpretedRun run(c.interpreter);
+    const auto way = run.failing();
+    QVERIFY(way);
+    QCOMPARE(way->depth(), std::uint64_t(16));
+    QVERIFY(run.fails(callAt(run, *way)));
+    QVERIFY(o.position); // the case taken again and again
 }
 
 // A run that stops shows the calls it began: the finished ones whole, the
@@ -744,8 +839,8 @@ void TestSichtLang::memoryRunsOutUnderAnAddressSpaceCap_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("call");
     QTest::addColumn<qulonglong>("limit");
-    QTest::newRow("the limit from the cap") << "f(n) = f(n + 10 ^ 5000)" << "f(0)" << 0ull;
-    QTest::newRow("the cap before the limit") << "f(n) = f(3 · n)" << "f(1)" << (1ull << 40);
+    QTest::newRow("the limit from the cap") << "f(n) = 0 falls n mod 2 = 5; f(n + 10 ^ 5000) sonst" << "f(0)" << 0ull;
+    QTest::newRow("the cap before the limit") << "f(n) = 0 falls n mod 2 = 5; f(3 · n) sonst" << "f(1)" << (1ull << 40);
 }
 
 void TestSichtLang::memoryRunsOutUnderAnAddressSpaceCap()
@@ -884,6 +979,10 @@ void TestSichtLang::pending_data()
                                      << "f(2) = (□ + 1) · 2";
     QTest::newRow("a run: what came before as its value, what follows as written")
         << "f(n) = 0 falls n = 0; n + 1 − 2 + f(n − 1) + n − 1 sonst" << "f(2)" << 0 << 0 << "f(2) = 1 + □ + 2 − 1";
+    // Made again for every frame shown, a power of four million bits would
+    // keep the window waiting: left as written.
+    QTest::newRow("a huge power as written") << "f(n) = 0 falls n = 0; f(n − 1) + 3^2600000 mod 2 sonst" << "f(1)" << 0
+                                             << 0 << "f(1) = □ + 3 ^ 2600000 mod 2";
 }
 
 void TestSichtLang::pending()

@@ -80,8 +80,11 @@ void resolve(Expression &e, const Program &program, const Definition &d, Program
     default:
         break;
     }
-    for (Expression &operand : e.operands)
+    e.acts = e.kind == K::Call || e.kind == K::Action;
+    for (Expression &operand : e.operands) {
         resolve(operand, program, d, kind);
+        e.acts = e.acts || operand.acts;
+    }
 }
 
 } // namespace

@@ -3,10 +3,34 @@
 #include "texts.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
 namespace interp {
+
+namespace {
+
+// Makes a value needed while it lives: what a call, an action or a
+// decision takes is never left out.
+struct Needing {
+    bool &flag;
+    bool was;
+    explicit Needing(bool &f)
+        : flag(f)
+        , was(f)
+    {
+        f = true;
+    }
+    ~Needing() { flag = was; }
+};
+
+bool logical(const Expression &e)
+{
+    return e.kind == Expression::Kind::Binary && (e.op == Operator::And || e.op == Operator::Or);
+}
+
+} // namespace
 
 Step Eval::fail(std::string message, const TextPosition &p)
 {
@@ -23,6 +47,7 @@ Step Eval::body(Value &out, std::uint16_t &branch)
         branch = std::uint16_t(i); // the case being tried, for a run that stops in it
         if (c.condition) {
             Value holds;
+            const Needing decides(needed);
             if (const Step s = eval(*c.condition, holds); s != Step::Value)
                 return s;
             const bool *t = std::get_if<bool>(&holds);
@@ -34,6 +59,7 @@ Step Eval::body(Value &out, std::uint16_t &branch)
                 continue;
         }
         branch = std::uint16_t(i);
+        needed = !listing;
         return eval(c.value, out);
     }
     return fail(texts::say("Interpreter", "Kein Fall trifft zu"), d.position);
@@ -42,6 +68,17 @@ Step Eval::body(Value &out, std::uint16_t &branch)
 Step Eval::eval(const Expression &e, Value &out)
 {
     using K = Expression::Kind;
+    if (!needed && e.kind != K::Call && e.kind != K::Action && !logical(e)) {
+        for (const Expression &part : e.operands) {
+            Value ignored;
+            if (part.acts)
+                if (const Step s = eval(part, ignored); s != Step::Value)
+                    return s;
+        }
+        out = std::int64_t(0);
+        return Step::Value;
+    }
+    const Needing decides(needed); // "und" and "oder" go by their values
     switch (e.kind) {
     case K::Number:
         if (const int w = width(); w && mpz_sizeinbase(e.number.get_mpz_t(), 2) >= std::size_t(w))
@@ -162,6 +199,9 @@ Step Eval::eval(const Expression &e, Value &out)
 
 Step Eval::call(const Expression &e, Value &out)
 {
+    const auto cut = [&] { return replay && self == I.cutCall && children.size() >= I.cutChildren; };
+    if (cut())
+        return Step::Stop;
     // Argument lists reused level by level: a call costs no allocation.
     if (I.buffers.size() <= nesting)
         I.buffers.emplace_back();
@@ -175,6 +215,8 @@ Step Eval::call(const Expression &e, Value &out)
         values.push_back(std::move(v));
     }
     --nesting;
+    if (cut())
+        return Step::Stop;
     const auto found = I.find(std::uint32_t(e.index), values, !replay);
     if (!found) // a replay of a call that never got this far
         return Step::Stop;
@@ -324,8 +366,46 @@ Step Eval::tooLarge(const TextPosition &p)
                 p);
 }
 
+// Larger than a pending expression is worth computing again for: such a
+// number would be shown by its length anyway.
+constexpr std::size_t drawnBits = 1 << 16;
+
+bool Eval::costly(Operator op, const Value &l, const Value &r) const
+{
+    const auto bits = [](const Value &v) -> std::size_t {
+        if (const auto *m = std::get_if<mpz_class>(&v))
+            return mpz_sizeinbase(m->get_mpz_t(), 2);
+        if (const auto *f = std::get_if<Fraction>(&v))
+            return mpz_sizeinbase(f->q->get_num_mpz_t(), 2) + mpz_sizeinbase(f->q->get_den_mpz_t(), 2);
+        const std::int64_t n = std::get<std::int64_t>(v);
+        return std::size_t(std::bit_width(n < 0 ? 0 - std::uint64_t(n) : std::uint64_t(n)));
+    };
+    switch (op) {
+    case Operator::Multiply:
+    case Operator::Divide:
+    case Operator::Div:
+    case Operator::Mod:
+        return bits(l) + bits(r) > drawnBits;
+    case Operator::Power: {
+        // 0, 1 and −1 to any power are cheap; else about bits × exponent.
+        const auto *e = std::get_if<std::int64_t>(&r);
+        return bits(l) > 1 && (!e || *e > std::int64_t(drawnBits) || (*e > 0 && std::size_t(*e) * bits(l) > drawnBits));
+    }
+    default:
+        return false;
+    }
+}
+
 Step Eval::arithmetic(Operator op, const Value &l, const Value &r, Value &out, const TextPosition &p, const char *sign)
 {
+    // Between any two operations, however large: a cancelled run stops
+    // within one of them.
+    if (!replay && I.cancelRequested()) {
+        cancelled = true;
+        return Step::Stop;
+    }
+    if (cheap && isNumber(l) && isNumber(r) && costly(op, l, r))
+        return Step::Stop;
     if (op == Operator::Equal || op == Operator::NotEqual) {
         if (isNumber(l) != isNumber(r))
             return fail(

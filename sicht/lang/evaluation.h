@@ -42,6 +42,16 @@ struct Eval {
     std::optional<TextPosition> errorAt;
     bool limit = false; // the error is a limit, not a fault of the definition
     bool cycles = false;
+    bool cancelled = false; // a run asked to stop, between two operations
+
+    // A replay that wants only the children and actions: a part that calls
+    // nothing and whose value no call, action or condition uses is left
+    // out, so a body of huge arithmetic lists its children at once.
+    bool listing = false;
+    bool needed = true; // the value being evaluated is used
+    // A replay that draws: operations on huge numbers stay as written
+    // rather than being made again where the window waits for them.
+    bool cheap = false;
 
     Eval(Interpreter::Impl &impl, std::uint32_t call, bool isReplay)
         : I(impl)
@@ -66,6 +76,7 @@ struct Eval {
     Value fixed(const mpz_class &exactValue, const TextPosition &p);
     Value fixed(__int128 exactValue, const TextPosition &p);
     Step tooLarge(const TextPosition &p);
+    bool costly(Operator op, const Value &l, const Value &r) const;
     Step arithmetic(Operator op, const Value &l, const Value &r, Value &out, const TextPosition &p, const char *sign);
     Step fractions(Operator op, const Value &l, const Value &r, Value &out, const TextPosition &p, const char *sign);
     Step wrapping(Operator op, std::int64_t x, std::int64_t y, Value &out, const TextPosition &p);

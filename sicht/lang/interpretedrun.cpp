@@ -43,6 +43,7 @@ const std::vector<Call> &InterpretedRun::kids(const Call &c) const
     std::vector<Call> list;
     if (!c.remembered) {
         Eval e(I, std::uint32_t(c.n), true);
+        e.listing = true;
         Value ignored;
         std::uint16_t branch = 0;
         e.body(ignored, branch);
@@ -63,6 +64,7 @@ std::vector<Happening> InterpretedRun::happenings(const Call &c) const
     std::vector<Happening> list;
     Eval e(*m_interpreter->d, std::uint32_t(c.n), true);
     e.happenings = &list;
+    e.listing = true;
     Value ignored;
     std::uint16_t branch = 0;
     e.body(ignored, branch);
@@ -395,6 +397,7 @@ std::string InterpretedRun::pending(const Call &c, int index) const
     for (const Case &kase : d.cases) {
         if (kase.condition) {
             Eval probe(I, id, true);
+            probe.cheap = true;
             Hole hole{probe, std::size_t(index) - calls};
             const Hole::Drawn drawn = hole.draw(*kase.condition);
             if (std::size_t(index) < calls + hole.seen)
@@ -405,6 +408,7 @@ std::string InterpretedRun::pending(const Call &c, int index) const
                 continue;
         }
         Eval probe(I, id, true);
+        probe.cheap = true;
         Hole hole{probe, std::size_t(index) - calls};
         const Hole::Drawn drawn = hole.draw(kase.value);
         if (std::size_t(index) < calls + hole.seen)
@@ -427,6 +431,12 @@ std::optional<Path> InterpretedRun::failing() const
         return std::nullopt;
     // The run stopped in the last call begun: each caller's last child.
     Path way;
+    const auto &I = *m_interpreter->d;
+    if (!I.stack.empty() && I.doneBefore.size() + 1 == I.stack.size()) {
+        for (const std::uint32_t done : I.doneBefore)
+            way.push(int(done));
+        return way;
+    }
     Call at = root();
     while (!fails(at)) {
         const int n = children(at);

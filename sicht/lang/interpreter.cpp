@@ -115,8 +115,13 @@ void Interpreter::Impl::compute(const CallRequest &request)
             done.state = State::Done;
             justDone = top;
             stack.pop_back();
+            if (!doneBefore.empty())
+                doneBefore.pop_back();
             continue;
         }
+        // Where the run stops in it, a replay stops too.
+        cutCall = top;
+        cutChildren = e.children.size();
         if (s == Step::Need) {
             if (stack.size() >= limits.depth)
                 return stop(
@@ -129,14 +134,20 @@ void Interpreter::Impl::compute(const CallRequest &request)
                     Outcome::Stopped,
                     texts::fill(texts::say("Interpreter", "Mehr als %1 verschiedene Aufrufe: abgebrochen bei %2"),
                                 {grouped(limits.distinctCalls), callText(top)}));
+            cutCall = none;
+            // Now and then, as cheap as that: a chain that has left its base cases behind.
+            if ((stack.size() & 15) == 0 && walkedAway(top, e.need, branch, e.children.size()))
+                return;
             entries[top].branch = branch;
             entries[e.need].state = State::Running;
             entries[e.need].creator = top;
+            doneBefore.push_back(std::uint32_t(e.children.size()));
             stack.push_back(e.need);
             continue;
         }
         entries[top].branch = branch;
         if (e.cycles) {
+            cutCall = none; // a replay meets the repeating call
             const auto from = std::find(stack.begin(), stack.end(), e.need);
             cycle.assign(from, stack.end());
             cycle.push_back(e.need);
@@ -147,11 +158,39 @@ void Interpreter::Impl::compute(const CallRequest &request)
                    std::nullopt};
             return;
         }
+        if (e.cancelled)
+            return stop(Outcome::Stopped, texts::fill(texts::say("Interpreter", "Abgebrochen bei %1"), {callText(top)}));
         std::string message
             = where(*e.errorAt, texts::fill(texts::say("Interpreter", "%1 in %2"), {e.error, callText(top)}));
         return stop(e.limit ? Outcome::Stopped : Outcome::Failed, std::move(message), e.errorAt);
     }
     outcome = {};
+}
+
+// The child goes on the stack with its caller, and the run ends saying
+// why no base case comes, with the chain of calls that shows it.
+bool Interpreter::Impl::walkedAway(std::uint32_t top, std::uint32_t child, std::uint16_t branch, std::size_t done)
+{
+    const std::uint32_t f = entries[top].function;
+    const std::optional<Walkaway> &walk = walks[f][branch];
+    if (entries[child].function != f || !walk
+        || !walk->beyond([&](std::size_t i) -> const Value & { return arg(top, i); }))
+        return false;
+    entries[top].branch = branch;
+    entries[child].state = State::Running;
+    entries[child].creator = top;
+    doneBefore.push_back(std::uint32_t(done));
+    stack.push_back(child);
+    auto from = stack.end() - 1;
+    while (from != stack.begin() && entries[*(from - 1)].function == f)
+        --from;
+    const std::vector<std::uint64_t> chain(from, stack.end());
+    const Definition &d = program.definitions[f];
+    stop(Outcome::Failed,
+         texts::fill(texts::say("Interpreter", "Der Basisfall wird nie erreicht: %1 – %2"),
+                     {cycleText(*this, chain), walk->why(d)}),
+         d.cases[branch].position);
+    return true;
 }
 
 void Interpreter::Impl::stop(Outcome::Kind kind, std::string message, std::optional<TextPosition> position)
@@ -170,7 +209,26 @@ void Interpreter::Impl::settle()
         if (!shortOfMemory && (i & 0xFF) == 0 && overLimit())
             shortOfMemory = true;
         const std::uint32_t id = stack[i];
+        if (i + 1 < stack.size() && doneBefore[i] == 0) {
+            // Only the call above it begun: nothing to replay.
+            const std::uint32_t above = stack[i + 1];
+            const Entry &child = entries[above];
+            Entry &entry = entries[id];
+            Tally calls;
+            calls.small = 1;
+            calls.add(child.calls);
+            if (shortOfMemory && calls.large && calls.large->isExact())
+                calls.set(Count::about(calls.large->log10()));
+            entry.calls = std::move(calls);
+            entry.height = child.height + 1;
+            entry.memoCalls = 1 + child.memoCalls;
+            entry.memoHeight = child.memoHeight + 1;
+            entry.firstChild = above;
+            entry.state = State::Stopped;
+            continue;
+        }
         Eval e(*this, id, true);
+        e.listing = true;
         Value ignored;
         std::uint16_t branch = 0;
         e.body(ignored, branch);

@@ -7,6 +7,7 @@
 #include "interpreter.h"
 #include "memory.h"
 #include "values.h"
+#include "walkaway.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -90,6 +91,10 @@ struct Interpreter::Impl {
     std::unordered_set<std::uint32_t, Hash, Equal> table{64, Hash{this}, Equal{this}};
 
     std::vector<std::uint32_t> stack;
+    // For each call on the stack below the top: how many finished children
+    // it had when it made the one above it. A stopped run a million calls
+    // deep is settled and walked from these, with no body replayed.
+    std::vector<std::uint32_t> doneBefore;
     // Scratch for evaluations, one at a time: the run's children, and
     // argument lists by nesting (a deque keeps the outer ones in place).
     std::vector<std::uint32_t> children;
@@ -101,6 +106,12 @@ struct Interpreter::Impl {
     std::size_t bigBytes = 0;   // outside GMP, which counts its own
     std::int64_t gmpAtStart = 0;
     bool shortOfMemory = false; // a limit passed: keep no more exact counts
+    // The call the run stopped in, and how many children it had finished:
+    // a replay of it goes no further, whatever it would meet after.
+    std::uint32_t cutCall = none;
+    std::size_t cutChildren = 0;
+    // By definition and case, how a run may walk away from the base cases.
+    std::vector<std::vector<std::optional<Walkaway>>> walks;
 
     Impl(Program p, Arithmetic a, Limits l, Progress *pr)
         : program(std::move(p))
@@ -109,6 +120,7 @@ struct Interpreter::Impl {
         , progress(pr)
     {
         memory::countGmp();
+        walks = walkaways(program);
         if (limits.bytes == 0)
             limits.bytes = memory::runLimit();
         limits.depth = std::min<std::uint64_t>(limits.depth, none - 1);
@@ -172,13 +184,15 @@ struct Interpreter::Impl {
         const std::int64_t gmp = memory::gmpBytes() - gmpAtStart;
         return entries.size() * sizeof(Entry) + pool.size() * sizeof(Value)
                + table.size() * (2 * sizeof(void *) + 16) + table.bucket_count() * sizeof(void *)
-               + stack.capacity() * sizeof(std::uint32_t) + bigBytes + std::size_t(std::max<std::int64_t>(gmp, 0));
+               + (stack.capacity() + doneBefore.capacity()) * sizeof(std::uint32_t) + bigBytes + std::size_t(std::max<std::int64_t>(gmp, 0));
     }
     bool overLimit() const { return bytes() > limits.bytes; }
+    bool cancelRequested() const { return progress && progress->cancel.load(std::memory_order_relaxed); }
     std::string memoryMessage(const std::string &at) const;
 
     void run(const CallRequest &request);
     void compute(const CallRequest &request);
+    bool walkedAway(std::uint32_t top, std::uint32_t child, std::uint16_t branch, std::size_t done);
     void stop(Outcome::Kind kind, std::string message, std::optional<TextPosition> position = std::nullopt);
     void settle();
     void abandonStack();

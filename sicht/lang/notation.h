@@ -90,6 +90,9 @@ struct Expression {
     // operands[i], i ≥ 2, with its place, is chain[i − 2]. Kept flat, so
     // that a long run does not make the tree deep.
     std::vector<std::pair<Operator, TextPosition>> chain;
+    // It or a part of it calls or acts: a replay that only lists children
+    // and actions must look at it. Set when the text is checked.
+    bool acts = true;
 };
 
 // The operator before operands[i] of a Binary, i ≥ 1, and where it stands.

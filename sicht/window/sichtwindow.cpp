@@ -7,6 +7,7 @@
 
 #include "application.h"
 #include "calls.h" // the six: the examples offered, and their runs made here
+#include "dropper.h"
 #include "editor.h"
 #include "examples.h"
 #include "inttext.h"
@@ -396,10 +397,12 @@ void SichtWindow::exampleChanged()
 void SichtWindow::forgetRun()
 {
     stop();
+    // Freed elsewhere once nothing here uses it.
+    std::shared_ptr<const void> old = m_shownJob;
     if (m_worker) {
         m_job->progress.cancel = true;
         endWorker();
-        m_job.reset();
+        dropLater(std::move(m_job));
     }
     // The views forget the old run before it goes.
     ui->picture->setPicture(nullptr, nullptr);
@@ -414,6 +417,7 @@ void SichtWindow::forgetRun()
     m_memoRun.reset();
     m_input.reset();
     m_shownJob.reset();
+    dropLater(std::move(old));
     m_error.clear();
     m_inputNote.clear();
     m_runNote.clear();

@@ -728,6 +728,22 @@ below</translation>
         <source>%1 in %2</source>
         <translation>%1 in %2</translation>
     </message>
+    <message>
+        <source>Der Basisfall wird nie erreicht: %1 – %2</source>
+        <translation>The base case is never reached: %1 – %2</translation>
+    </message>
+    <message>
+        <source>jeder Aufruf nimmt wieder denselben Fall</source>
+        <translation>every call takes the same case again</translation>
+    </message>
+    <message>
+        <source>%1 wird immer größer und bleibt über %2</source>
+        <translation>%1 keeps growing and stays above %2</translation>
+    </message>
+    <message>
+        <source>%1 wird immer kleiner und bleibt unter %2</source>
+        <translation>%1 keeps shrinking and stays below %2</translation>
+    </message>
 </context>
 <context>
     <name>Lesson</name>
