@@ -244,6 +244,11 @@ void hostileInputs(SichtWindow &window)
     hostile(window, "fak(-1)", "fak(n) = 1 falls n = 0; n · fak(n − 1) sonst", "fak(-1)", 5000);
     hostile(window, "deep chain s(10^9), cancelled at 5 s", "s(n) = 0 falls n = 0; n + s(n − 1) sonst",
             "s(1000000000)", 5000);
+    std::string tower = "f(n) = 2";
+    while (tower.size() < 195 * 1024)
+        tower += "^2";
+    static const std::string longText = tower;
+    hostile(window, "a text of 195 KiB, read", longText.c_str(), "f(1)", 0);
     // The stopped run dropped for a small one: its memory goes back.
     hostile(window, "then s(10)", "s(n) = 0 falls n = 0; n + s(n − 1) sonst", "s(10)", 0);
     QElapsedTimer settle;

@@ -169,10 +169,44 @@ void pictureBench(const char *title, const char *call)
     std::printf("    Schritte: ganzes Bild %.2f ms, 99 %%: %.2f ms\n", step.median, step.worst);
 }
 
+// Reading long texts: the time to the tree or to the message.
+void reading()
+{
+    std::printf("Lesen langer Texte (bis zum Baum oder zur Meldung):\n");
+    const std::string ack = "ack(m, n) = n + 1 falls m = 0; ack(m − 1, 1) falls n = 0; ack(m − 1, ack(m, n − 1)) sonst\n";
+    std::string towers = "f(n) = 2";
+    while (towers.size() < 195 * 1024)
+        towers += "^2";
+    std::string acks, many, cases = "f(n) = 0 falls n = 0";
+    for (int i = 0; acks.size() < 180'000; ++i) {
+        std::string line = ack;
+        for (std::size_t at; (at = line.find("ack(")) != std::string::npos;)
+            line.replace(at, 3, "a" + std::to_string(i) + "_");
+        acks += line;
+    }
+    for (int i = 0; i < 10'000; ++i)
+        many += "g" + std::to_string(i) + "(n) = n + " + std::to_string(i) + "\n";
+    for (int i = 1; i < 10'000; ++i)
+        cases += "; " + std::to_string(i) + " falls n = " + std::to_string(i);
+    cases += "; f(n − 1) sonst";
+    const std::pair<const char *, const std::string *> texts[] = {{"2^2^…^2, 195 KiB", &towers},
+                                                                  {"Ackermann wiederholt, 180 KB", &acks},
+                                                                  {"10.000 Definitionen", &many},
+                                                                  {"10.000 Fälle", &cases}};
+    for (const auto &[name, text] : texts) {
+        TextError error;
+        const auto start = std::chrono::steady_clock::now();
+        const auto program = parseProgram(*text, &error);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        std::printf("  %-30s %8.1f ms  %s\n", name, ms, program ? "gelesen" : error.message.substr(0, 60).c_str());
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    reading();
     std::printf("Eigene Definitionen, exakt, jeder verschiedene Aufruf einmal berechnet:\n");
     double fib32 = 0;
     for (const Job &c : jobs) {

@@ -61,6 +61,10 @@ public:
 protected:
     void highlightBlock(const QString &text) override
     {
+        // A line of thousands of signs is no definition to read by colour,
+        // and a format for each of its numbers would make laying it out slow.
+        if (text.size() > 2000)
+            return;
         const qsizetype hash = text.indexOf(u'#');
         const QString code = hash < 0 ? text : text.left(hash);
         for (const auto &[pattern, format] : m_rules) {

@@ -18,36 +18,24 @@ using namespace windowshared;
 void SichtWindow::showOwn()
 {
     forgetRun();
-    TextError error;
-    auto program = parseProgram(ui->editor->toPlainText().toStdString(), &error);
-    if (!program) {
-        m_error = qs(error.message);
-        ui->editor->markError(error.position);
-        ui->editor->setFocus(Qt::OtherFocusReason);
-        return runReady();
-    }
-    const QString typed = ui->cbAufruf->currentText().trimmed();
-    const auto call = parseCall(*program, typed.toStdString(), &error);
-    if (!call) {
-        m_error = tr("Aufruf %1: %2").arg(quoted(typed), qs(error.message));
-        ui->editor->markError(std::nullopt);
-        ui->cbAufruf->setFocus(Qt::OtherFocusReason);
-        return runReady();
-    }
-    ui->editor->markError(std::nullopt);
-    // A new call joins the lesson's prepared ones.
-    if (ui->cbAufruf->findText(typed) < 0) {
-        ui->cbAufruf->addItem(typed);
-        ui->cbAufruf->setCurrentIndex(ui->cbAufruf->count() - 1);
-        lessonEdited();
-    }
     m_job = std::make_shared<OwnJob>();
-    m_job->interpreter = std::make_unique<Interpreter>(std::move(*program), arithmeticAt(ui->cbRechnen->currentIndex()),
-                                                       Limits{}, &m_job->progress);
-    m_job->call = *call;
-    // Nothing may unwind out of the thread: a failed allocation is told.
+    m_job->text = ui->editor->toPlainText().toStdString();
+    m_job->typed = ui->cbAufruf->currentText().trimmed().toStdString();
+    m_job->arithmetic = arithmeticAt(ui->cbRechnen->currentIndex());
+    // Reading a long text takes a while too. Nothing may unwind out of the
+    // thread: a failed allocation is told.
     m_worker = QThread::create([job = m_job] {
         try {
+            TextError error;
+            auto program = parseProgram(job->text, &error);
+            if (!program)
+                return void(job->textError = error);
+            const auto call = parseCall(*program, job->typed, &error);
+            if (!call)
+                return void(job->callError = error);
+            job->call = *call;
+            job->interpreter = std::make_unique<Interpreter>(std::move(*program), job->arithmetic, Limits{},
+                                                             &job->progress);
             job->interpreter->run(job->call);
         } catch (...) {
             job->outOfMemory = true;
@@ -97,6 +85,30 @@ void SichtWindow::computed(quint64 job)
     const bool hadFocus = ui->wRechnet->isAncestorOf(focusWidget());
     endWorker();
     const std::shared_ptr<OwnJob> done = std::move(m_job);
+    if (done->textError) {
+        m_error = qs(done->textError->message);
+        ui->editor->markError(done->textError->position);
+        ui->editor->setFocus(Qt::OtherFocusReason);
+        return runReady();
+    }
+    const QString typed = qs(done->typed);
+    if (done->callError) {
+        m_error = tr("Aufruf %1: %2").arg(quoted(typed), qs(done->callError->message));
+        ui->editor->markError(std::nullopt);
+        ui->cbAufruf->setFocus(Qt::OtherFocusReason);
+        return runReady();
+    }
+    ui->editor->markError(std::nullopt);
+    if (!done->interpreter) {
+        m_error = tr("Für diese Rechnung reicht der Speicher nicht.");
+        return runReady();
+    }
+    // A call that could be read joins the lesson's prepared ones.
+    if (ui->cbAufruf->findText(typed) < 0) {
+        ui->cbAufruf->addItem(typed);
+        ui->cbAufruf->setCurrentIndex(ui->cbAufruf->count() - 1);
+        lessonEdited();
+    }
     m_shownJob = done;
     std::shared_ptr<const Interpreter> interpreter(done, done->interpreter.get());
     const Outcome &outcome = interpreter->outcome();

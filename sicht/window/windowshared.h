@@ -97,9 +97,15 @@ inline Arithmetic arithmeticAt(int index)
 // Own definitions computed in a thread of their own; the window watches the
 // progress and may cancel. Shared, so a job outlives a window that stops
 // waiting for it.
+// An own definition's job: the text and the call as typed, read and
+// computed off the GUI thread; what went wrong in reading, or the run.
 struct OwnJob {
+    std::string text;
+    std::string typed;
+    Arithmetic arithmetic = Arithmetic::Exact;
     Progress progress;
-    std::unique_ptr<Interpreter> interpreter;
+    std::optional<TextError> textError, callError;
+    std::unique_ptr<Interpreter> interpreter; // once both are read
     CallRequest call;
     std::atomic<bool> outOfMemory{false};
 };
