@@ -4,10 +4,12 @@
 
 #include "aufwand.h"
 #include "calls.h"
+#include "progress.h"
 #include "support.h"
 
 #include <QChartView>
 #include <QFile>
+#include <QPushButton>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
@@ -17,7 +19,17 @@
 #include <QValueAxis>
 #include <QXmlStreamReader>
 
+#include <chrono>
+#include <thread>
+
 namespace {
+
+// The window counts off the GUI thread: its table is there once it is done.
+void counted(AufwandWindow &window)
+{
+    if (!QTest::qWaitFor([&] { return !window.counting(); }, 30000))
+        qFatal("still counting");
+}
 
 struct Shown {
     AufwandWindow window;
@@ -28,6 +40,7 @@ struct Shown {
         window.setRange(from, to);
         window.resize(900, 600);
         window.show();
+        counted(window);
     }
     QTableWidget *table() { return window.findChild<QTableWidget *>(QStringLiteral("twAufrufe")); }
     QChart *chart() { return window.findChild<QChartView *>(QStringLiteral("chart"))->chart(); }
@@ -60,6 +73,7 @@ private slots:
     void pastADoublesRangeTheChartShowsLogarithms();
     void csv();
     void savedFilesReadBack();
+    void countedOffTheGuiThreadAndCancelled();
 };
 
 void TestSichtAufwand::tableAgreesWithTheRuns_data()
@@ -100,7 +114,7 @@ void TestSichtAufwand::tableAgreesWithTheRuns()
 void TestSichtAufwand::formulasAgreeWithCountedRecursions()
 {
     // The accumulator version as its note defines it: value and calls.
-    const std::vector<Count> accumulator = callCosts(Function::Fib).series.at(2).calls(1, 40);
+    const std::vector<Count> accumulator = callCosts(Function::Fib).series.at(2).calls(1, 40, nullptr);
     for (std::int64_t n = 1; n <= 40; ++n) {
         std::int64_t calls = 0;
         QCOMPARE(fibA(n, 1, 1, calls), std::int64_t(fibonacci(std::uint64_t(n)).get_si()));
@@ -109,7 +123,7 @@ void TestSichtAufwand::formulasAgreeWithCountedRecursions()
     // ggT on neighbouring Fibonacci numbers: n − 1 calls, up to the last that fits 32 bits.
     const CallCountSeries gcd = callCosts(Function::ggT).series.at(0);
     QCOMPARE(gcd.highest, 45);
-    const std::vector<Count> counts = gcd.calls(1, 45);
+    const std::vector<Count> counts = gcd.calls(1, 45, nullptr);
     QCOMPARE(counts.front(), Count(1));
     for (std::int64_t n = 2; n <= 45; ++n)
         QCOMPARE(counts[std::size_t(n - 1)], Count(std::uint64_t(n - 1)));
@@ -128,7 +142,7 @@ void TestSichtAufwand::pastADoublesRangeTheChartShowsLogarithms()
     Shown large(Function::Fib, 1400, 1500);
     QVERIFY(qobject_cast<QValueAxis *>(large.chart()->axes(Qt::Vertical).value(0)));
     naive = static_cast<QLineSeries *>(large.chart()->series().at(0));
-    const double log1500 = double(callCosts(Function::Fib).series[0].calls(1500, 1500)[0].log10());
+    const double log1500 = double(callCosts(Function::Fib).series[0].calls(1500, 1500, nullptr)[0].log10());
     QCOMPARE(naive->at(100), QPointF(1500, log1500));
     QVERIFY(large.window.findChild<QLabel *>(QStringLiteral("lHinweis"))->text().contains("Ab n = 1475 sind"));
 }
@@ -140,16 +154,18 @@ void TestSichtAufwand::csv()
                                             "3;3;3;2", "4;5;5;3", "5;9;7;4"}));
     // "von" past "bis" is the same range.
     fib.window.setRange(5, 1);
+    counted(fib.window);
     QCOMPARE(fib.window.csv().size(), 6);
     Shown gcd(Function::ggT, 44, 45);
     QCOMPARE(gcd.window.csv(), QStringList({"n;ggT(F(n + 1), F(n))", "44;43", "45;44"}));
     // Beyond the 45 that fit, the range stops.
     gcd.window.setRange(1, 100);
+    counted(gcd.window);
     QCOMPARE(gcd.window.csv().last(), "45;44");
 
     // Another source of counts, its name quoted where it holds a separator.
     CallCountSeries own{"f \"neu\"; eigen", {"A(n) = A(n − 1) + 2n − 1"}, "A(n) = n²", 0, 10, {}};
-    own.calls = [](std::int64_t from, std::int64_t to) {
+    own.calls = [](std::int64_t from, std::int64_t to, Progress *) {
         std::vector<Count> out;
         for (std::int64_t n = from; n <= to; ++n)
             out.emplace_back(std::uint64_t(n * n));
@@ -157,6 +173,7 @@ void TestSichtAufwand::csv()
     };
     AufwandWindow window;
     window.setCosts({"f(n)", {}, {own}, 2, 3});
+    counted(window);
     QCOMPARE(window.csv(), QStringList({"n;\"f \"\"neu\"\"; eigen\"", "2;4", "3;9"}));
 }
 
@@ -190,6 +207,74 @@ void TestSichtAufwand::savedFilesReadBack()
 
     QVERIFY(shown.window.saveChartTo(dir.filePath("aufwand.pdf")).contains(".png oder .svg"));
     QVERIFY(shown.window.saveTableTo(dir.filePath("fehlt/aufwand.csv")).contains("lässt sich nicht schreiben"));
+}
+
+void TestSichtAufwand::countedOffTheGuiThreadAndCancelled()
+{
+    // A series slow to count, as own definitions can be: n² each, 20 ms an n,
+    // stopping where it is cancelled.
+    CallCountSeries slow{"q(n)", {"A(n) = 1"}, "", 0, 1000, {}};
+    slow.calls = [](std::int64_t from, std::int64_t to, Progress *progress) {
+        std::vector<Count> out;
+        for (std::int64_t n = from; n <= to && !(progress && progress->cancel); ++n) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            out.emplace_back(std::uint64_t(n * n));
+        }
+        return out;
+    };
+    AufwandWindow window;
+    window.resize(900, 600);
+    window.setCosts({"q(n)", {}, {slow}, 0, 3});
+    window.show();
+    // Counted in a thread of its own: the window is there at once, the table once counted.
+    QVERIFY(window.counting());
+    counted(window);
+    QCOMPARE(window.csv(), QStringList({"n;q(n)", "0;0", "1;1", "2;4", "3;9"}));
+    auto *note = window.findChild<QLabel *>(QStringLiteral("lHinweis"));
+    QVERIFY(!note->text().contains("Abgebrochen"));
+
+    // A long count shows how far it has come, and stops on request with the
+    // rows it has, said to be not all.
+    window.setRange(0, 1000);
+    QVERIFY(window.counting());
+    auto *progress = window.findChild<QWidget *>(QStringLiteral("wZaehlt"));
+    auto *said = window.findChild<QLabel *>(QStringLiteral("lZaehlt"));
+    QTRY_VERIFY(progress->isVisible() && said->text().contains("gezählt"));
+    QVERIFY2(said->text().startsWith("Zähle die Aufrufe für n = 0 bis 1000 … bis n = "), qPrintable(said->text()));
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("bAbbrechen")), Qt::LeftButton);
+    counted(window);
+    QVERIFY(!progress->isVisible());
+    const QStringList partial = window.csv();
+    QVERIFY(partial.size() > 1 && partial.size() < 1002);
+    QVERIFY2(note->text().startsWith(QStringLiteral("Abgebrochen: gezählt sind nur n = 0 bis %1.")
+                                         .arg(partial.size() - 2)),
+             qPrintable(note->text()));
+    const qsizetype last = partial.size() - 2;
+    QCOMPARE(partial.last(), QStringLiteral("%1;%2").arg(last).arg(last * last));
+
+    // A new range counts anew, dropping the count under way.
+    window.setRange(0, 1000);
+    window.setRange(2, 3);
+    counted(window);
+    QCOMPARE(window.csv(), QStringList({"n;q(n)", "2;4", "3;9"}));
+    QVERIFY(!note->text().contains("Abgebrochen"));
+
+    // Closed while counting, it stops and says so.
+    window.setRange(0, 1000);
+    QVERIFY(window.counting());
+    window.close();
+    counted(window);
+    QVERIFY(note->text().startsWith("Abgebrochen"));
+
+    // Gone while counting, it stops and its threads end with it: under the
+    // sanitizers, no thread touches the window afterwards.
+    auto *gone = new AufwandWindow;
+    gone->setCosts({"q(n)", {}, {slow}, 0, 1000});
+    gone->show();
+    QVERIFY(gone->counting());
+    QTest::qWait(100);
+    delete gone;
+    QTest::qWait(50); // any event left for it would come now
 }
 
 TORVEX_TEST_MAIN(TestSichtAufwand)

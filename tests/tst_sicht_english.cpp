@@ -116,6 +116,7 @@ private slots:
         QTest::mouseClick(v.find<QPushButton>("bAufwand"), Qt::LeftButton);
         const auto *cost = v.window.findChild<AufwandWindow *>();
         QVERIFY(cost && cost->windowTitle().startsWith(QStringLiteral("Cost of ")));
+        QTRY_VERIFY(!cost->counting());
         const auto *table = cost->findChild<QTableWidget *>(QStringLiteral("twAufrufe"));
         const QString most = table->item(table->rowCount() - 1, 1)->text();
         QVERIFY2(most.contains(u',') && !most.contains(u'.'), qPrintable(most));

@@ -10,6 +10,7 @@
 #include "exact.h"
 #include "lesson.h"
 #include "memory.h"
+#include "owncosts.h"
 #include "predict.h"
 #include "recursions.h"
 #include "texts.h"
@@ -196,6 +197,8 @@ private slots:
     void cancelledWithinABody();
     void walksAwayFromTheBaseCases_data();
     void walksAwayFromTheBaseCases();
+    void costsHonourCancel();
+    void costsSearchOtherDefinitionsWithinOneBudget();
     void neverEndingRunsCanBeFollowedForEver();
     void memoryLimitCountsNumbersAndCounts_data();
     void memoryLimitCountsNumbersAndCounts();
@@ -796,6 +799,61 @@ void TestSichtLang::stoppedRunsCountWhatTheyBegan()
     QCOMPARE(run.valueText(run.child(root, 0)), std::optional<std::string>("0"));
     QVERIFY(q(run.failure(run.child(root, 1))).contains("Division durch null in h(0)"));
     QVERIFY(run.failure(root).empty());
+}
+
+// The cost over n of an own definition runs the interpreter many times: a
+// cancel reaches every run, before the range is found and while counting,
+// and what is cancelled says so rather than passing for a whole result.
+void TestSichtLang::costsHonourCancel()
+{
+    // Each call raises 3 to the 2.600.000th: the search and the counts
+    // would take minutes.
+    const auto slow = parseProgram("f(n) = 0 falls n = 0; f(n − 1) + 3^2600000 mod 2 sonst", nullptr);
+    QVERIFY(slow);
+    const auto call = parseCall(*slow, "f(30)", nullptr);
+    QVERIFY(call);
+    Progress before;
+    before.cancel = true;
+    QVERIFY(!callCosts(*slow, *call, Arithmetic::Exact, &before));
+
+    // Cancelled from another thread once the runs have begun: it ends, with no range cut short.
+    Progress progress;
+    std::thread canceller([&progress] {
+        while (progress.calls.load() == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        progress.cancel = true;
+    });
+    const auto cancelled = callCosts(*slow, *call, Arithmetic::Exact, &progress);
+    canceller.join();
+    QVERIFY(!cancelled);
+
+    // The counts of a quick definition: none where cancelled, every run
+    // stopping at once, and all where not.
+    const auto quick = parseProgram("s(n) = 0 falls n = 0; s(n − 1) + 1 sonst", nullptr);
+    const auto costs = callCosts(*quick, *parseCall(*quick, "s(10)", nullptr), Arithmetic::Exact);
+    QVERIFY(costs);
+    for (const CallCountSeries &series : costs->series) {
+        QCOMPARE(series.calls(0, 10, nullptr).size(), 11u);
+        QCOMPARE(series.calls(0, 10, &before).size(), 0u);
+    }
+}
+
+// Beside the call, callCosts looks for another definition to compare:
+// definitions whose runs never end cost it one budget together, however
+// many there are, so the search ends soon.
+void TestSichtLang::costsSearchOtherDefinitionsWithinOneBudget()
+{
+    std::string text = "s(n) = 0 falls n = 0; s(n − 1) + 1 sonst\n";
+    for (int i = 0; i < 30; ++i)
+        text += "g" + std::to_string(i) + "(n) = g" + std::to_string(i) + "(n + 1)\n";
+    text += "t(n) = 0 falls n = 0; t(n − 1) + 2 sonst\n";
+    const auto program = parseProgram(text, nullptr);
+    QVERIFY(program);
+    const auto costs = callCosts(*program, *parseCall(*program, "s(10)", nullptr), Arithmetic::Exact);
+    QVERIFY(costs);
+    // The call and its memoised run; t comes after the budget has gone.
+    QCOMPARE(costs->series.size(), 2u);
+    QCOMPARE(costs->series.front().lowest, 0);
 }
 
 // Counts of calls past 64 bits and big arguments are GMP's memory: the run

@@ -113,6 +113,7 @@ private slots:
     void neverEndingRunSteppedOn();
     void longRunCancelled();
     void costOverN();
+    void slowCostCancelled();
     void pictureBesideTheTree();
     void lessonOpenedEditedAndSaved();
     void unsavedChangesAsked();
@@ -303,6 +304,9 @@ void TestSichtOwn::costOverN()
     QTest::mouseClick(v.find<QPushButton>("bAufwand"), Qt::LeftButton);
     auto *cost = v.window.findChild<AufwandWindow *>();
     QVERIFY(cost && cost->isVisible());
+    // Its n are found and counted off the GUI thread.
+    QVERIFY(cost->counting());
+    QTRY_VERIFY(!cost->counting());
     QCOMPARE(cost->windowTitle(), "Aufwand von fib(n)");
     QVERIFY(cost->findChild<QLabel *>("lFormeln")->text().contains(
         "A_fib(n) = 1 falls n ≤ 2, A_fib(n) = A_fib(n − 1) + A_fib(n − 2) + 1 sonst"));
@@ -323,6 +327,33 @@ void TestSichtOwn::costOverN()
                                 .join(u';');
         QCOMPARE(csv.value(n + 1), row);
     }
+}
+
+// A definition each of whose calls raises 3 to the 2.600.000th: the n its
+// runs end for take minutes to find. The cost window shows that it is
+// searching, stops when closed, and goes safely with the main window.
+void TestSichtOwn::slowCostCancelled()
+{
+    auto *v = new OwnViewer;
+    QVERIFY(v->show(QStringLiteral("f(n) = 0 falls n = 0; f(n − 1) + 3^2600000 mod 2 sonst"),
+                    QStringLiteral("f(2)")));
+    QTest::mouseClick(v->find<QPushButton>("bAufwand"), Qt::LeftButton);
+    auto *cost = v->window.findChild<AufwandWindow *>();
+    QVERIFY(cost && cost->isVisible() && cost->counting());
+    QTRY_VERIFY(cost->findChild<QWidget *>("wZaehlt")->isVisible());
+    QVERIFY(cost->findChild<QLabel *>("lZaehlt")->text().startsWith("Suche die n, für die jede Rechnung endet"));
+    QCOMPARE(cost->windowTitle(), "Aufwand – Torvex");
+    cost->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!cost->counting(), 60000);
+    QVERIFY(cost->findChild<QLabel *>("lHinweis")->text().startsWith("Abgebrochen, bevor die n gefunden waren"));
+    QCOMPARE(cost->csv(), QStringList({"n"}));
+
+    // Asked again, it searches again; the main window goes while it does.
+    QTest::mouseClick(v->find<QPushButton>("bAufwand"), Qt::LeftButton);
+    QVERIFY(cost->isVisible() && cost->counting());
+    QTest::qWait(300);
+    delete v;
+    QTest::qWait(50);
 }
 
 void TestSichtOwn::pictureBesideTheTree()

@@ -531,11 +531,13 @@ void TestSichtWindow::costWindowOpens()
     auto *cost = v.window.findChild<AufwandWindow *>();
     QVERIFY(QTest::qWaitForWindowExposed(cost));
     QCOMPARE(cost->windowTitle(), QStringLiteral("Aufwand von Fib(n)"));
+    QTRY_VERIFY(!cost->counting());
     QCOMPARE(cost->csv().value(5), QStringLiteral("5;9;7;4"));
     v.find<QComboBox>("cbBeispiel")->setCurrentIndex(int(Function::Potenz));
     QTest::mouseClick(v.find<QPushButton>("bAufwand"), Qt::LeftButton);
     QCOMPARE(v.window.findChildren<AufwandWindow *>().size(), 1);
     QCOMPARE(cost->windowTitle(), QStringLiteral("Aufwand von Potenz(x, n)"));
+    QTRY_VERIFY(!cost->counting());
     QCOMPARE(cost->csv().value(1), QStringLiteral("0;1"));
 }
 

@@ -19,6 +19,7 @@
 
 #include "engine.h"
 #include "notation.h"
+#include "progress.h"
 
 #include <atomic>
 #include <memory>
@@ -32,12 +33,6 @@ struct Limits {
     std::uint64_t depth = 100'000'000;
     std::size_t bytes = 0;             // 0: a quarter of the machine's memory
     std::size_t numberBits = 1 << 22;  // the largest number in exact arithmetic
-};
-
-// Shared with the thread that shows progress: read and set from any thread.
-struct Progress {
-    std::atomic<std::uint64_t> calls{0}; // distinct calls computed so far
-    std::atomic<bool> cancel{false};
 };
 
 struct Outcome {

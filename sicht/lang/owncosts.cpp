@@ -7,8 +7,8 @@
 
 namespace {
 
-// What one run may cost, and all the runs that find the range together, so
-// the cost window opens at once whatever the definition.
+// What one run may cost, and all the runs that find a range together: the
+// call's own, and the other definitions' beside it, all of them together.
 constexpr std::uint64_t runBudget = 200'000, rangeBudget = 400'000;
 // n runs from the smaller of 0 and the call's own to a little past the larger.
 constexpr std::int64_t widest = 200, beyond = 20;
@@ -18,38 +18,46 @@ struct Counted {
     std::uint64_t distinct = 0;
 };
 
-std::optional<Counted> count(const Program &program, CallRequest call, std::int64_t n, Arithmetic arithmetic)
+bool cancelled(const Progress *progress)
+{
+    return progress && progress->cancel.load(std::memory_order_relaxed);
+}
+
+// None where the run does not return, or was cancelled.
+std::optional<Counted> count(const Program &program, CallRequest call, std::int64_t n, Arithmetic arithmetic,
+                             Progress *progress)
 {
     call.arguments.back() = mpz_class(static_cast<long>(n));
     Limits limits;
     limits.distinctCalls = runBudget;
     limits.bytes = 256u << 20;
-    auto interpreter = std::make_shared<Interpreter>(program, arithmetic, limits);
-    if (interpreter->run(call).kind != Outcome::Returned)
+    auto interpreter = std::make_shared<Interpreter>(program, arithmetic, limits, progress);
+    if (interpreter->run(call).kind != Outcome::Returned || cancelled(progress))
         return std::nullopt;
     const InterpretedRun plain(interpreter), memo(interpreter, true);
     return Counted{plain.calls(plain.root()), memo.calls(memo.root()), interpreter->distinctCalls()};
 }
 
 // The n upward, skipping those below that do not end, while runs end and
-// the budget lasts.
+// the budget lasts; `spent` goes on from what earlier searches spent. None
+// where cancelled: a range cut short is no range.
 std::optional<std::pair<std::int64_t, std::int64_t>> range(const Program &program, const CallRequest &call,
-                                                           Arithmetic arithmetic, std::int64_t own)
+                                                           Arithmetic arithmetic, std::int64_t own,
+                                                           std::uint64_t &spent, Progress *progress)
 {
-    std::uint64_t spent = 0;
     std::optional<std::int64_t> lowest;
     std::int64_t highest = 0;
     const std::int64_t start = std::min<std::int64_t>(own, 0);
     const std::int64_t end = std::min(start + widest, std::max<std::int64_t>(own, 0) + beyond);
-    for (std::int64_t n = start; n <= end; ++n) {
-        const auto c = count(program, call, n, arithmetic);
+    for (std::int64_t n = start; n <= end && spent <= rangeBudget; ++n) {
+        const auto c = count(program, call, n, arithmetic, progress);
+        if (cancelled(progress))
+            return std::nullopt;
         spent += c ? c->distinct : runBudget;
         if (c) {
             lowest = lowest.value_or(n);
             highest = n;
         } else if (lowest)
-            break;
-        if (spent > rangeBudget)
             break;
     }
     if (!lowest)
@@ -95,7 +103,8 @@ std::vector<std::string> callRecurrence(const Program &program, std::size_t defi
     return lines;
 }
 
-std::optional<CallCosts> callCosts(const Program &program, const CallRequest &call, Arithmetic arithmetic)
+std::optional<CallCosts> callCosts(const Program &program, const CallRequest &call, Arithmetic arithmetic,
+                                   Progress *progress)
 {
     const Definition &d = program.definitions[call.definition];
     if (call.arguments.empty() || call.truths.back() || !call.arguments.back().fits_slong_p())
@@ -103,7 +112,8 @@ std::optional<CallCosts> callCosts(const Program &program, const CallRequest &ca
     const std::int64_t own = call.arguments.back().get_si();
     if (own < -widest || own > std::int64_t(1) << 40)
         return std::nullopt;
-    const auto span = range(program, call, arithmetic, own);
+    std::uint64_t spent = 0;
+    const auto span = range(program, call, arithmetic, own, spent, progress);
     if (!span)
         return std::nullopt;
 
@@ -128,10 +138,13 @@ std::optional<CallCosts> callCosts(const Program &program, const CallRequest &ca
         s.highest = highest;
         CallRequest request = call;
         request.definition = definition;
-        s.calls = [program, request, arithmetic, memo](std::int64_t from, std::int64_t to) {
+        s.calls = [program, request, arithmetic, memo](std::int64_t from, std::int64_t to, Progress *progress) {
             std::vector<Count> out;
             for (std::int64_t n = from; n <= to; ++n) {
-                const auto c = count(program, request, n, arithmetic);
+                const auto c = count(program, request, n, arithmetic, progress);
+                // The n cancelled is not counted, nor any after it.
+                if (cancelled(progress))
+                    break;
                 out.push_back(c ? (memo ? c->memo : c->plain) : Count::infinite());
             }
             return out;
@@ -141,17 +154,21 @@ std::optional<CallCosts> callCosts(const Program &program, const CallRequest &ca
     costs.series.push_back(series(title, false, call.definition, span->first, span->second));
     costs.series.push_back(series(texts::fill(texts::say("OwnCosts", "%1 mit Gedächtnis"), {title}), true,
                                   call.definition, span->first, span->second));
-    // Another way to the same, where the text has one: the chart compares them.
-    for (std::size_t k = 0; k < program.definitions.size(); ++k) {
+    // Another way to the same, where the text has one: the chart compares
+    // them. All the others share one budget, however many the text has.
+    std::uint64_t spentOnOthers = 0;
+    for (std::size_t k = 0; k < program.definitions.size() && spentOnOthers <= rangeBudget; ++k) {
         const Definition &other = program.definitions[k];
         if (k == call.definition || other.parameters.size() != d.parameters.size())
             continue;
         CallRequest request = call;
         request.definition = k;
-        if (const auto otherSpan = range(program, request, arithmetic, own)) {
+        if (const auto otherSpan = range(program, request, arithmetic, own, spentOnOthers, progress)) {
             costs.series.push_back(series(quoteTyped(other.name, 40) + (d.parameters.size() == 1 ? "(n)" : "(…, n)"), false, k, otherSpan->first, otherSpan->second));
             break;
         }
+        if (cancelled(progress))
+            return std::nullopt;
     }
     costs.note = texts::say("OwnCosts",
                             "Gezählt wird, was der Interpreter zählt: jeder Aufruf einmal, auch die, deren "

@@ -9,8 +9,12 @@
 #include "callcounts.h"
 #include "interpreter.h"
 
-// None where no n around the call can be counted.
-std::optional<CallCosts> callCosts(const Program &program, const CallRequest &call, Arithmetic arithmetic);
+// None where no n around the call can be counted, or where `progress` was
+// cancelled before the range was found. Every run it makes watches
+// `progress`: its count is the distinct calls of the run in the making. The
+// series count their n with runs that watch the Progress they are given.
+std::optional<CallCosts> callCosts(const Program &program, const CallRequest &call, Arithmetic arithmetic,
+                                   Progress *progress = nullptr);
 
 // The recurrence of a definition's number of calls, case by case, read
 // from its text: "A(n) = A(n − 1) + A(n − 2) + 1 sonst".

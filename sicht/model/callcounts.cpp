@@ -16,7 +16,9 @@ CallCountSeries byRecurrence(std::string name, std::vector<std::string> recurren
                              std::function<mpz_class(const mpz_class &, const mpz_class &)> next)
 {
     CallCountSeries s{std::move(name), std::move(recurrence), std::move(closedForm), lowest, highestN, {}};
-    s.calls = [lowest, start = std::move(start), next = std::move(next)](std::int64_t from, std::int64_t to) {
+    // Quick enough not to look at the progress.
+    s.calls = [lowest, start = std::move(start), next = std::move(next)](std::int64_t from, std::int64_t to,
+                                                                         Progress *) {
         std::vector<Count> out;
         mpz_class before = 0, last = 0;
         for (std::int64_t n = lowest; n <= to; ++n) {
@@ -53,7 +55,7 @@ CallCountSeries gcdOfFibonacci()
                       1,
                       highestGcdN,
                       {}};
-    s.calls = [](std::int64_t from, std::int64_t to) {
+    s.calls = [](std::int64_t from, std::int64_t to, Progress *) {
         std::vector<Count> out;
         for (std::int64_t n = from; n <= to; ++n) {
             const Run run({Function::ggT, std::int32_t(fibonacci(std::uint64_t(n + 1)).get_si()),

@@ -7,6 +7,7 @@
 
 #include "calls.h"
 #include "exact.h"
+#include "progress.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,8 +20,10 @@ struct CallCountSeries {
     std::vector<std::string> recurrence; // "A(n) = A(n − 1) + 1 für n ≥ 2", …
     std::string closedForm;              // empty where none is known
     std::int64_t lowest = 1, highest = 1;  // the n it is counted for
-    // The calls for each n from `from` to `to`, within lowest … highest.
-    std::function<std::vector<Count>(std::int64_t from, std::int64_t to)> calls;
+    // The calls for each n from `from` to `to`, within lowest … highest; may
+    // take long, so safe off the GUI thread. Where `progress` (may be null)
+    // is cancelled, only those for the n from `from` counted until then.
+    std::function<std::vector<Count>(std::int64_t from, std::int64_t to, Progress *progress)> calls;
 };
 
 // What the cost of one function shows: up to three series on one chart.

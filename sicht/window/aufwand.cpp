@@ -6,13 +6,17 @@
 #include "export.h"
 
 #include <QChart>
+#include <QHideEvent>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
+#include <QThread>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <optional>
 
@@ -57,7 +61,46 @@ double niceStep(double span)
     return 10 * power;
 }
 
+// Every series for n from `from` to `to`, in blocks of rows, so that a
+// count cancelled has whole rows: `last` is the last n of the rows so far.
+// A recurrence counts from its start for each block, so the blocks double.
+std::vector<std::vector<Count>> countRows(const std::vector<CallCountSeries> &series, std::int64_t from,
+                                          std::int64_t to, Progress &progress, std::atomic<std::int64_t> &last)
+{
+    std::vector<std::vector<Count>> counts(series.size());
+    for (std::int64_t first = from, size = 1; first <= to && !progress.cancel; first += size, size *= 2) {
+        const std::int64_t end = std::min(to, first + size - 1);
+        std::size_t rows = std::size_t(end - first + 1);
+        for (std::size_t s = 0; s < series.size(); ++s) {
+            std::vector<Count> block = series[s].calls(first, end, &progress);
+            rows = std::min(rows, block.size());
+            counts[s].insert(counts[s].end(), block.begin(), block.end());
+        }
+        if (rows < std::size_t(end - first + 1)) {
+            for (auto &c : counts)
+                c.resize(std::size_t(first - from) + rows);
+            break;
+        }
+        last = end;
+    }
+    return counts;
+}
+
 } // namespace
+
+// What a thread works on, shared with the window: a job dropped for a newer
+// one lives on until its thread has seen that it is cancelled.
+struct AufwandWindow::Job {
+    Progress progress;
+    // Set before the thread starts.
+    bool finding = false;            // the costs, not yet counts
+    std::int64_t from = 0, to = -1;  // the n to count
+    std::atomic<std::int64_t> last;  // the last n counted in every series
+    // The work's results, read once its thread has ended.
+    std::optional<CallCosts> costs;
+    std::vector<std::vector<Count>> counts;
+    std::exception_ptr failure;
+};
 
 AufwandWindow::AufwandWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -74,14 +117,139 @@ AufwandWindow::AufwandWindow(QWidget *parent)
     onEvent(ui->sbBis, &QSpinBox::valueChanged, this, &AufwandWindow::measure);
     onEvent(ui->bDiagramm, &QPushButton::clicked, this, &AufwandWindow::chartClick);
     onEvent(ui->bTabelle, &QPushButton::clicked, this, &AufwandWindow::tableClick);
+    onEvent(ui->bAbbrechen, &QPushButton::clicked, this, &AufwandWindow::cancel);
+    onEvent(&m_progressTimer, &QTimer::timeout, this, &AufwandWindow::showProgress);
     connect(ui->bSchliessen, &QPushButton::clicked, this, &QWidget::close);
+    ui->wZaehlt->hide();
+    m_progressTimer.setInterval(100);
 }
 
-AufwandWindow::~AufwandWindow() = default;
+AufwandWindow::~AufwandWindow()
+{
+    // The threads are told to stop first, so they end together; the window
+    // waits for them, as the main window waits for its run.
+    for (const auto &[thread, job] : m_workers)
+        job->progress.cancel = true;
+    for (const auto &[thread, job] : m_workers) {
+        thread->wait();
+        delete thread;
+    }
+}
+
+void AufwandWindow::start(std::shared_ptr<Job> job, std::function<void(Job &)> work,
+                          void (AufwandWindow::*done)(Job &))
+{
+    cancel();
+    m_job = job;
+    // Nothing may unwind out of the thread: a failure is reported on the GUI thread.
+    QThread *thread = QThread::create([job, work = std::move(work)] {
+        try {
+            work(*job);
+        } catch (...) {
+            job->failure = std::current_exception();
+        }
+    });
+    m_workers.emplace_back(thread, job);
+    // Queued to the window, so dropped with it.
+    connect(thread, &QThread::finished, this, [this, thread, done] { invokeHandler([&] { ended(thread, done); }); });
+    m_started.start();
+    m_progressTimer.start();
+    thread->start();
+}
+
+void AufwandWindow::ended(QThread *thread, void (AufwandWindow::*done)(Job &))
+{
+    const auto at
+        = std::find_if(m_workers.begin(), m_workers.end(), [thread](const auto &w) { return w.first == thread; });
+    const std::shared_ptr<Job> job = at->second;
+    m_workers.erase(at);
+    thread->wait();
+    delete thread;
+    // A job dropped for a newer one is not shown.
+    if (job != m_job)
+        return;
+    m_job.reset();
+    m_progressTimer.stop();
+    ui->wZaehlt->hide();
+    if (job->failure)
+        std::rethrow_exception(job->failure);
+    (this->*done)(*job);
+}
+
+void AufwandWindow::cancel()
+{
+    if (m_job)
+        m_job->progress.cancel = true;
+}
+
+void AufwandWindow::hideEvent(QHideEvent *event)
+{
+    // Closed, or gone with the main window: nobody waits for the counts.
+    // Minimised it goes on counting.
+    if (!event->spontaneous())
+        cancel();
+    QWidget::hideEvent(event);
+}
+
+void AufwandWindow::showProgress()
+{
+    // Short counts come and go without a flicker.
+    if (!m_job || m_started.elapsed() < 150)
+        return;
+    const Job &job = *m_job;
+    if (job.finding)
+        ui->lZaehlt->setText(tr("Suche die n, für die jede Rechnung endet … %1 verschiedene Aufrufe in der "
+                                "laufenden Rechnung")
+                                 .arg(qs(groupDigits(std::to_string(job.progress.calls.load())))));
+    else if (job.last < job.from)
+        ui->lZaehlt->setText(tr("Zähle die Aufrufe für n = %1 bis %2 …").arg(job.from).arg(job.to));
+    else
+        ui->lZaehlt->setText(tr("Zähle die Aufrufe für n = %1 bis %2 … bis n = %3 gezählt")
+                                 .arg(job.from)
+                                 .arg(job.to)
+                                 .arg(job.last.load()));
+    ui->wZaehlt->show();
+}
+
+void AufwandWindow::findCosts(std::function<std::optional<CallCosts>(Progress *)> find)
+{
+    // Nothing of what was shown before stays while the new costs are found.
+    m_costs = {};
+    m_counts.clear();
+    m_stopped.clear();
+    setWindowTitle(tr("Aufwand – Torvex"));
+    ui->lTitel->clear();
+    ui->lFormeln->clear();
+    ui->sbVon->setEnabled(false);
+    ui->sbBis->setEnabled(false);
+    showTable();
+    showChart();
+    auto job = std::make_shared<Job>();
+    job->finding = true;
+    start(job, [find = std::move(find)](Job &j) { j.costs = find(&j.progress); }, &AufwandWindow::found);
+}
+
+void AufwandWindow::found(Job &job)
+{
+    if (job.costs)
+        return setCosts(std::move(*job.costs));
+    m_stopped = job.progress.cancel
+        ? tr("Abgebrochen, bevor die n gefunden waren, für die jede Rechnung endet: nichts ist gezählt.")
+        : tr("Für diesen Aufruf lässt sich der Aufwand über n nicht zählen: Sein letztes Argument ist keine ganze "
+             "Zahl, oder schon die Aufrufe um 0 enden nicht.");
+    showChart();
+}
 
 void AufwandWindow::setCosts(CallCosts costs)
 {
     m_costs = std::move(costs);
+    // The counts of what was shown before go at once: they are not these.
+    m_counts.clear();
+    m_stopped.clear();
+    showTable();
+    showChart();
+    ui->sbVon->setEnabled(true);
+    ui->sbBis->setEnabled(true);
     const QString title = qs(m_costs.title);
     setWindowTitle(tr("Aufwand von %1").arg(title));
     ui->lTitel->setText(tr("Wie viele Aufrufe %1 macht").arg(title));
@@ -119,13 +287,32 @@ void AufwandWindow::setRange(std::int64_t from, std::int64_t to)
 
 void AufwandWindow::measure()
 {
+    // Before the costs are found there is no range to count.
+    if (m_job && m_job->finding)
+        return;
     // "von" past "bis" counts the same range the other way round.
     const std::int64_t from = std::min(ui->sbVon->value(), ui->sbBis->value());
     const std::int64_t to = std::max(ui->sbVon->value(), ui->sbBis->value());
-    m_from = from;
-    m_counts.clear();
-    for (const CallCountSeries &s : m_costs.series)
-        m_counts.push_back(s.calls(from, to));
+    auto job = std::make_shared<Job>();
+    job->from = from;
+    job->to = to;
+    job->last = from - 1;
+    start(job, [series = m_costs.series](Job &j) { j.counts = countRows(series, j.from, j.to, j.progress, j.last); },
+          &AufwandWindow::counted);
+}
+
+void AufwandWindow::counted(Job &job)
+{
+    m_from = job.from;
+    m_counts = std::move(job.counts);
+    // A count cancelled shows the rows it has, and says so.
+    const std::size_t rows = m_counts.empty() ? 0 : m_counts.front().size();
+    m_stopped.clear();
+    if (!m_counts.empty() && rows < std::size_t(job.to - job.from + 1))
+        m_stopped = rows == 0 ? tr("Abgebrochen, bevor ein n gezählt war.")
+                              : tr("Abgebrochen: gezählt sind nur n = %1 bis %2.")
+                                    .arg(job.from)
+                                    .arg(job.from + std::int64_t(rows) - 1);
     showTable();
     showChart();
 }
@@ -236,6 +423,8 @@ void AufwandWindow::showChart()
     }
 
     QString note = qs(m_costs.note);
+    if (!m_stopped.isEmpty())
+        note = m_stopped + QString(note.isEmpty() ? "" : "\n") + note;
     if (byLog)
         note += QString(note.isEmpty() ? "" : "\n")
                 + tr("Ab n = %1 sind die Aufrufe größer als die größte Gleitkommazahl (etwa 1,8 · 10^308), die "

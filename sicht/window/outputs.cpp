@@ -60,19 +60,23 @@ void SichtWindow::saveClick()
 
 void SichtWindow::costClick()
 {
-    std::optional<CallCosts> costs;
-    if (const auto f = six())
-        costs = callCosts(*f);
-    else if (m_shownJob)
-        costs = callCosts(m_shownJob->interpreter->program(), m_shownJob->call, m_shownJob->interpreter->arithmetic());
-    if (!costs) {
+    const auto f = six();
+    if (!f && !m_shownJob) {
         m_error = tr("Für diesen Aufruf lässt sich der Aufwand über n nicht zählen: Sein letztes Argument "
                      "ist keine ganze Zahl, oder schon die Aufrufe um 0 enden nicht.");
         return refresh();
     }
     if (!m_cost)
         m_cost = new AufwandWindow(this);
-    m_cost->setCosts(std::move(*costs));
+    if (f)
+        m_cost->setCosts(callCosts(*f));
+    else
+        // The n whose runs end take runs to find: off the GUI thread, on a
+        // copy of the definitions.
+        m_cost->findCosts([program = m_shownJob->interpreter->program(), call = m_shownJob->call,
+                           arithmetic = m_shownJob->interpreter->arithmetic()](Progress *progress) {
+            return callCosts(program, call, arithmetic, progress);
+        });
     m_cost->show();
     m_cost->raise();
     m_cost->activateWindow();

@@ -266,6 +266,54 @@
         <source>CSV-Tabelle (*.csv)</source>
         <translation>CSV table (*.csv)</translation>
     </message>
+    <message>
+        <source>Zähle …</source>
+        <translation>Counting …</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Das Zählen abbrechen (Esc)</source>
+        <translation>Cancel the counting (Esc)</translation>
+    </message>
+    <message>
+        <source>Suche die n, für die jede Rechnung endet … %1 verschiedene Aufrufe in der laufenden Rechnung</source>
+        <translation>Looking for the n for which every computation ends … %1 different calls in the current computation</translation>
+    </message>
+    <message>
+        <source>Zähle die Aufrufe für n = %1 bis %2 …</source>
+        <translation>Counting the calls for n = %1 to %2 …</translation>
+    </message>
+    <message>
+        <source>Zähle die Aufrufe für n = %1 bis %2 … bis n = %3 gezählt</source>
+        <translation>Counting the calls for n = %1 to %2 … counted up to n = %3</translation>
+    </message>
+    <message>
+        <source>Abgebrochen, bevor die n gefunden waren, für die jede Rechnung endet: nichts ist gezählt.</source>
+        <translation>Cancelled before the n for which every computation ends were found: nothing is counted.</translation>
+    </message>
+    <message>
+        <source>Für diesen Aufruf lässt sich der Aufwand über n nicht zählen: Sein letztes Argument ist keine ganze Zahl, oder schon die Aufrufe um 0 enden nicht.</source>
+        <translation>The cost over n cannot be counted for this call: its last argument is not a whole number, or even the calls around 0 do not end.</translation>
+    </message>
+    <message>
+        <source>Abgebrochen, bevor ein n gezählt war.</source>
+        <translation>Cancelled before any n was counted.</translation>
+    </message>
+    <message>
+        <source>Abgebrochen: gezählt sind nur n = %1 bis %2.</source>
+        <translation>Cancelled: only n = %1 to %2 are counted.</translation>
+    </message>
 </context>
 <context>
     <name>CallCounts</name>
