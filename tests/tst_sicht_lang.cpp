@@ -219,6 +219,7 @@ private slots:
     void typedWays_data();
     void typedWays();
     void definitionLines();
+    void definitionLinesOfCasesOnOneLine();
     void lessonRoundTrip();
     void lessonFailures_data();
     void lessonFailures();
@@ -1353,6 +1354,24 @@ void TestSichtLang::definitionLines()
     QCOMPARE(lines[2].kind, DefinitionLine::Recursive);
     QCOMPARE(run.branch(run.root()), std::size_t(1)); // n = 0
     QCOMPARE(run.branch(run.child(run.root(), 0)), std::size_t(0));
+}
+
+// Cases written on one line stand a case a line, so that the line marked
+// is the case taken, base case or not.
+void TestSichtLang::definitionLinesOfCasesOnOneLine()
+{
+    const Computed c = compute(textOf("Fibonacci-Zahlen"), "fib(3)");
+    const InterpretedRun run(c.interpreter);
+    const std::vector<DefinitionLine> lines = run.definition(run.root());
+    QCOMPARE(lines.size(), std::size_t(2));
+    QCOMPARE(lines[0].kind, DefinitionLine::Base);
+    QCOMPARE(lines[1].kind, DefinitionLine::Recursive);
+    QVERIFY2(q(lines[0].text).startsWith("fib(n) = ") && q(lines[0].text).endsWith(";"), lines[0].text.c_str());
+    QVERIFY2(q(lines[1].text).trimmed().endsWith("sonst"), lines[1].text.c_str());
+    QCOMPARE(run.branch(run.root()), std::size_t(1));
+    const Call base = run.child(run.root(), 0); // fib(2)
+    QVERIFY(run.isBaseCase(base));
+    QCOMPARE(run.branch(base), std::size_t(0));
 }
 
 void TestSichtLang::lessonRoundTrip()

@@ -220,16 +220,46 @@ bool hasCall(const Expression &e)
 
 } // namespace
 
+namespace {
+
+// Cases written on one line, "fib(n) = 1 falls n ≤ 2; fib(n − 1) + … sonst":
+// shown a case a line, so the one taken can stand out.
+bool casesShareALine(const Definition &d)
+{
+    for (std::size_t i = 1; i < d.cases.size(); ++i)
+        if (d.cases[i].position.line == d.cases[i - 1].position.line)
+            return true;
+    return false;
+}
+
+} // namespace
+
 std::vector<DefinitionLine> InterpretedRun::definition(const Call &c) const
 {
     const auto &I = *m_interpreter->d;
     const Definition &d = I.program.definitions[entryOf(I, c).function];
+    const auto recursive = [](const Case &k) { return hasCall(k.value) || (k.condition && hasCall(*k.condition)); };
     std::vector<DefinitionLine> lines;
+    if (casesShareALine(d)) {
+        std::string head = d.name + "(";
+        for (std::size_t i = 0; i < d.parameters.size(); ++i)
+            head += (i ? ", " : "") + d.parameters[i];
+        head += ") = ";
+        for (std::size_t i = 0; i < d.cases.size(); ++i) {
+            const Case &k = d.cases[i];
+            std::string text = (i ? std::string(head.size(), ' ') : head) + expressionText(k.value);
+            text += k.condition ? " falls " + expressionText(*k.condition) : d.cases.size() > 1 ? " sonst" : "";
+            if (i + 1 < d.cases.size())
+                text += ";";
+            lines.push_back({text, recursive(k) ? DefinitionLine::Recursive : DefinitionLine::Base});
+        }
+        return lines;
+    }
     for (const std::string &line : d.lines)
         lines.push_back({line, DefinitionLine::Base});
     for (const Case &k : d.cases) {
         const std::size_t at = std::size_t(k.position.line - d.firstLine);
-        if (at < lines.size() && (hasCall(k.value) || (k.condition && hasCall(*k.condition))))
+        if (at < lines.size() && recursive(k))
             lines[at].kind = DefinitionLine::Recursive;
     }
     return lines;
@@ -240,6 +270,8 @@ std::size_t InterpretedRun::branch(const Call &c) const
     const auto &I = *m_interpreter->d;
     const Entry &e = entryOf(I, c);
     const Definition &d = I.program.definitions[e.function];
+    if (casesShareALine(d))
+        return e.branch;
     return std::size_t(d.cases[e.branch].position.line - d.firstLine);
 }
 
