@@ -169,6 +169,7 @@ private slots:
     void memoisedInStep();
     void predictFirst();
     void saves();
+    void anotherExampleForgetsTheRun();
     void costWindowOpens();
     void fitsSmallScreens();
     void screenReaderHearsTheTexts();
@@ -518,6 +519,28 @@ void TestSichtWindow::saves()
     QVERIFY(lines.startsWith("Fib(5) …\n  Fib(4) …\n    Fib(3) …\n      Fib(2) = 1\n      Fib(1) = 1\n"
                              "    Fib(2) (noch nicht aufgerufen)\n"));
     QVERIFY(v.window.saveTo(dir.filePath("baum.doc")).contains(".png, .svg, .pdf oder .txt"));
+}
+
+// Another example chosen: the old run's tree, stack and worksheet go with it.
+void TestSichtWindow::anotherExampleForgetsTheRun()
+{
+    Viewer v;
+    QVERIFY(v.open());
+    v.show(Function::Fib, "5");
+    QVERIFY(v.window.walk());
+    v.keys(Qt::Key_Right, 3);
+    auto *list = v.find<QComboBox>("cbBeispiel");
+    list->setCurrentIndex(int(Function::Potenz));
+    QVERIFY(!v.window.walk());
+    const auto *stack = v.find<QListWidget>("lwStapel");
+    for (int i = 0; i < stack->count(); ++i)
+        QVERIFY2(!stack->item(i)->text().contains("Fib"), qPrintable(stack->item(i)->text()));
+    QVERIFY(!v.find<QLabel>("lDefinition")->text().contains("Fib"));
+    // And from one of the six to an own example.
+    v.show(Function::Potenz, "2", "3");
+    QVERIFY(v.window.walk());
+    list->setCurrentIndex(list->findText(QStringLiteral("Fibonacci-Zahlen")));
+    QVERIFY(!v.window.walk());
 }
 
 void TestSichtWindow::costWindowOpens()

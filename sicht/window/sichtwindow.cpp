@@ -366,6 +366,7 @@ void SichtWindow::exampleChanged()
             m_shownExample = chosen;
             lessonEdited();
         }
+        forgetOtherRun(chosen);
         m_lastIndex = chosen;
         ui->lbB->hide();
         ui->eB->hide();
@@ -374,6 +375,7 @@ void SichtWindow::exampleChanged()
         lessonEdited();
         return showDefinition();
     }
+    forgetOtherRun(chosen);
     m_lastIndex = chosen;
     lessonEdited(); // the title without the lesson
     const auto index = std::size_t(chosen);
@@ -392,6 +394,16 @@ void SichtWindow::exampleChanged()
     ui->tree->setPrompt(two ? tr("Wähle ein Beispiel, gib %1 und n ein und drücke „Anzeigen“.").arg(first)
                             : tr("Wähle ein Beispiel, gib n ein und drücke „Anzeigen“."));
     showDefinition();
+}
+
+// The tree, stack and definition of another example's run do not stay
+// under the example chosen now.
+void SichtWindow::forgetOtherRun(int chosen)
+{
+    if (chosen == m_lastIndex || (!m_walk && !m_worker && m_error.isEmpty()))
+        return;
+    forgetRun();
+    runReady();
 }
 
 void SichtWindow::forgetRun()

@@ -74,6 +74,7 @@ private:
     void showProgress();
     // Forgets the run shown, the views first.
     void forgetRun();
+    void forgetOtherRun(int chosen);
     void openClick();
     void newClick();
     bool saveLesson();
