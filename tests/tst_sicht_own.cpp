@@ -5,12 +5,14 @@
 // a file that is not plain text shown, but not written over.
 
 #include "aufwand.h"
+#include "calltree.h"
 #include "editor.h"
 #include "notation.h"
 #include "sichtwindow.h"
 #include "support.h"
 #include "viewer.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -111,6 +113,7 @@ private slots:
     void errorsMarkedWhereTheyAre();
     void endOfManyChildren();
     void neverEndingRunSteppedOn();
+    void predictionsGiveNothingAway();
     void longRunCancelled();
     void costOverN();
     void slowCostCancelled();
@@ -264,6 +267,23 @@ void TestSichtOwn::neverEndingRunSteppedOn()
     QVERIFY(v.find("bVor")->isEnabled());
     QCOMPARE(v.text("eAufrufe"), "500");
     QVERIFY(!v.find("cbGedaechtnis")->isVisible() || !v.window.memoWalk());
+}
+
+// While predictions are asked for, a call not yet begun shows no
+// arguments: ack(2, 1021) would give away what ack(3, 7) returns.
+void TestSichtOwn::predictionsGiveNothingAway()
+{
+    OwnViewer v;
+    v.find<QCheckBox>("cbVorhersage")->setChecked(true);
+    QVERIFY(v.show(ackermann, "ack(3, 8)"));
+    v.keys(Qt::Key_Right);
+    auto *tree = v.find<CallTree>("tree");
+    QString shown = tree->visibleText().join('\n');
+    QVERIFY2(shown.contains("ack(3, 8)") && shown.contains("ack(…)") && !shown.contains("1021"),
+             qPrintable(shown.left(400)));
+    v.find<QCheckBox>("cbVorhersage")->setChecked(false);
+    shown = tree->visibleText().join('\n');
+    QVERIFY2(shown.contains("ack(2, 1021)"), qPrintable(shown.left(400)));
 }
 
 void TestSichtOwn::longRunCancelled()

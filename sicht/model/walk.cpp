@@ -299,9 +299,17 @@ bool Walk::failedHere() const
     return m_phase == Phase::Entered && m_run.fails(m_place.call);
 }
 
-std::string Walk::label(const Path &path, const Call &call) const
+std::string Walk::callText(const Path &path, const Call &call) const
 {
     std::string text = m_run.text(call);
+    if (m_hideNotBegun && path.depth() > 0 && !begun(path))
+        text = text.substr(0, text.find('(')) + "(…)";
+    return text;
+}
+
+std::string Walk::label(const Path &path, const Call &call) const
+{
+    std::string text = callText(path, call);
     if (hasReturned(path)) {
         if (const auto v = m_run.valueText(call))
             text += " = " + *v;

@@ -84,6 +84,11 @@ public:
 
     // A call as the tree shows it: "Fib(3) = 2" once it has returned.
     std::string label(const Path &path, const Call &call) const;
+    // The call's text; while predictions are asked for, of a call not yet
+    // begun only its name ("mc(…)"): its arguments may be the values asked.
+    std::string callText(const Path &path, const Call &call) const;
+    void hideCallsNotBegun(bool hide) { m_hideNotBegun = hide; }
+    bool hidesCallsNotBegun() const { return m_hideNotBegun; }
 
 private:
     void set(Phase phase, Path path);
@@ -91,6 +96,7 @@ private:
     const Engine &m_run;
     std::optional<Path> m_failing;
     Phase m_phase = Phase::Before;
+    bool m_hideNotBegun = false;
     Place m_place;
     Count m_total;
 };

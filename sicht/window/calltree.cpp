@@ -559,7 +559,10 @@ bool CallTree::event(QEvent *event)
                                       : tr("Wahrer Wert: %1").arg(truth));
         } else if (m_walk->hasReturned(item.path) && !run.mathematicalValue(item.call).empty())
             lines << tr("Mathematisch: %1").arg(qs(run.mathematicalValue(item.call)));
-        lines << tr("Tiefe %1, Weg: %2").arg(qs(grouped(item.call.depth + 1)), qs(pathShown(run, item.path)));
+        if (m_walk->hidesCallsNotBegun() && !m_walk->begun(item.path))
+            lines << tr("Tiefe %1").arg(qs(grouped(item.call.depth + 1)));
+        else
+            lines << tr("Tiefe %1, Weg: %2").arg(qs(grouped(item.call.depth + 1)), qs(pathShown(run, item.path)));
     }
     QToolTip::showText(help->globalPos(), lines.join('\n').toHtmlEscaped().replace('\n', "<br>"), this);
     return true;
@@ -718,7 +721,7 @@ void CallTree::paintView(QPainter &p, QSizeF size) const
         p.setPen(wrapped ? alarmInk : begun ? ink : faint);
         const QRectF inner = box.adjusted(3, 2, -3, -2);
         p.drawText(QRectF(inner.left(), inner.top(), inner.width(), inner.height() / 2), Qt::AlignCenter,
-                   qs(run.text(item.call)));
+                   qs(w.callText(item.path, item.call)));
         p.drawText(QRectF(inner.left(), inner.center().y(), inner.width(), inner.height() / 2), Qt::AlignCenter,
                    value);
         if (hotBox && returned)

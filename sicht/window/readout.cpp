@@ -50,6 +50,10 @@ constexpr std::int64_t tableRows = 6;
 
 void SichtWindow::refresh()
 {
+    // A prediction's answer may stand in the arguments of a call not yet begun.
+    for (Walk *walk : {m_walk.get(), m_memoWalk.get()})
+        if (walk)
+            walk->hideCallsNotBegun(ui->cbVorhersage->isChecked());
     m_outline->follow();
     const Walk *w = m_walk.get();
     const bool any = w != nullptr;

@@ -434,6 +434,10 @@ below</translation>
         <source> [zusammengefaltet: %1]</source>
         <translation> [folded: %1]</translation>
     </message>
+    <message>
+        <source>Tiefe %1</source>
+        <translation>Depth %1</translation>
+    </message>
 </context>
 <context>
     <name>Calls</name>
