@@ -255,8 +255,11 @@ private slots:
         const Function function = Function(f);
         const SheetSource source = sheetSource(function);
         int kindsSeen[sheetKinds] = {};
+        // A tree to find the definition by shows every small call filled in:
+        // trees to fill in come on sheets without one.
+        const std::vector<SheetTask::Kind> noDefinition(allKinds.begin(), allKinds.end() - 1);
         for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-            const Worksheet sheet = makeWorksheet(source, request(seed));
+            const Worksheet sheet = makeWorksheet(source, seed % 2 ? request(seed) : request(seed, 6, noDefinition));
             QCOMPARE(int(sheet.tasks.size()), 6);
             // No task asks what another one already asks.
             std::set<std::string> calls, wrapping;
@@ -319,8 +322,9 @@ private slots:
         const SheetSource source = sheetSource(program(ownFib), 0, Arithmetic::Bits32);
         QCOMPARE(q(source.name), QStringLiteral("fib"));
         int kindsSeen[sheetKinds] = {};
+        const std::vector<SheetTask::Kind> noDefinition(allKinds.begin(), allKinds.end() - 1);
         for (std::uint64_t seed = 1; seed <= 10; ++seed) {
-            const Worksheet sheet = makeWorksheet(source, request(seed));
+            const Worksheet sheet = makeWorksheet(source, seed % 2 ? request(seed) : request(seed, 6, noDefinition));
             QCOMPARE(int(sheet.tasks.size()), 6);
             for (const SheetTask &t : sheet.tasks) {
                 ++kindsSeen[t.kind];
@@ -383,6 +387,48 @@ private slots:
             QCOMPARE(int(sheet.tasks.size()), tasks);
             for (const SheetTask &t : sheet.tasks)
                 QVERIFY(t.kind != SheetTask::Wrap || arithmetic != int(Arithmetic::Exact));
+        }
+    }
+
+    // No task's answer stands elsewhere on the sheet: a value asked for is in
+    // no tree's filled box, a count asked for no tree's subtree, a blank box
+    // of one tree filled in no other. Sheet 72449 of Fib once asked for
+    // Fib(3), which its trees showed.
+    void noAnswerStandsElsewhere_data()
+    {
+        QTest::addColumn<int>("six"); // -1: the own fib in 32 bits
+        QTest::newRow("Fib") << int(Function::Fib);
+        QTest::newRow("Potenz") << int(Function::Potenz);
+        QTest::newRow("Summe") << int(Function::Summe);
+        QTest::newRow("own fib, 32 bits") << -1;
+    }
+    void noAnswerStandsElsewhere()
+    {
+        QFETCH(int, six);
+        const SheetSource source = six >= 0 ? sheetSource(Function(six))
+                                            : sheetSource(program(ownFib), 0, Arithmetic::Bits32);
+        std::vector<std::uint64_t> seeds{72449};
+        for (std::uint64_t seed = 1; seed <= 25; ++seed)
+            seeds.push_back(seed);
+        for (const std::uint64_t seed : seeds) {
+            const Worksheet sheet = makeWorksheet(source, request(seed, 6));
+            for (const SheetTask &shown : sheet.tasks)
+                for (const SheetTask &asked : sheet.tasks) {
+                    if (&shown == &asked)
+                        continue;
+                    for (const SheetBox &box : shown.tree) {
+                        const QString where = QString("seed %1: %2 in the tree of %3, asked in the task on %4")
+                                                  .arg(seed)
+                                                  .arg(q(box.call), q(shown.call), q(asked.call));
+                        QVERIFY2(!(asked.kind == SheetTask::Value && !box.blank && box.call == asked.call),
+                                 qPrintable(where));
+                        QVERIFY2(!(asked.kind == SheetTask::Count && box.call == asked.call), qPrintable(where));
+                        for (const SheetBox &blank : asked.tree)
+                            QVERIFY2(!(asked.kind == SheetTask::Tree && blank.blank && !box.blank
+                                       && box.call == blank.call),
+                                     qPrintable(where));
+                    }
+                }
         }
     }
 

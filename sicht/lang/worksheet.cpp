@@ -200,9 +200,52 @@ private:
         // Two calls whose first wrapping call is the same ask the same.
         if (kind == SheetTask::Wrap && !m_wrapping.insert(firstWrappingCall(*run)).second)
             return false;
+        // A box to fill in must not stand filled in another tree; a box of
+        // a call whose value another task asks for is left to fill in.
+        m_shown.clear();
+        m_asked.clear();
+        for (const SheetTask &t : tasks) {
+            for (const SheetBox &box : t.tree)
+                if (!box.blank)
+                    m_shown.insert(box.call);
+            if (t.kind == SheetTask::Value)
+                m_asked.insert(t.call);
+        }
+        SheetTask made = task(kind, arguments, *run);
+        if (kind == SheetTask::Tree && std::count_if(made.tree.begin(), made.tree.end(), [](const SheetBox &b) {
+                                           return b.blank;
+                                       }) < 2)
+            return false;
+        if (std::any_of(tasks.begin(), tasks.end(), [&](const SheetTask &other) {
+                return answers(other, made) || answers(made, other);
+            }))
+            return false;
         m_used.insert({way, arguments});
-        tasks.push_back(task(kind, arguments, *run));
+        tasks.push_back(std::move(made));
         return true;
+    }
+
+    // What `shown` prints gives away an answer `asked` wants: a box with
+    // its value answers that value, any box the count of its calls (its
+    // whole subtree stands below it), a filled box a blank one elsewhere.
+    static bool answers(const SheetTask &shown, const SheetTask &asked)
+    {
+        const auto in = [&](const std::string &call, bool valueShown) {
+            return std::any_of(shown.tree.begin(), shown.tree.end(), [&](const SheetBox &b) {
+                return b.call == call && (!valueShown || !b.blank);
+            });
+        };
+        switch (asked.kind) {
+        case SheetTask::Value:
+            return in(asked.call, true);
+        case SheetTask::Count:
+            return in(asked.call, false);
+        case SheetTask::Tree:
+            return std::any_of(asked.tree.begin(), asked.tree.end(),
+                               [&](const SheetBox &b) { return b.blank && in(b.call, true); });
+        default:
+            return false;
+        }
     }
 
     const Engine *runOf(const std::vector<std::int64_t> &arguments)
@@ -280,14 +323,21 @@ private:
                                                 "Kästchen den Aufruf und den Wert, den er zurückgibt."),
                                      {t.call});
             t.tree = boxes(e);
-            // About a third of the calls below the first, at least two.
+            // About a third of the calls below the first, at least two; not
+            // one filled in elsewhere on the sheet.
             std::vector<int> below1;
-            for (int i = 1; i < int(t.tree.size()); ++i)
-                below1.push_back(i);
+            for (int i = 1; i < int(t.tree.size()); ++i) {
+                SheetBox &box = t.tree[std::size_t(i)];
+                box.blank = m_asked.count(box.call) > 0;
+                if (!m_shown.count(box.call) && !box.blank)
+                    below1.push_back(i);
+            }
             for (std::size_t i = below1.size(); i > 1; --i)
                 std::swap(below1[i - 1], below1[below(m_random, i)]);
             const std::size_t blanks = std::max<std::size_t>(2, t.tree.size() / 3);
-            for (std::size_t i = 0; i < blanks && i < below1.size(); ++i)
+            for (std::size_t i = 0, made = std::size_t(std::count_if(t.tree.begin(), t.tree.end(),
+                                                                      [](const SheetBox &b) { return b.blank; }));
+                 made < blanks && i < below1.size(); ++i, ++made)
                 t.tree[std::size_t(below1[i])].blank = true;
             break;
         }
@@ -323,6 +373,8 @@ private:
     std::map<std::vector<std::int64_t>, std::unique_ptr<Engine>> m_runs;
     std::set<std::pair<int, std::vector<std::int64_t>>> m_used;
     std::set<std::string> m_wrapping;
+    // Calls other tasks show filled in, and those whose value they ask for.
+    std::set<std::string> m_shown, m_asked;
     static constexpr int mostStopped = 60;
     int m_stopped = 0;
 };

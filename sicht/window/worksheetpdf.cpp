@@ -235,12 +235,14 @@ private:
     {
         const std::vector<SheetBox> &boxes = t.tree;
         const QFont f = font(9.5), ink = font(9.5, true);
+        // Room for a hand: a box at least 22 mm wide before fitting the
+        // page, each half at least 8 mm high after.
         const double maxBox = 40;
-        double boxWidth = 12;
+        double boxWidth = 22;
         for (const SheetBox &b : boxes)
             boxWidth = std::max({boxWidth, textWidth(ink, qs(b.call)) + 3, textWidth(ink, qs(b.value)) + 3});
         boxWidth = std::min(boxWidth, maxBox);
-        const double boxHeight = 2 * lineHeight(f) + 2, gapX = 3, gapY = 6;
+        const double gapX = 3, gapY = 6;
 
         // Places: leaves one beside the other, a caller over its calls.
         std::vector<std::vector<int>> kids(boxes.size());
@@ -267,6 +269,7 @@ private:
         const int levels = *std::max_element(depth.begin(), depth.end()) + 1;
         const double available = m_width - indent;
         const double scale = std::min(1.0, available / treeWidth);
+        const double boxHeight = std::max(2 * lineHeight(f) + 2, 16 / scale);
         const double height = (levels * boxHeight + (levels - 1) * gapY) * scale + 3;
         if (!paint)
             return height;
