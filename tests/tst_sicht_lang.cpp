@@ -330,6 +330,21 @@ void TestSichtLang::parseErrors_data()
                                       << 1 << 72;
     QTest::newRow("empty text") << "  # nur ein Kommentar\n" << "Keine Definition" << 1 << 1;
     QTest::newRow("stray line") << "f(n) = 1\n) 2" << "Definition erwartet" << 2 << 1;
+    // Students' mistakes: the word they wrote, and what they meant.
+    QTest::newRow("== for =") << "f(n) = 1 falls n == 0; 2 sonst" << "ein einzelnes „=“ vergleicht schon" << 1 << 19;
+    QTest::newRow("if") << "f(n) = 1 if n = 0; 2 sonst" << "gefunden: „if“ – Fälle schreibt man mit „falls“" << 1
+                        << 10;
+    QTest::newRow("wenn") << "f(n) = 1 wenn n = 0; 2 sonst" << "gefunden: „wenn“ – Fälle" << 1 << 10;
+    QTest::newRow("fals") << "f(n) = 1 fals n = 0; 2 sonst" << "gefunden: „fals“ – Fälle" << 1 << 10;
+    QTest::newRow("n²") << "f(n) = n²" << "Potenzen schreibt man mit „^“" << 1 << 9;
+    QTest::newRow("=<") << "f(n) = 1 falls n =< 0; 2 sonst" << "„≤“ oder „<=“" << 1 << 19;
+    QTest::newRow("x for times") << "f(n) = n x f(n − 1)" << "gefunden: „x“ – malnehmen schreibt man mit „·“" << 1
+                                 << 10;
+    QTest::newRow("2n") << "f(n) = 2n" << "gefunden: „n“ – zwischen Zahl und Name steht ein Malzeichen" << 1 << 9;
+    QTest::newRow("Python pasted") << "def fak(n):\n    return 1" << "nach Python oder Java aus" << 1 << 5;
+    QTest::newRow("Java pasted") << "static int fak(int n) {" << "nach Python oder Java aus" << 1 << 8;
+    QTest::newRow("a name as defined, but for its case") << "Fak(n) = 1 falls n = 0; n · fak(n − 1) sonst"
+                                                          << "unbekannte Funktion „fak“ – definiert ist „Fak“" << 1 << 29;
 }
 
 void TestSichtLang::parseErrors()

@@ -6,6 +6,7 @@
 #include "texts.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 namespace reading {
@@ -16,6 +17,19 @@ std::string arguments(std::size_t n)
 {
     return n == 1 ? texts::say("Notation", "1 Argument")
                   : texts::fill(texts::say("Notation", "%1 Argumente"), {std::to_string(n)});
+}
+
+std::string unknownFunction(const Program &program, const std::string &name)
+{
+    std::string message = texts::fill(texts::say("Notation", "unbekannte Funktion „%1“"), {name});
+    const auto lower = [](std::string t) {
+        std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        return t;
+    };
+    for (const Definition &d : program.definitions)
+        if (lower(d.name) == lower(name))
+            return message + texts::fill(texts::say("Notation", " – definiert ist „%1“"), {d.name});
+    return message;
 }
 
 namespace {
@@ -38,7 +52,7 @@ void resolve(Expression &e, const Program &program, const Definition &d, Program
     case K::Call: {
         const auto f = program.find(e.name);
         if (!f)
-            throw Problem{texts::fill(texts::say("Notation", "unbekannte Funktion „%1“"), {e.name}), e.position.byte};
+            throw Problem{unknownFunction(program, e.name), e.position.byte};
         const std::size_t want = program.definitions[*f].parameters.size();
         if (e.operands.size() != want)
             throw Problem{texts::fill(texts::say("Notation", "„%1“ erwartet %2, nicht %3"),
@@ -93,7 +107,7 @@ void check(Program &program)
 {
     if (program.definitions.empty())
         throw Problem{
-            texts::say("Notation", "Keine Definition: schreiben Sie etwa „f(n) = 1 falls n = 0; n · f(n − 1) sonst“"),
+            texts::say("Notation", "Keine Definition: schreibe etwa „f(n) = 1 falls n = 0; n · f(n − 1) sonst“"),
             0};
     std::map<std::string, const Definition *> seen;
     for (const Definition &d : program.definitions) {

@@ -18,6 +18,8 @@ struct Problem {
 
 // "1 Argument", "3 Argumente".
 std::string arguments(std::size_t n);
+// „fak“ not defined; where „Fak“ is, it says so.
+std::string unknownFunction(const Program &program, const std::string &name);
 // At least one definition, each name defined once, every name known, every
 // call with as many arguments as its definition has parameters, towers or
 // drawing but not both; a Problem where not.

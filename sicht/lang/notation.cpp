@@ -8,6 +8,8 @@
 #include <tao/pegtl.hpp>
 
 #include <algorithm>
+#include <cctype>
+#include <initializer_list>
 
 namespace {
 
@@ -587,6 +589,13 @@ std::optional<std::size_t> tooDeep(std::string_view text)
     return std::nullopt;
 }
 
+// A letter, digit or underscore: ASCII, or any character past it (ä, ß, …).
+bool wordByte(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return std::isalnum(u) || c == '_' || u >= 0x80;
+}
+
 std::string found(std::string_view text, std::size_t byte)
 {
     if (byte >= text.size())
@@ -596,8 +605,60 @@ std::string found(std::string_view text, std::size_t byte)
     std::size_t end = byte + 1;
     while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
         ++end;
-    // One character, an invisible one written out as its code.
-    return texts::fill(texts::say("Notation", ", gefunden: „%1“"), {quoteTyped(text.substr(byte, end - byte), 1)});
+    // A word whole ("wenn", not „w“); any other character alone, an
+    // invisible one written out as its code.
+    if (std::isalpha(static_cast<unsigned char>(text[byte])))
+        while (end < text.size() && wordByte(text[end]) && end - byte < 40)
+            ++end;
+    return texts::fill(texts::say("Notation", ", gefunden: „%1“"),
+                       {quoteTyped(text.substr(byte, end - byte), end - byte)});
+}
+
+// What a student most likely meant where the text stops being read.
+std::string hint(std::string_view text, std::size_t byte)
+{
+    if (byte >= text.size())
+        return {};
+    std::size_t end = byte;
+    while (end < text.size() && wordByte(text[end]))
+        ++end;
+    const std::string_view word = text.substr(byte, end - byte);
+    std::size_t before = byte;
+    while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t'))
+        --before;
+    const char previous = before > 0 ? text[before - 1] : '\n';
+    const auto among = [&](std::initializer_list<std::string_view> words) {
+        return std::find(words.begin(), words.end(), word) != words.end();
+    };
+    if (among({"if", "else", "elif", "wenn", "sonnst", "fals", "then", "otherwise"}))
+        return texts::say("Notation", " – Fälle schreibt man mit „falls“ und „sonst“: "
+                                      "„1 falls n = 0; n · f(n − 1) sonst“");
+    // A line of Python or Java says so by its first word.
+    std::size_t line = text.rfind('\n', byte == 0 ? 0 : byte - 1);
+    line = line == std::string_view::npos || byte == 0 ? 0 : line + 1;
+    while (line < text.size() && (text[line] == ' ' || text[line] == '\t'))
+        ++line;
+    std::size_t first = line;
+    while (first < text.size() && wordByte(text[first]))
+        ++first;
+    const std::string_view opening = text.substr(line, first - line);
+    if (among({"def", "return", "static", "public", "private", "int", "long", "void", "class"})
+        || opening == "def" || opening == "static" || opening == "public" || opening == "class")
+        return texts::say("Notation", " – das sieht nach Python oder Java aus; hier gilt die Schreibweise der Tafel: "
+                                      "„f(n) = 1 falls n = 0; n · f(n − 1) sonst“");
+    if (among({"x", "X"}))
+        return texts::say("Notation", " – malnehmen schreibt man mit „·“ oder „*“");
+    if (!word.empty() && std::isalpha(static_cast<unsigned char>(word[0])) && before == byte
+        && std::isdigit(static_cast<unsigned char>(previous)))
+        return texts::say("Notation", " – zwischen Zahl und Name steht ein Malzeichen: „2 · n“ oder „2 * n“");
+    if (text[byte] == '=' && previous == '=')
+        return texts::say("Notation", " – ein einzelnes „=“ vergleicht schon: „n = 0“");
+    if ((text[byte] == '<' || text[byte] == '>') && previous == '=')
+        return text[byte] == '<' ? texts::say("Notation", " – „kleiner oder gleich“ schreibt man „≤“ oder „<=“")
+                                 : texts::say("Notation", " – „größer oder gleich“ schreibt man „≥“ oder „>=“");
+    if (text.substr(byte).starts_with("²") || text.substr(byte).starts_with("³"))
+        return texts::say("Notation", " – Potenzen schreibt man mit „^“: „n ^ 2“");
+    return {};
 }
 
 bool validUtf8(std::string_view text, std::size_t *bad)
@@ -638,7 +699,8 @@ bool read(std::string_view text, State &state, TextError *error, const char *sou
     } catch (const pegtl::parse_error &e) {
         const auto &p = e.positions().front();
         const TextPosition where = at(text, p.byte, p.line, p.column);
-        *error = {texts::say("Notation", std::string(e.message()).c_str()) + found(text, p.byte), where};
+        *error = {texts::say("Notation", std::string(e.message()).c_str()) + found(text, p.byte) + hint(text, p.byte),
+                  where};
     } catch (const Problem &p) {
         *error = {p.message, positionOf(text, p.byte)};
     }
@@ -740,7 +802,7 @@ std::optional<CallRequest> parseCall(const Program &program, std::string_view te
     }
     const auto f = program.find(s.name);
     if (!f)
-        return fail(texts::fill(texts::say("Notation", "unbekannte Funktion „%1“"), {s.name}), s.namePosition);
+        return fail(reading::unknownFunction(program, s.name), s.namePosition);
     const std::size_t want = program.definitions[*f].parameters.size();
     if (s.arguments.size() != want)
         return fail(texts::fill(texts::say("Notation", "„%1“ erwartet %2, nicht %3"),

@@ -931,10 +931,6 @@ below</translation>
         <translation>A text either moves discs (ziehe) or draws (vor, drehe, hebe, senke), not both</translation>
     </message>
     <message>
-        <source>Keine Definition: schreiben Sie etwa „f(n) = 1 falls n = 0; n · f(n − 1) sonst“</source>
-        <translation>No definition: write, for example, “f(n) = 1 falls n = 0; n · f(n − 1) sonst”</translation>
-    </message>
-    <message>
         <source>„%1“ ist schon in Zeile %2 definiert</source>
         <translation>“%1” is already defined in line %2</translation>
     </message>
@@ -973,6 +969,46 @@ below</translation>
     <message>
         <source>Ausdruck zu lang: zu viele Rechenzeichen hintereinander (Klammern um Teile helfen)</source>
         <translation>expression too long: too many operators in a row (parentheses around parts help)</translation>
+    </message>
+    <message>
+        <source> – definiert ist „%1“</source>
+        <translation> – defined is “%1”</translation>
+    </message>
+    <message>
+        <source>Keine Definition: schreibe etwa „f(n) = 1 falls n = 0; n · f(n − 1) sonst“</source>
+        <translation>No definition: write, for example, “f(n) = 1 falls n = 0; n · f(n − 1) sonst”</translation>
+    </message>
+    <message>
+        <source> – Fälle schreibt man mit „falls“ und „sonst“: „1 falls n = 0; n · f(n − 1) sonst“</source>
+        <translation> – cases are written with “falls” (if) and “sonst” (otherwise): “1 falls n = 0; n · f(n − 1) sonst”</translation>
+    </message>
+    <message>
+        <source> – das sieht nach Python oder Java aus; hier gilt die Schreibweise der Tafel: „f(n) = 1 falls n = 0; n · f(n − 1) sonst“</source>
+        <translation> – this looks like Python or Java; here the board notation applies: “f(n) = 1 falls n = 0; n · f(n − 1) sonst”</translation>
+    </message>
+    <message>
+        <source> – malnehmen schreibt man mit „·“ oder „*“</source>
+        <translation> – multiplication is written “·” or “*”</translation>
+    </message>
+    <message>
+        <source> – zwischen Zahl und Name steht ein Malzeichen: „2 · n“ oder „2 * n“</source>
+        <translation> – a number and a name need a multiplication sign between them: “2 · n” or “2 * n”</translation>
+    </message>
+    <message>
+        <source> – ein einzelnes „=“ vergleicht schon: „n = 0“</source>
+        <translation> – a single “=” already compares: “n = 0”</translation>
+    </message>
+    <message>
+        <source> – „kleiner oder gleich“ schreibt man „≤“ oder „&lt;=“</source>
+        <translation> – “less than or equal” is written “≤” or “&lt;=”</translation>
+    </message>
+    <message>
+        <source> – „größer oder gleich“ schreibt man „≥“ oder „&gt;=“</source>
+        <translation> – “greater than or equal” is written “≥” or “&gt;=”</translation>
+    </message>
+    <message>
+        <source> – Potenzen schreibt man mit „^“: „n ^ 2“</source>
+        <translation> – powers are written with “^”: “n ^ 2”</translation>
     </message>
 </context>
 <context>
