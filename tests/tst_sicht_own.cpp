@@ -12,6 +12,7 @@
 #include "support.h"
 #include "viewer.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -118,6 +119,7 @@ private slots:
     void costOverN();
     void slowCostCancelled();
     void pictureBesideTheTree();
+    void lessonsSavedOpenAgain();
     void lessonOpenedEditedAndSaved();
     void unsavedChangesAsked();
     void examplesReplaceOnlyWhatIsSaved();
@@ -393,6 +395,48 @@ void TestSichtOwn::pictureBesideTheTree()
     // A definition without moves or strokes has no picture.
     QVERIFY(v.show(ackermann, QStringLiteral("ack(1, 1)")));
     QVERIFY(!picture->isVisible());
+}
+
+// A lesson the program saves opens again: calls of a definition replaced
+// since stay out of it. One only opened and shown is written back byte for
+// byte, its comments and the places of its calls kept.
+void TestSichtOwn::lessonsSavedOpenAgain()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("woche.torvex"));
+    QVERIFY(write(file, "fak(n) = 1 falls n = 0; n · fak(n − 1) sonst\nzeige fak(5)\n"));
+    OwnViewer v;
+    QVERIFY(v.window.openLesson(file));
+    QTRY_VERIFY(!v.window.computing());
+    QVERIFY(v.show(QStringLiteral("fib(n) = 1 falls n ≤ 2; fib(n − 1) + fib(n − 2) sonst"), QStringLiteral("fib(6)")));
+    QCOMPARE(v.find<QComboBox>("cbAufruf")->count(), 2);
+    v.action(QStringLiteral("&Speichern"))->trigger();
+    QVERIFY2(!bytesOf(file).contains("fak"), bytesOf(file).constData());
+    OwnViewer again;
+    QVERIFY(again.window.openLesson(file));
+    QTRY_VERIFY(!again.window.computing());
+    QVERIFY2(again.banner().isEmpty(), qPrintable(again.banner()));
+    QCOMPARE(again.find<QComboBox>("cbAufruf")->count(), 1);
+
+    const QByteArray handWritten = "# Woche 2\n\n# Aufgabe 1: die Fakultät\nfak(n) = 1 falls n = 0; n · fak(n − 1) sonst\n"
+                                   "zeige fak(5)\n\n# Aufgabe 2: Fibonacci\nfib(n) = 1 falls n ≤ 2; fib(n − 1) + fib(n − 2) sonst\n"
+                                   "# mit dem Baum\nzeige fib(6)\n";
+    QVERIFY(write(file, handWritten));
+    OwnViewer teacher;
+    QVERIFY(teacher.window.openLesson(file));
+    QTRY_VERIFY(!teacher.window.computing());
+    teacher.keys(Qt::Key_Right, 2);
+    teacher.action(QStringLiteral("&Speichern"))->trigger();
+    QCOMPARE(bytesOf(file), handWritten);
+    // Entf in the list of prepared calls takes one out of the lesson.
+    auto *calls = teacher.find<QComboBox>("cbAufruf");
+    calls->view()->setCurrentIndex(calls->model()->index(0, 0));
+    QTest::keyClick(calls->view(), Qt::Key_Delete);
+    QCOMPARE(calls->count(), 1);
+    QVERIFY(teacher.window.isWindowModified());
+    teacher.action(QStringLiteral("&Speichern"))->trigger();
+    QVERIFY(!bytesOf(file).contains("zeige fak"));
+    QVERIFY(bytesOf(file).contains("zeige fib(6)"));
 }
 
 void TestSichtOwn::lessonOpenedEditedAndSaved()

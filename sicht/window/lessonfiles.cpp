@@ -62,6 +62,7 @@ void SichtWindow::setLesson(const Lesson &lesson)
     // "\r", spaces of U+00A0, and so on, which is no change of the user's.
     m_saved = std::make_unique<Lesson>(lesson);
     *m_saved = currentLesson();
+    m_fileBytes.clear();
 }
 
 void SichtWindow::lessonEdited()
@@ -148,6 +149,8 @@ bool SichtWindow::openLesson(const QString &fileName)
     setLesson(read.lesson);
     // A file shown only in part or repaired is not written over with that.
     m_file = read.faithful ? fileName : QString();
+    if (read.faithful)
+        m_fileBytes = bytes;
     m_shownExample = -1;
     {
         const QSignalBlocker quiet(ui->cbBeispiel);
@@ -171,14 +174,33 @@ bool SichtWindow::openLesson(const QString &fileName)
     return true;
 }
 
+// Prepared calls the definitions can no longer make, of a definition
+// replaced since, are not saved: the lesson would not open again.
+void SichtWindow::dropCallsThatDoNotFit()
+{
+    const auto program = parseProgram(ui->editor->toPlainText().toStdString(), nullptr);
+    if (!program)
+        return;
+    for (int k = ui->cbAufruf->count(); k-- > 0;)
+        if (!parseCall(*program, ui->cbAufruf->itemText(k).toStdString(), nullptr))
+            ui->cbAufruf->removeItem(k);
+}
+
 bool SichtWindow::writeLesson(const QString &fileName)
 {
-    const std::string bytes = ::writeLesson(currentLesson());
-    const QByteArray data(bytes.data(), qsizetype(bytes.size()));
+    dropCallsThatDoNotFit();
+    // Unchanged since it was read: written back as it was, byte for byte,
+    // its comments and the places of its calls kept.
+    QByteArray data = m_fileBytes;
+    if (data.isEmpty() || !m_saved || currentLesson() != *m_saved) {
+        const std::string bytes = ::writeLesson(currentLesson());
+        data = QByteArray(bytes.data(), qsizetype(bytes.size()));
+    }
     QString failure;
     saveShowingFailure(this, [&] { return failure = saveWhole(data, fileName); });
     if (!failure.isEmpty())
         return false;
+    m_fileBytes = data;
     m_file = fileName;
     m_saved = std::make_unique<Lesson>(currentLesson());
     rememberFile(fileName);

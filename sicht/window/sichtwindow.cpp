@@ -117,6 +117,7 @@ SichtWindow::SichtWindow(QWidget *parent)
     ui->wGedaechtnis->hide();
     ui->wGedaechtnis->installEventFilter(this);
     ui->saBanner->installEventFilter(this);
+    ui->cbAufruf->view()->installEventFilter(this);
     ui->wVorhersage->hide();
     // A small screen gets a window that fits it.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -235,6 +236,15 @@ void SichtWindow::closeEvent(QCloseEvent *event)
 
 bool SichtWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // Entf in the list of prepared calls takes the call out of the lesson.
+    if (watched == ui->cbAufruf->view() && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+        if (const int row = ui->cbAufruf->view()->currentIndex().row(); row >= 0) {
+            ui->cbAufruf->removeItem(row);
+            lessonEdited();
+        }
+        return true;
+    }
     if (watched == ui->wGedaechtnis && event->type() == QEvent::Resize)
         fitMemoText();
     if (watched == ui->saBanner && event->type() == QEvent::Resize)

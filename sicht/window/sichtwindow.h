@@ -74,6 +74,7 @@ private:
     void showProgress();
     // Forgets the run shown, the views first.
     void forgetRun();
+    void dropCallsThatDoNotFit();
     void forgetOtherRun(int chosen);
     void openClick();
     void newClick();
@@ -142,6 +143,7 @@ private:
     QString m_runNote; // how an own run ended where it did not return
     QString m_file;
     std::unique_ptr<Lesson> m_saved; // as last read or written
+    QByteArray m_fileBytes;          // its bytes then, where they are the file's
     QMenu *m_recent = nullptr;
     int m_shownExample = -1; // the list's entry the editor's text came from
     int m_lastIndex = -1;    // the list's entry before the last choice
