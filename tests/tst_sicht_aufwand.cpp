@@ -201,6 +201,8 @@ void TestSichtAufwand::savedFilesReadBack()
     QVERIFY(!xml.hasError());
     QVERIFY(text.contains("Aufrufe von Fib(n) über n"));
     QVERIFY2(text.contains("Fib mit Gedächtnis"), qPrintable(text));
+    // The log axis in German numbers, as the table has them.
+    QVERIFY2(text.contains("100.000") && !text.contains("e+"), qPrintable(text));
     QFile csvFile(csv);
     QVERIFY(csvFile.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(csvFile.readAll()), shown.window.csv().join(u'\n') + u'\n');

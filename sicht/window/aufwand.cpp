@@ -7,6 +7,7 @@
 
 #include <QChart>
 #include <QHideEvent>
+#include <QLocale>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
@@ -362,6 +363,11 @@ void AufwandWindow::showChart()
         delete axis;
     }
     chart->setTitle(tr("Aufrufe von %1 über n").arg(qs(m_costs.title)));
+    // The axes' numbers grouped as every other number of the viewer:
+    // 10.000.000, not 1e+07.
+    chart->setLocale(qs(grouped(1000)).contains(u'.') ? QLocale(QLocale::German, QLocale::Germany)
+                                                       : QLocale(QLocale::English, QLocale::UnitedStates));
+    chart->setLocalizeNumbers(true);
 
     // A count past a double's range has no place on a log axis: then all are
     // drawn by their logarithm on a linear one.
@@ -398,7 +404,7 @@ void AufwandWindow::showChart()
         auto *log = new QLogValueAxis;
         log->setTitleText(tr("Aufrufe (logarithmisch)"));
         log->setBase(10);
-        log->setLabelFormat(QStringLiteral("%g"));
+        log->setLabelFormat(QStringLiteral("%.0f"));
         log->setRange(1, std::pow(10.0, std::max(1.0, std::ceil(double(most)))));
         y = log;
     }
