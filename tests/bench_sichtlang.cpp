@@ -10,6 +10,7 @@
 // days or machines do not compare.
 
 #include "examples.h"
+#include "export.h"
 #include "interpreter.h"
 #include "picture.h"
 
@@ -24,15 +25,18 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
 const char *fib = "fib(n) = 1 falls n ≤ 2; fib(n − 1) + fib(n − 2) sonst";
+// A drawing as deep as it is long: a call per stroke.
+const char *spiral = "spirale(n) = 0 falls n = 0; vor(n / 1000) dann drehe(1) dann spirale(n − 1) sonst";
 
 struct Job {
     const char *definitions;
@@ -112,13 +116,14 @@ struct PictureRun {
     std::unique_ptr<InterpretedRun> run;
 };
 
+// `title`: an example's, or the definitions themselves.
 PictureRun runPicture(const char *title, const char *call)
 {
-    const Example *example = nullptr;
+    const char *definitions = title;
     for (const Example &e : examples())
         if (std::string(e.title) == title)
-            example = &e;
-    const auto program = parseProgram(example->text, nullptr);
+            definitions = e.text;
+    const auto program = parseProgram(definitions, nullptr);
     const auto request = parseCall(*program, call, nullptr);
     PictureRun r;
     r.interpreter = std::make_shared<Interpreter>(*program, Arithmetic::Exact);
@@ -134,10 +139,23 @@ long peakMiB()
     return usage.ru_maxrss / 1024;
 }
 
-// In a process of its own: the model's making, the picture opened (made and
-// painted once), then frames at random steps (jumps) and one step after
-// another, each the picture found and painted; at most a thousand frames of
-// each or half a minute.
+// Lets the pane take what its threads hand over until `done`.
+template<class Done>
+void answerUntil(const Done &done)
+{
+    while (!done()) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// In a process of its own: the model's making (the window makes it on the
+// thread that runs the definitions), the picture opened (painted once, and
+// a large drawing's raster made beside it; then opened again, the fonts
+// loaded), then frames at random steps (jumps), between the middle and the
+// end (where the first call's strokes, all of them, stand out) and one step
+// after another, each the picture found and painted as the pane paints it;
+// at most a thousand frames of each or half a minute.
 void pictureBench(const char *title, const char *call)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -152,24 +170,29 @@ void pictureBench(const char *title, const char *call)
     pane.resize(1920, 1080);
     Walk walk(run);
     walk.toEnd();
-    pane.setPicture(&model, &walk);
     QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     std::vector<double> found, painted, frames;
     const auto frame = [&] {
         const auto t0 = std::chrono::steady_clock::now();
-        volatile std::uint64_t done = model.done(walk);
+        volatile std::uint64_t done = pane.frame().done;
         (void)done;
         found.push_back(since(t0));
         const auto t1 = std::chrono::steady_clock::now();
-        QPainter p(&image);
-        pane.paintView(p, QSizeF(1920, 1080));
-        p.end();
+        pane.render(&image);
         painted.push_back(since(t1));
         frames.push_back(since(t0));
     };
-    // The first paint also loads the fonts.
-    frame();
-    const double openMs = since(made);
+    double firstMs = 0, rasterMs = 0, openMs = 0;
+    for (int time = 0; time < 2; ++time) {
+        const auto opened = std::chrono::steady_clock::now();
+        pane.setPicture(&model, &walk);
+        frame();
+        firstMs = since(opened);
+        answerUntil([&] { return !pane.preparing(); });
+        rasterMs = since(opened);
+        frame();
+        openMs = since(opened);
+    }
     found.clear(), painted.clear(), frames.clear();
     const std::uint64_t steps = *walk.steps().small();
     std::mt19937_64 random(20);
@@ -183,6 +206,13 @@ void pictureBench(const char *title, const char *call)
     const std::size_t jumps = frames.size();
     const Figures jump = figures(frames), jumpFound = figures(found), jumpPainted = figures(painted);
     found.clear(), painted.clear(), frames.clear();
+    for (const auto t = std::chrono::steady_clock::now(); frames.size() < 200 && budget(t);) {
+        walk.moveToStep(frames.size() % 2 ? steps / 2 : steps);
+        frame();
+    }
+    const std::size_t ends = frames.size();
+    const Figures toEnd = figures(frames);
+    found.clear(), painted.clear(), frames.clear();
     walk.moveToStep(steps / 2);
     for (const auto t = std::chrono::steady_clock::now(); frames.size() < 1000 && budget(t);) {
         walk.forward();
@@ -190,20 +220,23 @@ void pictureBench(const char *title, const char *call)
     }
     const std::size_t stepped = frames.size();
     const Figures step = figures(frames);
-    std::printf("  %-18s %s Aufrufe, %s %s; Lauf %.0f ms, Bild vorbereitet in %.1f ms, geöffnet in %.0f ms, "
-                "Spitze %ld MiB\n",
+    std::printf("  %-18s %s Aufrufe, %s %s; Lauf %.0f ms, Bild vorbereitet in %.1f ms; geöffnet: erstes Bild "
+                "%.1f ms, Raster fertig nach %.0f ms, Bild danach nach %.0f ms; Spitze %ld MiB\n",
                 call, run.calls(run.root()).text().c_str(), grouped(model.total()).c_str(),
-                model.kind() == Program::Picture::Towers ? "Züge" : "Schritte vor", ranMs, modelMs, openMs,
-                peakMiB());
+                model.kind() == Program::Picture::Towers ? "Züge" : "Schritte vor", ranMs, modelMs, firstMs, rasterMs,
+                openMs, peakMiB());
     std::printf("    %zu Sprünge:  Bild gefunden %.3f ms (99 %%: %.3f), gemalt %.2f ms (99 %%: %.2f); "
                 "ganzes Bild %.2f ms, 99 %%: %.2f ms\n",
                 jumps, jumpFound.median, jumpFound.worst, jumpPainted.median, jumpPainted.worst, jump.median,
                 jump.worst);
+    std::printf("    %zu Sprünge zwischen Mitte und Ende: ganzes Bild %.2f ms, 99 %%: %.2f ms\n", ends, toEnd.median,
+                toEnd.worst);
     std::printf("    %zu Schritte: ganzes Bild %.2f ms, 99 %%: %.2f ms\n", stepped, step.median, step.worst);
 }
 
-// In a process of its own: the picture at its last step saved at 1920 × 1080,
-// the time to the file written, its size and the process's peak memory.
+// In a process of its own: the picture at its last step saved at 1920 × 1080
+// beside the window's thread, the time to the file written, its size and the
+// process's peak memory.
 void exportBench(const char *title, const char *call, const char *suffix)
 {
     const PictureRun r = runPicture(title, call);
@@ -216,7 +249,14 @@ void exportBench(const char *title, const char *call, const char *suffix)
     const QString name = QStringLiteral("/tmp/bench_sichtlang_%1.%2").arg(getpid()).arg(suffix);
     const long before = peakMiB();
     const auto start = std::chrono::steady_clock::now();
-    const QString failure = pane.saveTo(name, QString::fromUtf8(call));
+    PictureSave *save = pane.save(name, QString::fromUtf8(call));
+    QString failure;
+    bool finished = false;
+    QObject::connect(save, &PictureSave::finished, [&](const QString &failed) {
+        failure = failed;
+        finished = true;
+    });
+    answerUntil([&] { return finished; });
     const double ms = since(start);
     const qint64 bytes = QFileInfo(name).size();
     QFile::remove(name);
@@ -228,8 +268,9 @@ void exportBench(const char *title, const char *call, const char *suffix)
 
 int main(int argc, char **argv)
 {
-    // "bilder": the pictures alone.
+    // "bilder": the pictures alone; then maybe those whose call begins so.
     const bool picturesOnly = argc > 1 && std::string(argv[1]) == "bilder";
+    const std::string only = picturesOnly && argc > 2 ? argv[2] : "";
     std::printf("Eigene Definitionen, exakt, jeder verschiedene Aufruf einmal berechnet:\n");
     double fib32 = 0;
     for (const Job &c : jobs) {
@@ -279,7 +320,8 @@ int main(int argc, char **argv)
     const std::pair<const char *, const char *> pictures[] = {{"Türme von Hanoi: die Züge", "hanoi(20, 1, 3, 2)"},
                                                               {"Koch-Kurve", "koch(7, 2187)"},
                                                               {"Koch-Kurve", "koch(12, 300)"},
-                                                              {"Drachenkurve", "drache(22, 1)"}};
+                                                              {"Drachenkurve", "drache(22, 1)"},
+                                                              {spiral, "spirale(1000000)"}};
     const auto inChild = [&](const std::function<void()> &work) {
         std::fflush(stdout);
         const pid_t child = fork();
@@ -293,6 +335,8 @@ int main(int argc, char **argv)
         waitpid(child, nullptr, 0);
     };
     for (const auto &[title, call] : pictures) {
+        if (!std::string(call).starts_with(only))
+            continue;
         inChild([&] { pictureBench(title, call); });
         if (std::string(call) == "koch(12, 300)")
             for (const char *suffix : {"svg", "pdf", "png"})

@@ -36,7 +36,8 @@ struct Limits {
 
 // Shared with the thread that shows progress: read and set from any thread.
 struct Progress {
-    std::atomic<std::uint64_t> calls{0}; // distinct calls computed so far
+    std::atomic<std::uint64_t> calls{0};   // distinct calls computed so far
+    std::atomic<std::uint64_t> strokes{0}; // of the drawing, listed so far
     std::atomic<bool> cancel{false};
 };
 

@@ -42,14 +42,21 @@ void SichtWindow::showOwn()
         lessonEdited();
     }
     m_job = std::make_shared<OwnJob>();
-    m_job->interpreter = std::make_unique<Interpreter>(std::move(*program), arithmeticAt(ui->cbRechnen->currentIndex()),
+    m_job->interpreter = std::make_shared<Interpreter>(std::move(*program), arithmeticAt(ui->cbRechnen->currentIndex()),
                                                        Limits{}, &m_job->progress);
     m_job->call = *call;
     // Nothing may unwind out of the thread: a failed allocation is told.
     m_worker = QThread::create([job = m_job] {
         try {
+            const Interpreter &interpreter = *job->interpreter;
             job->interpreter->run(job->call);
+            if (interpreter.program().picture != Program::Picture::None && interpreter.distinctCalls() > 0) {
+                job->run = std::make_unique<InterpretedRun>(job->interpreter);
+                job->preparing = true;
+                job->picture = std::make_unique<PictureModel>(*job->run, 4'000'000, &job->progress);
+            }
         } catch (...) {
+            job->picture.reset();
             job->outOfMemory = true;
         }
     });
@@ -66,8 +73,13 @@ void SichtWindow::showProgress()
     // Short runs come and go without a flicker.
     if (!m_worker || m_computed.elapsed() < 150)
         return;
-    ui->lRechnet->setText(
-        tr("Rechne … %1 verschiedene Aufrufe bisher").arg(number(std::int64_t(m_job->progress.calls.load()))));
+    const Progress &p = m_job->progress;
+    if (!m_job->preparing)
+        ui->lRechnet->setText(tr("Rechne … %1 verschiedene Aufrufe bisher").arg(number(std::int64_t(p.calls.load()))));
+    else if (const auto strokes = std::int64_t(p.strokes.load()); strokes > 0)
+        ui->lRechnet->setText(tr("Bereite das Bild vor … %1 Schritte vor bisher").arg(number(strokes)));
+    else
+        ui->lRechnet->setText(tr("Bereite das Bild vor …"));
     if (!ui->wRechnet->isVisible()) {
         ui->wRechnet->show();
         ui->bAbbrechen->setFocus(Qt::OtherFocusReason);
@@ -98,7 +110,7 @@ void SichtWindow::computed(quint64 job)
     endWorker();
     const std::shared_ptr<OwnJob> done = std::move(m_job);
     m_shownJob = done;
-    std::shared_ptr<const Interpreter> interpreter(done, done->interpreter.get());
+    const std::shared_ptr<const Interpreter> interpreter = done->interpreter;
     const Outcome &outcome = interpreter->outcome();
     if (done->outOfMemory)
         m_error = tr("Für diese Rechnung reicht der Speicher nicht.");
@@ -107,7 +119,7 @@ void SichtWindow::computed(quint64 job)
     else {
         if (outcome.kind == Outcome::Failed || outcome.kind == Outcome::Stopped)
             m_runNote = tr("%1.").arg(qs(outcome.message));
-        auto run = std::make_unique<InterpretedRun>(interpreter);
+        auto run = done->run ? std::move(done->run) : std::make_unique<InterpretedRun>(interpreter);
         m_walk = std::make_unique<Walk>(*run);
         // Beside a run that ends: the table has nothing to say of one that does not.
         if (m_walk->ends()) {
@@ -115,8 +127,8 @@ void SichtWindow::computed(quint64 job)
             m_memoWalk = std::make_unique<Walk>(*m_memoRun);
         }
         // Towers or a drawing beside the tree, in step with it.
-        if (interpreter->program().picture != Program::Picture::None) {
-            m_picture = std::make_unique<PictureModel>(*run);
+        if (done->picture) {
+            m_picture = std::move(done->picture);
             ui->picture->setPicture(m_picture.get(), m_walk.get());
             ui->picture->show();
             placePanes();

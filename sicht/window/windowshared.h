@@ -8,6 +8,7 @@
 #include "calltree.h"
 #include "exact.h"
 #include "interpreter.h"
+#include "picturemodel.h"
 #include "quote.h"
 
 #include <QAccessible>
@@ -96,11 +97,17 @@ inline Arithmetic arithmeticAt(int index)
 
 // Own definitions computed in a thread of their own; the window watches the
 // progress and may cancel. Shared, so a job outlives a window that stops
-// waiting for it.
+// waiting for it. The interpreter watches the progress only while it runs.
 struct OwnJob {
     Progress progress;
-    std::unique_ptr<Interpreter> interpreter;
+    std::shared_ptr<Interpreter> interpreter;
     CallRequest call;
     std::atomic<bool> outOfMemory{false};
+    // Where the definitions draw or move discs, the picture is prepared in
+    // the same thread after the run (a drawing's millions of strokes take a
+    // moment), with the run it reads; the window takes both over.
+    std::atomic<bool> preparing{false};
+    std::unique_ptr<InterpretedRun> run;
+    std::unique_ptr<PictureModel> picture;
 };
 
