@@ -3,11 +3,13 @@
 // the promised large runs, each with its peak memory (each run in a process
 // of its own, so one run's memory does not hide another's). Then the
 // pictures, Hanoi with 20 discs, the Koch curve at level 7 and at level 12
-// (cut at four million strokes) and the dragon curve folded 22 times, which
-// fills its area: the picture opened, at random steps and while stepping,
-// computed and painted at 1920 × 1080 offscreen; the Koch curve at level 12
-// also saved as SVG, PDF and PNG. A benchmark, not a test: figures on other
-// days or machines do not compare.
+// (cut at four million strokes), the dragon curve folded 22 times, which
+// fills its area, and two that show where the picture is still slow: a
+// spiral a million calls deep, and rays across the whole picture: the
+// picture opened, at random steps and while stepping, computed and painted
+// at 1920 × 1080 offscreen; the Koch curve at level 12 also saved as SVG,
+// PDF and PNG. A benchmark, not a test: figures on other days or machines
+// do not compare.
 
 #include "examples.h"
 #include "export.h"
@@ -37,6 +39,8 @@ namespace {
 const char *fib = "fib(n) = 1 falls n ≤ 2; fib(n − 1) + fib(n − 2) sonst";
 // A drawing as deep as it is long: a call per stroke.
 const char *spiral = "spirale(n) = 0 falls n = 0; vor(n / 1000) dann drehe(1) dann spirale(n − 1) sonst";
+// Strokes across the whole picture, each pixel drawn over thousands of times.
+const char *rays = "strahlen(n) = vor(100) dann drehe(179) falls n = 0; strahlen(n − 1) dann strahlen(n − 1) sonst";
 
 struct Job {
     const char *definitions;
@@ -321,7 +325,8 @@ int main(int argc, char **argv)
                                                               {"Koch-Kurve", "koch(7, 2187)"},
                                                               {"Koch-Kurve", "koch(12, 300)"},
                                                               {"Drachenkurve", "drache(22, 1)"},
-                                                              {spiral, "spirale(1000000)"}};
+                                                              {spiral, "spirale(1000000)"},
+                                                              {rays, "strahlen(18)"}};
     const auto inChild = [&](const std::function<void()> &work) {
         std::fflush(stdout);
         const pid_t child = fork();

@@ -69,9 +69,11 @@ void DrawingRaster::rasterize(std::size_t stroke, const Touch &touch) const
         const double v = shortOne ? (v0 + v1) / 2 : v0 + slope * (column + 0.5 - u0);
         if (!(v > -1 && v < across + 1))
             continue;
-        const double below = std::floor(v - 0.5), share = v - 0.5 - below;
-        const int row = int(below);
-        const int covers[2] = {int(std::lround((1 - share) * 255)), int(std::lround(share * 255))};
+        // Rounded as integers, not by the library: millions of times.
+        const double above = v + 1.5; // positive, so truncating floors
+        const int row = int(above) - 2;
+        const double share = above - int(above);
+        const int covers[2] = {int((1 - share) * 255 + 0.5), int(share * 255 + 0.5)};
         for (int k = 0; k < 2; ++k) {
             const int r = row + k;
             if (r < 0 || r >= across || covers[k] == 0)
@@ -148,7 +150,8 @@ void DrawingRaster::ink(QImage &image, std::uint64_t from, std::uint64_t to, QRg
 
 // A pixel some stroke in [from, to) touches is visited by one of them first,
 // or is in a visit begun before that goes on into `from`: then stroke `from`
-// itself touches it.
+// itself touches it. From the first stroke on, as at the end of a run, a
+// pixel's first visit is enough.
 void DrawingRaster::mark(QImage &image, std::uint64_t from, std::uint64_t to, QRgb paper, QRgb colour) const
 {
     if (image.size() != m_size || from >= to)
@@ -156,6 +159,8 @@ void DrawingRaster::mark(QImage &image, std::uint64_t from, std::uint64_t to, QR
     QRgb *out = pixelsOf(image);
     const Blend blend(paper, colour);
     for (const Visits *v : {&m_first, &m_again}) {
+        if (from == 0 && v == &m_again)
+            break;
         const auto [first, end] = v->within(from, to);
         for (std::size_t k = first; k < end; ++k)
             out[v->pixel[k]] = blend.shade[m_cover[v->pixel[k]]];

@@ -26,7 +26,7 @@
 class DrawingRaster
 {
 public:
-    static constexpr std::size_t mostRevisits = 16'000'000;
+    static constexpr std::size_t mostRevisits = 8'000'000;
 
     // The strokes of `drawing` where `toPixels` puts them in an image of
     // `size` pixels; none where `cancel` was set meanwhile. May run on any
