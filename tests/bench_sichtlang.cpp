@@ -224,6 +224,16 @@ void pictureBench(const char *title, const char *call)
     }
     const std::size_t stepped = frames.size();
     const Figures step = figures(frames);
+    // A click at the end on the middle of the pane: the call found under it.
+    walk.toEnd();
+    std::vector<double> clicks;
+    for (int i = 0; i < 20; ++i) {
+        const auto t = std::chrono::steady_clock::now();
+        volatile bool hit = pane.callAt(QPointF(960, 540)).has_value();
+        (void)hit;
+        clicks.push_back(since(t));
+    }
+    const Figures click = figures(clicks);
     std::printf("  %-18s %s Aufrufe, %s %s; Lauf %.0f ms, Bild vorbereitet in %.1f ms; geöffnet: erstes Bild "
                 "%.1f ms, Raster fertig nach %.0f ms, Bild danach nach %.0f ms; Spitze %ld MiB\n",
                 call, run.calls(run.root()).text().c_str(), grouped(model.total()).c_str(),
@@ -235,7 +245,8 @@ void pictureBench(const char *title, const char *call)
                 jump.worst);
     std::printf("    %zu Sprünge zwischen Mitte und Ende: ganzes Bild %.2f ms, 99 %%: %.2f ms\n", ends, toEnd.median,
                 toEnd.worst);
-    std::printf("    %zu Schritte: ganzes Bild %.2f ms, 99 %%: %.2f ms\n", stepped, step.median, step.worst);
+    std::printf("    %zu Schritte: ganzes Bild %.2f ms, 99 %%: %.2f ms; ein Klick %.1f ms\n", stepped, step.median,
+                step.worst, click.median);
 }
 
 // In a process of its own: the picture at its last step saved at 1920 × 1080

@@ -189,17 +189,21 @@ std::optional<std::uint64_t> PicturePane::callAt(QPointF point) const
     const double near = unit() * 6;
     double best = near;
     std::optional<std::size_t> found;
-    QPointF from = t.map(QPointF(d.points()[0].x, d.points()[0].y));
+    // Of millions of strokes only those near the point in the drawing's own
+    // coordinates are measured in the pane's.
+    const QPointF at = t.inverted().map(point);
+    const double reach = near / std::max(std::abs(t.m11()), 1e-300);
+    const auto &points = d.points();
     for (std::size_t i = 0; i < made; ++i) {
-        const QPointF to = t.map(QPointF(d.points()[i + 1].x, d.points()[i + 1].y));
-        const QRectF around = QRectF(from, to).normalized().adjusted(-near, -near, near, near);
-        if (around.contains(point) && d.drawn(i)) {
-            if (const double distance = distanceToSegment(point, from, to); distance <= best) {
-                best = distance;
-                found = i;
-            }
+        const Drawing::Point a = points[i], b = points[i + 1];
+        if (std::min(a.x, b.x) - reach > at.x() || std::max(a.x, b.x) + reach < at.x()
+            || std::min(a.y, b.y) - reach > at.y() || std::max(a.y, b.y) + reach < at.y() || !d.drawn(i))
+            continue;
+        const double distance = distanceToSegment(point, t.map(QPointF(a.x, a.y)), t.map(QPointF(b.x, b.y)));
+        if (distance <= best) {
+            best = distance;
+            found = i;
         }
-        from = to;
     }
     if (!found)
         return std::nullopt;
