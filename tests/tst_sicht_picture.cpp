@@ -107,6 +107,7 @@ private slots:
     void rasterMarksExactly_data();
     void rasterMarksExactly();
     void rasterLooksPainted();
+    void rasterMadeBeside();
     void clickChoosesTheCall();
     void towers();
     void saves_data();
@@ -314,6 +315,37 @@ void TestSichtPicture::rasterLooksPainted()
         QVERIFY2(unmatched(a, b) < 0.005 && unmatched(b, a) < 0.005,
                  qPrintable(QString("step %1: %2, %3").arg(step).arg(unmatched(a, b)).arg(unmatched(b, a))));
     }
+}
+
+// A raster of hundreds of thousands of strokes is made beside the window;
+// one for a size no longer wanted is dropped for the new one, which then
+// shows the step.
+void TestSichtPicture::rasterMadeBeside()
+{
+    Shown s = show("Drachenkurve", "drache(18, 1)");
+    const Drawing &d = s.model->drawing();
+    PicturePane pane;
+    pane.resize(600, 400);
+    pane.setPicture(s.model.get(), s.walk.get());
+    s.walk->toEnd();
+    pane.grab();
+    QVERIFY(pane.preparing());
+    pane.resize(800, 500);
+    pane.grab();
+    QVERIFY(pane.preparing());
+    QTRY_VERIFY_WITH_TIMEOUT(!pane.preparing(), 120'000);
+    // At the end every stroke is the first call's: marked. (Away from its
+    // ends, where the turtle stands.)
+    const std::size_t some[] = {d.size() / 4, d.size() / 2, d.size() * 3 / 4};
+    QImage image = pane.grab().toImage();
+    QCOMPARE(image.size(), QSize(800, 500));
+    for (const std::size_t i : some)
+        QCOMPARE(line(image, middle(pane, d.stroke(i))), colours::highlight);
+    s.walk->toStart();
+    pane.stepped();
+    image = pane.grab().toImage();
+    for (const std::size_t i : some)
+        QCOMPARE(line(image, middle(pane, d.stroke(i))), colours::paper);
 }
 
 void TestSichtPicture::clickChoosesTheCall()
