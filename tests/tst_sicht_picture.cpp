@@ -30,22 +30,26 @@ struct Shown {
     std::unique_ptr<Walk> walk;
 };
 
+// An example's definitions by its title, or the definitions themselves.
 Shown show(const char *title, const std::string &call)
 {
+    const char *text = title;
+    Arithmetic arithmetic = Arithmetic::Exact;
     for (const Example &e : examples())
-        if (std::string(e.title) == title) {
-            TextError error;
-            const auto program = parseProgram(e.text, &error);
-            const auto request = parseCall(*program, call, &error);
-            Shown s;
-            s.interpreter = std::make_shared<Interpreter>(*program, e.arithmetic);
-            s.interpreter->run(*request);
-            s.run = std::make_unique<InterpretedRun>(s.interpreter);
-            s.model = std::make_unique<PictureModel>(*s.run);
-            s.walk = std::make_unique<Walk>(*s.run);
-            return s;
-        }
-    qFatal("no example %s", title);
+        if (std::string(e.title) == title)
+            text = e.text, arithmetic = e.arithmetic;
+    TextError error;
+    const auto program = parseProgram(text, &error);
+    if (!program)
+        qFatal("%s", error.message.c_str());
+    const auto request = parseCall(*program, call, &error);
+    Shown s;
+    s.interpreter = std::make_shared<Interpreter>(*program, arithmetic);
+    s.interpreter->run(*request);
+    s.run = std::make_unique<InterpretedRun>(s.interpreter);
+    s.model = std::make_unique<PictureModel>(*s.run);
+    s.walk = std::make_unique<Walk>(*s.run);
+    return s;
 }
 
 QPointF middle(const PicturePane &pane, const Stroke &s)
@@ -317,14 +321,17 @@ void TestSichtPicture::rasterLooksPainted()
     }
 }
 
-// A raster of hundreds of thousands of strokes is made beside the window;
-// one for a size no longer wanted is dropped for the new one, which then
-// shows the step.
+// A raster of millions of pixels drawn is made beside the window; one for
+// a size no longer wanted is dropped for the new one, which then shows the
+// step.
 void TestSichtPicture::rasterMadeBeside()
 {
-    Shown s = show("Drachenkurve", "drache(18, 1)");
+    // Rays across the picture, thousands of them.
+    Shown s = show("strahlen(n) = vor(100) dann drehe(179) falls n = 0; strahlen(n − 1) dann strahlen(n − 1) sonst",
+                   "strahlen(14)");
     const Drawing &d = s.model->drawing();
     PicturePane pane;
+    pane.setRasterFrom(0);
     pane.resize(600, 400);
     pane.setPicture(s.model.get(), s.walk.get());
     s.walk->toEnd();

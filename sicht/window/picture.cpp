@@ -11,9 +11,22 @@
 
 namespace {
 
-// Up to so many strokes a raster is made at once, in a few milliseconds;
-// more on a thread of its own.
-constexpr std::size_t rasterAtOnce = 250'000;
+// A raster whose strokes touch up to so many pixels, one after another, is
+// made at once, in a few milliseconds; others on a thread of its own.
+constexpr double rasterAtOnce = 2e6;
+
+// Whether the strokes touch at most rasterAtOnce pixels, counted as a
+// raster counts them, a pixel a column or row of the longer side.
+bool small(const Drawing &d, const QTransform &toPixels)
+{
+    const double scale = std::abs(toPixels.m11());
+    double pixels = 0;
+    for (std::size_t i = 0; i < d.size() && pixels <= rasterAtOnce; ++i) {
+        const Drawing::Point a = d.points()[i], b = d.points()[i + 1];
+        pixels += 1 + std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)) * scale;
+    }
+    return pixels <= rasterAtOnce;
+}
 
 double distanceToSegment(QPointF p, QPointF a, QPointF b)
 {
@@ -124,7 +137,7 @@ void PicturePane::startRaster(const PictureFrame &f, QSize pixels, const QTransf
         else
             m_failed = Target{pixels, toPixels};
     };
-    if (f.drawing->size() <= rasterAtOnce) {
+    if (small(*f.drawing, toPixels)) {
         const std::atomic<bool> never = false;
         try {
             made(DrawingRaster::build(f.drawing, toPixels, pixels, never));
