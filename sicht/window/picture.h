@@ -47,7 +47,8 @@ public:
     // Where a point of the drawing lands in the pane.
     QPointF toPane(double x, double y) const { return fitting(frame(), size()).map(QPointF(x, y)); }
 
-    // Drawings of more strokes than this are painted from a raster.
+    // Drawings of more strokes than this are painted from a raster; at
+    // first those whose strokes are fine lines: a raster's lines are.
     void setRasterFrom(std::size_t strokes) { m_rasterFrom = strokes; }
     // The raster for the pane's size is still being made.
     bool preparing() const { return m_builder.joinable(); }
@@ -73,7 +74,7 @@ private:
     const Walk *m_walk = nullptr;
     QString m_problem;
 
-    std::size_t m_rasterFrom = 50'000;
+    std::size_t m_rasterFrom = PictureFrame::mostWide;
     std::shared_ptr<const DrawingRaster> m_raster;
     // The strokes made up to a step in ink, kept from one paint to the next
     // so a step changes only its own pixels; and it with the marked ones.
