@@ -60,6 +60,8 @@ void PicturePane::setPicture(const PictureModel *model, const Walk *walk)
     m_model = model && model->problem().empty() ? model : nullptr;
     m_walk = walk;
     m_problem = model ? QString::fromStdString(model->problem()) : QString();
+    // Painted, it is no text a screen reader finds.
+    setAccessibleDescription(m_problem);
     update();
 }
 
