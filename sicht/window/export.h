@@ -50,9 +50,10 @@ std::optional<ExportFormat> formatOf(const QString &fileName);
 QString exportPicture(const Painting &paint, QSizeF size, ExportFormat format, const QString &fileName,
                       const QString &title);
 
-// A picture saved as exportPicture saves it, on a thread of its own while
-// the window goes on; the painting may use nothing the window changes
-// meanwhile. Cancelled, it writes nothing and leaves what was there.
+// A picture saved as exportPicture saves it, in the format its name's
+// suffix asks for, on a thread of its own while the window goes on; the
+// painting may use nothing the window changes meanwhile. Cancelled, it
+// writes nothing and leaves what was there.
 class PictureSave : public QObject
 {
     Q_OBJECT
