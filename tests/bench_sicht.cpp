@@ -1,7 +1,9 @@
 // The call viewer at scale: what one frame costs at 1920 × 1080 (zoom in,
-// zoom out, pan, one step forward and back, each with the whole window
-// redrawn) on the largest trees and chains, own definitions among them
-// (with the time to compute them and the window's longest wait), the peak
+// zoom out, pan, one step forward and back, a jump to the end and back to a
+// call, each with the whole window
+// redrawn) on the largest trees and chains, own definitions among them, last
+// one drawing four million strokes (with the time to compute them and
+// prepare the picture and the window's longest wait), the peak
 // memory, and playing at the fastest tempo for 20 seconds or
 // TORVEX_BENCH_PLAY_SECONDS: steps a second, the longest pause and the
 // memory, ten seconds at a time; saving an 8000 × 8000 view as PNG (time,
@@ -12,6 +14,7 @@
 #include "calls.h"
 #include "calltree.h"
 #include "export.h"
+#include "picture.h"
 #include "sichtwindow.h"
 
 #include <QApplication>
@@ -70,7 +73,8 @@ std::function<void()> six(SichtWindow &window, Function f, const char *a, const 
 }
 
 // An own definition, computed in its thread while the window goes on: the
-// time to the run shown, and the window's longest wait meanwhile.
+// time to the run shown and its picture prepared, and the window's longest
+// wait meanwhile.
 std::function<void()> own(SichtWindow &window, const char *definitions, const char *call)
 {
     return [&window, definitions, call] {
@@ -87,7 +91,7 @@ std::function<void()> own(SichtWindow &window, const char *definitions, const ch
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             QThread::msleep(1);
             longest = std::max(longest, gap.elapsed());
-        } while (window.computing());
+        } while (window.computing() || find<PicturePane>(window, "picture")->preparing());
         std::printf("%s: shown after %lld ms, the window's longest wait %lld ms\n", call,
                     static_cast<long long>(clock.elapsed()), static_cast<long long>(longest));
     };
@@ -107,7 +111,7 @@ void measure(SichtWindow &window, const char *name, const std::function<void()> 
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
     const QPointF middle(tree->width() / 2.0, tree->height() / 2.0);
-    Frames zoomIn, zoomOut, pan, step;
+    Frames zoomIn, zoomOut, pan, step, jump;
     // The first round draws each size of text for the first time.
     double first = 0;
     for (int round = 0; round < 15; ++round) {
@@ -128,11 +132,14 @@ void measure(SichtWindow &window, const char *name, const std::function<void()> 
             pan.add(frame([&] { tree->panBy({k % 2 ? -40.0 : 40.0, 25}); }));
         step.add(frame([&] { find<QPushButton>(window, "bVor")->click(); }));
         step.add(frame([&] { find<QPushButton>(window, "bZurueck")->click(); }));
+        // To the end and back to the way.
+        jump.add(frame([&] { find<QPushButton>(window, "bEnde")->click(); }));
+        jump.add(frame([&] { find<QPushButton>(window, "bSpringen")->click(); }));
     }
     std::printf("%-44s median/worst ms a frame: zoom in %5.1f/%5.1f  zoom out %5.1f/%5.1f  pan %5.1f/%5.1f  "
-                "step %5.1f/%5.1f; first zooms at most %5.1f\n",
+                "step %5.1f/%5.1f  jump %5.1f/%5.1f; first zooms at most %5.1f\n",
                 name, zoomIn.median(), zoomIn.worst(), zoomOut.median(), zoomOut.worst(), pan.median(), pan.worst(),
-                step.median(), step.worst(), first);
+                step.median(), step.worst(), jump.median(), jump.worst(), first);
 }
 
 // Resident memory now, in MiB.
@@ -335,6 +342,15 @@ int main(int argc, char *argv[])
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory: %.1f MiB (aim: under 100 MiB)\n", usage.ru_maxrss / 1024.0);
     hostileInputs(window);
-    // Last, as it takes more memory than the rest.
+    // Last, as they take more memory than the rest: a drawing's four million
+    // strokes and its raster.
+    measure(window, "own koch(12, 300), four million strokes drawn",
+            own(window,
+                "koch(n, l) = vor(l) falls n = 0; koch(n − 1, l / 3) dann drehe(60) dann koch(n − 1, l / 3) "
+                "dann drehe(−120) dann koch(n − 1, l / 3) dann drehe(60) dann koch(n − 1, l / 3) sonst",
+                "koch(12, 300)"),
+            "koch(12, 300) → koch(11, 100) → koch(10, 100/3)");
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak memory with the drawing: %.1f MiB\n", usage.ru_maxrss / 1024.0);
     savePng(window);
 }

@@ -2,16 +2,22 @@
 // beside python3 counting the same calls by making them, and the times of
 // the promised large runs, each with its peak memory (each run in a process
 // of its own, so one run's memory does not hide another's). Then the
-// pictures at their largest, Hanoi with 20 discs and the Koch curve at level
-// 7: the picture at random steps and while stepping, computed and painted
-// at 1920 × 1080 offscreen. A benchmark, not a test: figures on other days
-// or machines do not compare.
+// pictures, Hanoi with 20 discs, the Koch curve at level 7 and at level 12
+// (cut at four million strokes), the dragon curve folded 22 times, which
+// fills its area, and two that show where the picture is still slow: a
+// spiral a million calls deep, and rays across the whole picture: the
+// picture opened, at random steps and while stepping, computed and painted
+// at 1920 × 1080 offscreen; the Koch curve at level 12 also saved as SVG,
+// PDF and PNG. A benchmark, not a test: figures on other days or machines
+// do not compare.
 
 #include "examples.h"
+#include "export.h"
 #include "interpreter.h"
 #include "picture.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 
@@ -22,13 +28,19 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
 const char *fib = "fib(n) = 1 falls n ≤ 2; fib(n − 1) + fib(n − 2) sonst";
+// A drawing as deep as it is long: a call per stroke.
+const char *spiral = "spirale(n) = 0 falls n = 0; vor(n / 1000) dann drehe(1) dann spirale(n − 1) sonst";
+// Strokes across the whole picture, each pixel drawn over thousands of times.
+const char *rays = "strahlen(n) = vor(100) dann drehe(179) falls n = 0; strahlen(n − 1) dann strahlen(n − 1) sonst";
 
 struct Job {
     const char *definitions;
@@ -102,20 +114,57 @@ Figures figures(std::vector<double> &ms)
     return {ms[ms.size() / 2], ms[ms.size() * 99 / 100]};
 }
 
-// In a process of its own: the model's making, then frames at random steps
-// (jumps) and one step after another, each the picture found and painted.
+// A picture's run, as the window makes it.
+struct PictureRun {
+    std::shared_ptr<Interpreter> interpreter;
+    std::unique_ptr<InterpretedRun> run;
+};
+
+// `title`: an example's, or the definitions themselves.
+PictureRun runPicture(const char *title, const char *call)
+{
+    const char *definitions = title;
+    for (const Example &e : examples())
+        if (std::string(e.title) == title)
+            definitions = e.text;
+    const auto program = parseProgram(definitions, nullptr);
+    const auto request = parseCall(*program, call, nullptr);
+    PictureRun r;
+    r.interpreter = std::make_shared<Interpreter>(*program, Arithmetic::Exact);
+    r.interpreter->run(*request);
+    r.run = std::make_unique<InterpretedRun>(r.interpreter);
+    return r;
+}
+
+long peakMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+// Lets the pane take what its threads hand over until `done`.
+template<class Done>
+void answerUntil(const Done &done)
+{
+    while (!done()) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// In a process of its own: the model's making (the window makes it on the
+// thread that runs the definitions), the picture opened (painted once, and
+// a large drawing's raster made beside it; then opened again, the fonts
+// loaded), then frames at random steps (jumps), between the middle and the
+// end (where the first call's strokes, all of them, stand out) and one step
+// after another, each the picture found and painted as the pane paints it;
+// at most a thousand frames of each or half a minute.
 void pictureBench(const char *title, const char *call)
 {
     const auto start = std::chrono::steady_clock::now();
-    const Example *example = nullptr;
-    for (const Example &e : examples())
-        if (std::string(e.title) == title)
-            example = &e;
-    const auto program = parseProgram(example->text, nullptr);
-    const auto request = parseCall(*program, call, nullptr);
-    auto interpreter = std::make_shared<Interpreter>(*program, Arithmetic::Exact);
-    interpreter->run(*request);
-    const InterpretedRun run(interpreter);
+    const PictureRun r = runPicture(title, call);
+    const InterpretedRun &run = *r.run;
     const double ranMs = since(start);
     const auto made = std::chrono::steady_clock::now();
     const PictureModel model(run);
@@ -124,49 +173,110 @@ void pictureBench(const char *title, const char *call)
     PicturePane pane;
     pane.resize(1920, 1080);
     Walk walk(run);
-    pane.setPicture(&model, &walk);
+    walk.toEnd();
     QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
-    const std::uint64_t steps = *walk.steps().small();
-    std::mt19937_64 random(20);
     std::vector<double> found, painted, frames;
     const auto frame = [&] {
         const auto t0 = std::chrono::steady_clock::now();
-        volatile std::uint64_t done = model.done(walk);
+        volatile std::uint64_t done = pane.frame().done;
         (void)done;
         found.push_back(since(t0));
         const auto t1 = std::chrono::steady_clock::now();
-        QPainter p(&image);
-        pane.paintView(p, QSizeF(1920, 1080));
-        p.end();
+        pane.render(&image);
         painted.push_back(since(t1));
         frames.push_back(since(t0));
     };
-    // The first paint loads the fonts: once before the figures.
-    walk.toEnd();
-    frame();
+    double firstMs = 0, rasterMs = 0, openMs = 0;
+    for (int time = 0; time < 2; ++time) {
+        const auto opened = std::chrono::steady_clock::now();
+        pane.setPicture(&model, &walk);
+        frame();
+        firstMs = since(opened);
+        answerUntil([&] { return !pane.preparing(); });
+        rasterMs = since(opened);
+        frame();
+        openMs = since(opened);
+    }
     found.clear(), painted.clear(), frames.clear();
-    for (int i = 0; i < 1000; ++i) {
+    const std::uint64_t steps = *walk.steps().small();
+    std::mt19937_64 random(20);
+    const auto budget = [](std::chrono::steady_clock::time_point t) {
+        return std::chrono::steady_clock::now() - t < std::chrono::seconds(30);
+    };
+    for (const auto t = std::chrono::steady_clock::now(); frames.size() < 1000 && budget(t);) {
         walk.moveToStep(random() % (steps + 1));
         frame();
     }
+    const std::size_t jumps = frames.size();
     const Figures jump = figures(frames), jumpFound = figures(found), jumpPainted = figures(painted);
     found.clear(), painted.clear(), frames.clear();
+    for (const auto t = std::chrono::steady_clock::now(); frames.size() < 200 && budget(t);) {
+        walk.moveToStep(frames.size() % 2 ? steps / 2 : steps);
+        frame();
+    }
+    const std::size_t ends = frames.size();
+    const Figures toEnd = figures(frames);
+    found.clear(), painted.clear(), frames.clear();
     walk.moveToStep(steps / 2);
-    for (int i = 0; i < 1000; ++i) {
+    for (const auto t = std::chrono::steady_clock::now(); frames.size() < 1000 && budget(t);) {
         walk.forward();
         frame();
     }
+    const std::size_t stepped = frames.size();
     const Figures step = figures(frames);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("  %-18s %s Aufrufe, %s %s; Lauf %.0f ms, Bild vorbereitet in %.1f ms, Spitze %ld MiB\n", call,
-                run.calls(run.root()).text().c_str(), grouped(model.total()).c_str(),
-                model.kind() == Program::Picture::Towers ? "Züge" : "Schritte vor", ranMs, modelMs,
-                usage.ru_maxrss / 1024);
-    std::printf("    Sprünge:  Bild gefunden %.3f ms (99 %%: %.3f), gemalt %.2f ms (99 %%: %.2f); "
+    // A click at the end on the middle of the pane: the call found under it.
+    walk.toEnd();
+    std::vector<double> clicks;
+    for (int i = 0; i < 20; ++i) {
+        const auto t = std::chrono::steady_clock::now();
+        volatile bool hit = pane.callAt(QPointF(960, 540)).has_value();
+        (void)hit;
+        clicks.push_back(since(t));
+    }
+    const Figures click = figures(clicks);
+    std::printf("  %-18s %s Aufrufe, %s %s; Lauf %.0f ms, Bild vorbereitet in %.1f ms; geöffnet: erstes Bild "
+                "%.1f ms, Raster fertig nach %.0f ms, Bild danach nach %.0f ms; Spitze %ld MiB\n",
+                call, run.calls(run.root()).text().c_str(), grouped(model.total()).c_str(),
+                model.kind() == Program::Picture::Towers ? "Züge" : "Schritte vor", ranMs, modelMs, firstMs, rasterMs,
+                openMs, peakMiB());
+    std::printf("    %zu Sprünge:  Bild gefunden %.3f ms (99 %%: %.3f), gemalt %.2f ms (99 %%: %.2f); "
                 "ganzes Bild %.2f ms, 99 %%: %.2f ms\n",
-                jumpFound.median, jumpFound.worst, jumpPainted.median, jumpPainted.worst, jump.median, jump.worst);
-    std::printf("    Schritte: ganzes Bild %.2f ms, 99 %%: %.2f ms\n", step.median, step.worst);
+                jumps, jumpFound.median, jumpFound.worst, jumpPainted.median, jumpPainted.worst, jump.median,
+                jump.worst);
+    std::printf("    %zu Sprünge zwischen Mitte und Ende: ganzes Bild %.2f ms, 99 %%: %.2f ms\n", ends, toEnd.median,
+                toEnd.worst);
+    std::printf("    %zu Schritte: ganzes Bild %.2f ms, 99 %%: %.2f ms; ein Klick %.1f ms\n", stepped, step.median,
+                step.worst, click.median);
+}
+
+// In a process of its own: the picture at its last step saved at 1920 × 1080
+// beside the window's thread, the time to the file written, its size and the
+// process's peak memory.
+void exportBench(const char *title, const char *call, const char *suffix)
+{
+    const PictureRun r = runPicture(title, call);
+    const PictureModel model(*r.run);
+    PicturePane pane;
+    pane.resize(1920, 1080);
+    Walk walk(*r.run);
+    walk.toEnd();
+    pane.setPicture(&model, &walk);
+    const QString name = QStringLiteral("/tmp/bench_sichtlang_%1.%2").arg(getpid()).arg(suffix);
+    const long before = peakMiB();
+    const auto start = std::chrono::steady_clock::now();
+    PictureSave *save = pane.save(name, QString::fromUtf8(call));
+    QString failure;
+    bool finished = false;
+    QObject::connect(save, &PictureSave::finished, [&](const QString &failed) {
+        failure = failed;
+        finished = true;
+    });
+    answerUntil([&] { return finished; });
+    const double ms = since(start);
+    const qint64 bytes = QFileInfo(name).size();
+    QFile::remove(name);
+    std::printf("    %s gespeichert: %.0f ms, %.1f MB, Spitze %ld MiB (vor dem Speichern %ld MiB)%s\n", suffix, ms,
+                double(bytes) / 1e6, peakMiB(), before, failure.isEmpty() ? "" : qPrintable(" – " + failure));
 }
 
 // Reading long texts: the time to the tree or to the message.
@@ -206,10 +316,16 @@ void reading()
 
 int main(int argc, char **argv)
 {
-    reading();
+    // "bilder": the pictures alone; then maybe those whose call begins so.
+    const bool picturesOnly = argc > 1 && std::string(argv[1]) == "bilder";
+    const std::string only = picturesOnly && argc > 2 ? argv[2] : "";
+    if (!picturesOnly)
+        reading();
     std::printf("Eigene Definitionen, exakt, jeder verschiedene Aufruf einmal berechnet:\n");
     double fib32 = 0;
     for (const Job &c : jobs) {
+        if (picturesOnly)
+            break;
         int pipe[2];
         if (::pipe(pipe) != 0)
             return 1;
@@ -242,25 +358,40 @@ int main(int argc, char **argv)
         if (std::string(c.call) == "fib(32)")
             fib32 = ms;
     }
-    std::string count;
-    const double py = python(32, &count);
-    std::printf("  fib(32) naiv in python3, jeder Aufruf gemacht: %.0f ms, %s Aufrufe; Verhältnis 1 : %.0f\n", py,
-                count.c_str(), fib32 > 0 ? py / fib32 : 0.0);
+    if (!picturesOnly) {
+        std::string count;
+        const double py = python(32, &count);
+        std::printf("  fib(32) naiv in python3, jeder Aufruf gemacht: %.0f ms, %s Aufrufe; Verhältnis 1 : %.0f\n",
+                    py, count.c_str(), fib32 > 0 ? py / fib32 : 0.0);
+    }
 
     std::printf("Bilder, je Bild der Schritt gefunden und bei 1920 × 1080 gemalt (Median und 99. Perzentil):\n");
     std::fflush(stdout);
     const std::pair<const char *, const char *> pictures[] = {{"Türme von Hanoi: die Züge", "hanoi(20, 1, 3, 2)"},
-                                                              {"Koch-Kurve", "koch(7, 2187)"}};
-    for (const auto &[title, call] : pictures) {
+                                                              {"Koch-Kurve", "koch(7, 2187)"},
+                                                              {"Koch-Kurve", "koch(12, 300)"},
+                                                              {"Drachenkurve", "drache(22, 1)"},
+                                                              {spiral, "spirale(1000000)"},
+                                                              {rays, "strahlen(18)"}};
+    const auto inChild = [&](const std::function<void()> &work) {
+        std::fflush(stdout);
         const pid_t child = fork();
         if (child == 0) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
             QApplication app(argc, argv);
-            pictureBench(title, call);
+            work();
             std::fflush(stdout);
             _exit(0);
         }
         waitpid(child, nullptr, 0);
+    };
+    for (const auto &[title, call] : pictures) {
+        if (!std::string(call).starts_with(only))
+            continue;
+        inChild([&] { pictureBench(title, call); });
+        if (std::string(call) == "koch(12, 300)")
+            for (const char *suffix : {"svg", "pdf", "png"})
+                inChild([&] { exportBench(title, call, suffix); });
     }
     return 0;
 }

@@ -118,6 +118,8 @@ private slots:
     void largerOnSmaller();
     void noPicture_data();
     void noPicture();
+    void preparingWatched_data();
+    void preparingWatched();
     void largeTurns_data();
     void largeTurns();
 };
@@ -279,13 +281,15 @@ void TestSichtBild::pictureAtEveryStep()
     Walk walk(run);
     const Towers start = model.towers(walk);
     std::vector<Stroke> strokes;
+    std::vector<std::uint64_t> makers; // of each stroke, the call's number
     Pose pose;
     for (std::size_t i = 0; i < r.actions.size(); ++i) {
         const Happening &h = r.actions[i];
         if (h.kind == Happening::Forward) {
             const double a = pose.heading * M_PI / 180;
             const double x = pose.x + std::cos(a) * h.amount, y = pose.y + std::sin(a) * h.amount;
-            strokes.push_back({pose.x, pose.y, x, y, r.by[i], pose.penDown});
+            strokes.push_back({pose.x, pose.y, x, y, pose.penDown});
+            makers.push_back(r.by[i]);
             pose.x = x, pose.y = y;
         } else if (h.kind == Happening::Turn)
             pose.heading += h.amount;
@@ -293,12 +297,12 @@ void TestSichtBild::pictureAtEveryStep()
             pose.penDown = h.kind == Happening::PenDown;
     }
     if (model.kind() == Program::Picture::Turtle) {
-        QCOMPARE(model.strokes().size(), strokes.size());
+        QCOMPARE(model.drawing().size(), strokes.size());
         for (std::size_t i = 0; i < strokes.size(); ++i) {
-            const Stroke &a = model.strokes()[i], &b = strokes[i];
+            const Stroke a = model.drawing().stroke(i), &b = strokes[i];
             QVERIFY2(std::hypot(a.x1 - b.x1, a.y1 - b.y1) < 1e-9 && std::hypot(a.x2 - b.x2, a.y2 - b.y2) < 1e-9,
                      qPrintable(QString("stroke %1").arg(i)));
-            QCOMPARE(a.call, b.call);
+            QCOMPARE(model.callOf(i), makers[i]);
             QCOMPARE(a.drawn, b.drawn);
         }
     }
@@ -336,6 +340,13 @@ void TestSichtBild::pictureAtEveryStep()
                 else if (h.kind != Happening::Child)
                     expected.penDown = h.kind == Happening::PenDown;
             }
+            // The current call's strokes, done or to come, lie side by side.
+            const auto [first, end] = model.current(walk);
+            const auto [from, to] = model.currentStrokes(walk);
+            for (std::size_t i = 0; i < makers.size(); ++i)
+                QVERIFY2((first <= makers[i] && makers[i] < end) == (from <= i && i < to),
+                         qPrintable(QString("step %1, stroke %2 of call %3, strokes %4 to %5")
+                                        .arg(step).arg(i).arg(makers[i]).arg(from).arg(to)));
             const Pose p = model.pose(walk);
             QVERIFY(std::hypot(p.x - expected.x, p.y - expected.y) < 1e-9);
             const double turn = std::fmod(std::fmod(p.heading - expected.heading, 360) + 360, 360);
@@ -387,8 +398,8 @@ void TestSichtBild::examplesDraw()
         return;
     }
     int strokes = 0;
-    for (const Stroke &s : model.strokes())
-        strokes += s.drawn;
+    for (std::size_t i = 0; i < model.drawing().size(); ++i)
+        strokes += model.drawing().drawn(i);
     QCOMPARE(strokes, drawn);
     QCOMPARE(model.done(walk), std::uint64_t(value));
 }
@@ -424,7 +435,7 @@ void TestSichtBild::largestAtOnce()
     const auto koch = compute(example("Koch-Kurve").text, "koch(7, 2187)", &error);
     const InterpretedRun kochRun(koch);
     const PictureModel kochModel(kochRun);
-    QCOMPARE(kochModel.strokes().size(), std::size_t(16384));
+    QCOMPARE(kochModel.drawing().size(), std::size_t(16384));
     Walk kochWalk(kochRun);
     kochWalk.toEnd();
     const Pose end = kochModel.pose(kochWalk);
@@ -441,17 +452,17 @@ void TestSichtBild::clickFindsTheCall()
         const InterpretedRun run(interpreter, memoised);
         const PictureModel model(run);
         for (const std::size_t i : {std::size_t(0), std::size_t(5), std::size_t(63)}) {
-            const Stroke &s = model.strokes()[i];
-            const Path way = model.pathOf(s.call);
+            const std::uint64_t call = model.callOf(i);
+            const Path way = model.pathOf(call);
             const Place place = placeOf(run, way);
-            QCOMPARE(place.number, Count(s.call));
+            QCOMPARE(place.number, Count(call));
             if (!memoised)
                 QCOMPARE(q(run.text(place.call)), QString("koch(0, 1)"));
             // At the step where that call begins, its stroke is highlighted.
             Walk walk(run);
             walk.moveTo(way);
             const auto [first, end] = model.current(walk);
-            QVERIFY(first <= s.call && s.call < end);
+            QVERIFY(first <= call && call < end);
             QVERIFY(model.done(walk) > i);
         }
     }
@@ -511,6 +522,39 @@ void TestSichtBild::noPicture()
     QVERIFY(model.towers(walk).pegs.empty());
 }
 
+void TestSichtBild::preparingWatched_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("call");
+    QTest::newRow("drawing") << example("Koch-Kurve").text << "koch(5, 243)";
+    QTest::newRow("towers") << example("Türme von Hanoi: die Züge").text << "hanoi(8, 1, 3, 2)";
+}
+
+// The window watches a picture prepared beside it: the strokes listed are
+// counted, and a cancel leaves no picture, saying why.
+void TestSichtBild::preparingWatched()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, call);
+    std::string error;
+    const auto interpreter = compute(text.toStdString(), call.toStdString(), &error);
+    const InterpretedRun run(interpreter);
+    Progress watched;
+    const PictureModel model(run, 4'000'000, &watched);
+    QCOMPARE(model.problem(), std::string());
+    QCOMPARE(watched.strokes.load(), std::uint64_t(model.drawing().size()));
+
+    Progress cancelled;
+    cancelled.cancel = true;
+    const PictureModel none(run, 4'000'000, &cancelled);
+    QVERIFY2(q(none.problem()).contains("abgebrochen"), none.problem().c_str());
+    QCOMPARE(none.drawing().size(), std::size_t(0));
+    Walk walk(run);
+    walk.toEnd();
+    QCOMPARE(none.done(walk), std::uint64_t(0));
+    QVERIFY(none.towers(walk).pegs.empty());
+}
+
 void TestSichtBild::largeTurns_data()
 {
     QTest::addColumn<QString>("angle");
@@ -533,8 +577,8 @@ void TestSichtBild::largeTurns()
     QVERIFY2(interpreter && error.empty(), error.c_str());
     const InterpretedRun run(interpreter, false);
     const PictureModel model(run);
-    QCOMPARE(model.strokes().size(), std::size_t(1));
-    const Stroke &s = model.strokes()[0];
+    QCOMPARE(model.drawing().size(), std::size_t(1));
+    const Stroke s = model.drawing().stroke(0);
     const double a = degrees * M_PI / 180;
     QVERIFY2(std::hypot(s.x2 - s.x1 - std::cos(a), s.y2 - s.y1 - std::sin(a)) < 1e-9,
              qPrintable(QString("%1 %2").arg(s.x2 - s.x1).arg(s.y2 - s.y1)));

@@ -116,6 +116,7 @@ private slots:
     void neverEndingRunSteppedOn();
     void predictionsGiveNothingAway();
     void longRunCancelled();
+    void drawingPreparedCancelled();
     void costOverN();
     void slowCostCancelled();
     void pictureBesideTheTree();
@@ -314,6 +315,27 @@ void TestSichtOwn::longRunCancelled()
     QTest::mouseClick(again->find<QPushButton>("bAnzeigen"), Qt::LeftButton);
     QVERIFY(again->window.computing());
     delete again;
+}
+
+// A drawing of millions of strokes is prepared beside the window, which
+// says so; cancelled, the run stays to be looked at, and the picture says
+// why there is none.
+void TestSichtOwn::drawingPreparedCancelled()
+{
+    OwnViewer v;
+    v.editor()->setPlainText(
+        QStringLiteral("koch(n, l) = vor(l) falls n = 0; koch(n − 1, l / 3) dann drehe(60) dann koch(n − 1, l / 3) "
+                       "dann drehe(−120) dann koch(n − 1, l / 3) dann drehe(60) dann koch(n − 1, l / 3) sonst"));
+    v.find<QComboBox>("cbAufruf")->setEditText(QStringLiteral("koch(11, 300)"));
+    QTest::mouseClick(v.find<QPushButton>("bAnzeigen"), Qt::LeftButton);
+    QTRY_VERIFY(v.find<QLabel>("lRechnet")->text().startsWith(QStringLiteral("Bereite das Bild vor")));
+    QTest::mouseClick(v.find<QPushButton>("bAbbrechen"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!v.window.computing(), 10000);
+    QVERIFY(v.window.walk());
+    QWidget *picture = v.find("picture");
+    QVERIFY(picture->isVisible());
+    QVERIFY2(picture->accessibleDescription().contains(QStringLiteral("abgebrochen")),
+             qPrintable(picture->accessibleDescription()));
 }
 
 void TestSichtOwn::costOverN()

@@ -125,7 +125,7 @@ std::int64_t keyOf(const Call &c)
 
 } // namespace
 
-PictureModel::PictureModel(const InterpretedRun &run, std::uint64_t mostStrokes)
+PictureModel::PictureModel(const InterpretedRun &run, std::uint64_t mostStrokes, Progress *progress)
     : m_run(run)
     , m_kind(run.interpreter().program().picture)
     , m_mostStrokes(mostStrokes)
@@ -138,8 +138,13 @@ PictureModel::PictureModel(const InterpretedRun &run, std::uint64_t mostStrokes)
         m_problem = texts::say("PictureModel", "Ein Bild gibt es nur für einen Aufruf, der endet.");
         return;
     }
+    const std::string cancelled = texts::say("PictureModel", "Das Vorbereiten des Bildes ist abgebrochen.");
     try {
-        computeEffects();
+        if (!computeEffects(progress)) {
+            m_effects.clear();
+            m_problem = cancelled;
+            return;
+        }
     } catch (const TooManyDiscs &) {
         m_effects.clear();
         m_problem = texts::fill(texts::say("PictureModel", "Zu viele Scheiben für ein Bild (höchstens %1)."),
@@ -156,8 +161,8 @@ PictureModel::PictureModel(const InterpretedRun &run, std::uint64_t mostStrokes)
                                     {std::to_string(mostDiscs)});
             return;
         }
-    } else
-        listStrokes();
+    } else if (!listStrokes(progress))
+        m_problem = cancelled;
 }
 
 const std::vector<Happening> &PictureModel::happenings(const Call &c) const
@@ -178,10 +183,12 @@ const PictureModel::Effect &PictureModel::effect(const Call &c) const
 }
 
 // From the leaves up, on a stack of our own: a chain of calls may be deep.
-void PictureModel::computeEffects()
+bool PictureModel::computeEffects(Progress *progress)
 {
     std::vector<Call> todo{m_run.root()};
-    while (!todo.empty()) {
+    for (std::uint64_t turn = 0; !todo.empty(); ++turn) {
+        if (progress && turn % 4096 == 0 && progress->cancel)
+            return false;
         const Call c = todo.back();
         if (m_effects.count(keyOf(c))) {
             todo.pop_back();
@@ -233,26 +240,43 @@ void PictureModel::computeEffects()
         m_effects.emplace(keyOf(c), std::move(e));
         todo.pop_back();
     }
+    return true;
+}
+
+void Drawing::add(Point to, bool drawn)
+{
+    if (drawn) {
+        const Point from = m_points.back();
+        left = std::min({left, from.x, to.x});
+        right = std::max({right, from.x, to.x});
+        bottom = std::min({bottom, from.y, to.y});
+        top = std::max({top, from.y, to.y});
+    }
+    m_points.push_back(to);
+    m_drawn.push_back(drawn);
+}
+
+void Drawing::reserve(std::size_t strokes)
+{
+    m_points.reserve(strokes + 1);
+    m_drawn.reserve(strokes);
 }
 
 // The drawing once through, in the order the run makes it.
-void PictureModel::listStrokes()
+bool PictureModel::listStrokes(Progress *progress)
 {
     struct Frame {
         Call call;
-        std::uint64_t number;
         const std::vector<Happening> *happenings;
         std::size_t next = 0;
-        std::uint64_t offset = 1;
-        std::uint64_t drawer; // the call its strokes count for
-        bool inside = false;  // below a remembered call
     };
     Pose at;
     std::vector<Frame> stack;
-    stack.push_back({m_run.root(), 0, &happenings(m_run.root()), 0, 1, 0, false});
+    stack.push_back({m_run.root(), &happenings(m_run.root()), 0});
     const std::uint64_t most = std::min(m_total, m_mostStrokes);
-    m_strokes.reserve(most);
-    while (!stack.empty() && m_strokes.size() < most) {
+    Drawing &d = *m_drawing;
+    d.reserve(std::size_t(most));
+    while (!stack.empty() && d.size() < most) {
         Frame &f = stack.back();
         if (f.next == f.happenings->size()) {
             stack.pop_back();
@@ -262,22 +286,24 @@ void PictureModel::listStrokes()
         switch (h.kind) {
         case Happening::Child: {
             Call child = m_run.child(f.call, h.child);
-            const std::uint64_t number = add(f.number, f.offset);
-            f.offset = add(f.offset, count(child));
-            // Below a remembered call all it repeats counts for it.
-            const std::uint64_t drawer = f.inside ? f.drawer : number;
-            const bool inside = f.inside || child.remembered;
+            // A remembered call repeats what its first did.
             child.remembered = false;
-            stack.push_back({child, number, &happenings(child), 0, 1, drawer, inside});
+            stack.push_back({child, &happenings(child), 0});
             break;
         }
         case Happening::Forward: {
             double c, s;
             turnBy(at.heading, &c, &s);
-            const double x = at.x + c * h.amount, y = at.y + s * h.amount;
-            m_strokes.push_back({at.x, at.y, x, y, f.drawer, at.penDown});
-            at.x = x;
-            at.y = y;
+            at.x += c * h.amount;
+            at.y += s * h.amount;
+            d.add({at.x, at.y}, at.penDown);
+            if (progress && d.size() % 65536 == 0) {
+                progress->strokes = d.size();
+                if (progress->cancel) {
+                    m_drawing = std::make_shared<Drawing>();
+                    return false;
+                }
+            }
             break;
         }
         case Happening::Turn:
@@ -291,14 +317,17 @@ void PictureModel::listStrokes()
             break;
         }
     }
+    if (progress)
+        progress->strokes = d.size();
+    return true;
 }
 
-PictureModel::Effect PictureModel::upTo(const Walk &walk) const
+PictureModel::Effect PictureModel::upTo(const Walk &walk, Until until) const
 {
     Effect acc;
     if (!m_problem.empty() || walk.phase() == Walk::Phase::Before)
         return acc;
-    const bool returned = walk.phase() == Walk::Phase::Returned;
+    const bool returned = until == Until::Step && walk.phase() == Walk::Phase::Returned;
     const std::uint64_t depth = walk.place().path.depth();
     Call at = m_run.root();
     std::uint64_t number = 0, step = 0;
@@ -335,6 +364,8 @@ PictureModel::Effect PictureModel::upTo(const Walk &walk) const
             at = next;
             number = nextNumber;
         }
+    if (until == Until::CallBegins)
+        return acc;
     if (depth == 0 && returned) {
         append(acc, effect(at), 0);
         return acc;
@@ -411,6 +442,45 @@ std::pair<std::uint64_t, std::uint64_t> PictureModel::current(const Walk &walk) 
     if (!first)
         return {0, 0};
     return {*first, add(*first, count(walk.place().call))};
+}
+
+std::pair<std::uint64_t, std::uint64_t> PictureModel::currentStrokes(const Walk &walk) const
+{
+    if (!m_problem.empty() || walk.phase() == Walk::Phase::Before)
+        return {0, 0};
+    const std::uint64_t first = upTo(walk, Until::CallBegins).actions;
+    return {first, add(first, effect(walk.place().call).actions)};
+}
+
+// Down from the first call, past the children whose strokes all come before.
+std::uint64_t PictureModel::callOf(std::uint64_t stroke) const
+{
+    Call at = m_run.root();
+    std::uint64_t number = 0, before = 0;
+    for (bool down = true; down && !at.remembered;) {
+        down = false;
+        std::uint64_t offset = 1;
+        for (const Happening &h : happenings(at)) {
+            if (h.kind == Happening::Forward) {
+                if (before == stroke)
+                    return number;
+                ++before;
+            }
+            if (h.kind != Happening::Child)
+                continue;
+            const Call child = m_run.child(at, h.child);
+            const std::uint64_t made = effect(child).actions;
+            if (stroke - before < made) {
+                at = child;
+                number = add(number, offset);
+                down = true;
+                break;
+            }
+            offset = add(offset, count(child));
+            before = add(before, made);
+        }
+    }
+    return number;
 }
 
 Path PictureModel::pathOf(std::uint64_t number) const

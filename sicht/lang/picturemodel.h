@@ -8,7 +8,8 @@
 // computed once, like its number of calls; the picture at a step composes
 // the effects of the finished earlier siblings and the callers' own actions
 // on the way down. Only the drawing's strokes are listed once, in order, so
-// a step draws the first so many. No Qt in here.
+// a step draws the first so many, and a call's strokes lie side by side in
+// that list. No Qt in here.
 //
 // At a step the picture shows what the run did before its next call or
 // return: entering a call shows the actions it makes before its first
@@ -18,6 +19,7 @@
 #include "walk.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,8 +27,38 @@
 // One step forward of the turtle, drawn or with the pen up.
 struct Stroke {
     double x1, y1, x2, y2;
-    std::uint64_t call; // the call that made it, numbered as calls begin
     bool drawn;
+};
+
+// The turtle's strokes in the order it makes them. Each begins where the one
+// before ends, so n strokes are n + 1 points and a bit each for the pen: a
+// third of the memory of strokes kept whole, which counts at millions.
+class Drawing
+{
+public:
+    struct Point {
+        double x, y;
+    };
+
+    std::size_t size() const { return m_points.size() - 1; }
+    bool drawn(std::size_t i) const { return m_drawn[i]; }
+    Stroke stroke(std::size_t i) const
+    {
+        return {m_points[i].x, m_points[i].y, m_points[i + 1].x, m_points[i + 1].y, drawn(i)};
+    }
+    // Stroke i goes from point i to point i + 1; point 0 is the origin.
+    const std::vector<Point> &points() const { return m_points; }
+
+    // The smallest box holding the origin and every stroke drawn.
+    double left = 0, bottom = 0, right = 0, top = 0;
+
+    // A stroke from the last point to `to`.
+    void add(Point to, bool drawn);
+    void reserve(std::size_t strokes);
+
+private:
+    std::vector<Point> m_points{{0, 0}};
+    std::vector<bool> m_drawn;
 };
 
 // Where the turtle stands: heading in degrees, 0 to the right, turning
@@ -53,8 +85,11 @@ class PictureModel
 {
 public:
     // Computes every distinct call's effect once; `run` must outlive it.
-    // A drawing lists at most `mostStrokes` of its strokes.
-    explicit PictureModel(const InterpretedRun &run, std::uint64_t mostStrokes = 4'000'000);
+    // A drawing lists at most `mostStrokes` of its strokes. Millions of calls
+    // or strokes take a moment: `progress` (may be null) counts the strokes,
+    // and its cancel leaves no picture.
+    explicit PictureModel(const InterpretedRun &run, std::uint64_t mostStrokes = 4'000'000,
+                          Progress *progress = nullptr);
 
     Program::Picture kind() const { return m_kind; }
     // Why there is no picture, in German; empty where there is one.
@@ -71,13 +106,21 @@ public:
     int discs() const { return m_discs; }
 
     // The drawing's steps in order, the first `done(walk)` of them made at
-    // the step; cut at the most the model lists (strokesCut says so).
-    const std::vector<Stroke> &strokes() const { return m_strokes; }
-    bool strokesCut() const { return m_strokes.size() < m_total; }
+    // the step; cut at the most the model lists (strokesCut says so). Never
+    // changes, so it may be read from any thread while the model lives, or
+    // kept longer through sharedDrawing.
+    const Drawing &drawing() const { return *m_drawing; }
+    std::shared_ptr<const Drawing> sharedDrawing() const { return m_drawing; }
+    bool strokesCut() const { return m_drawing->size() < m_total; }
     Pose pose(const Walk &walk) const;
+    // The call that made stroke i, by number; below a remembered call the
+    // remembered call.
+    std::uint64_t callOf(std::uint64_t stroke) const;
 
     // The calls of the current call's subtree, by number: [first, end).
     std::pair<std::uint64_t, std::uint64_t> current(const Walk &walk) const;
+    // The strokes they make, all of them, done or not: [first, end).
+    std::pair<std::uint64_t, std::uint64_t> currentStrokes(const Walk &walk) const;
     // The way to the call numbered `number`, for a click on what it made.
     Path pathOf(std::uint64_t number) const;
 
@@ -100,10 +143,13 @@ public:
 
 private:
     const Effect &effect(const Call &c) const;
-    void computeEffects();
-    void listStrokes();
-    // What the run did up to the walk's step, from its start.
-    Effect upTo(const Walk &walk) const;
+    // Both false where cancelled.
+    bool computeEffects(Progress *progress);
+    bool listStrokes(Progress *progress);
+    // What the run did up to the walk's step, from its start, or only up to
+    // where the call at the step begins.
+    enum class Until { Step, CallBegins };
+    Effect upTo(const Walk &walk, Until until = Until::Step) const;
     std::uint64_t count(const Call &c) const;
     // What a call does, replayed once for every distinct call.
     const std::vector<Happening> &happenings(const Call &c) const;
@@ -114,7 +160,7 @@ private:
     std::uint64_t m_total = 0;
     std::uint64_t m_mostStrokes;
     int m_pegs = 3, m_discs = 0;
-    std::vector<Stroke> m_strokes;
+    std::shared_ptr<Drawing> m_drawing = std::make_shared<Drawing>();
     // By a call's n, twice and once more where remembered.
     std::unordered_map<std::int64_t, Effect> m_effects;
     std::unordered_map<std::int64_t, std::vector<Happening>> m_happenings;

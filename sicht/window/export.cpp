@@ -11,8 +11,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProgressDialog>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <QThread>
+#include <QTimer>
 #include <QtMath>
 
 #include <algorithm>
@@ -29,6 +32,11 @@ QString failure(const QString &fileName, const QString &why)
 {
     return QCoreApplication::translate("Export", "Die Datei „%1“ lässt sich nicht schreiben: %2.")
         .arg(QDir::toNativeSeparators(fileName), why);
+}
+
+QString outOfMemory(const QString &fileName)
+{
+    return failure(fileName, QCoreApplication::translate("Export", "der Speicher reicht für das Bild nicht"));
 }
 
 // A write that stops short (the disk filling up in the middle) sets no
@@ -74,6 +82,11 @@ QString saveWhole(const QByteArray &data, const QString &fileName)
 
 namespace {
 
+bool onWindowThread()
+{
+    return QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
 // Lets the window repaint and answer the window system while a large
 // picture is made; what the user types or clicks waits until it is saved.
 void keepAnswering()
@@ -81,7 +94,17 @@ void keepAnswering()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-QByteArray png(const Painting &paint, QSizeF size)
+QByteArray encodePng(const QImage &image)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        data.clear();
+    return data;
+}
+
+QByteArray png(const ProgressPainting &paint, QSizeF size, ExportProgress &progress)
 {
     // Twice the pixels where that stays within the bound, else fewer.
     const qreal scale = std::min(2.0, std::sqrt(pngMostPixels / (size.width() * size.height())));
@@ -91,26 +114,29 @@ QByteArray png(const Painting &paint, QSizeF size)
         return {};
     image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
-    // In bands, the window answering between them.
-    constexpr int band = 1024;
+    // On the window's thread in bands, the window answering between them.
+    const bool answering = onWindowThread();
+    const int band = answering ? 1024 : image.height();
     for (int top = 0; top < image.height(); top += band) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setClipRect(QRectF(0, top / scale, size.width(), band / scale));
-        paint(painter, size);
+        paint(painter, size, progress);
         painter.end();
-        keepAnswering();
+        if (progress.cancel)
+            return {};
+        if (answering)
+            keepAnswering();
     }
+    if (!answering)
+        return encodePng(image);
     // Encoded beside the window's thread: a large picture takes seconds.
     QByteArray data;
     std::atomic<bool> done = false;
     std::thread encoder([&] {
         // Nothing may escape a thread: a failure is an empty picture.
         try {
-            QBuffer buffer(&data);
-            buffer.open(QIODevice::WriteOnly);
-            if (!image.save(&buffer, "PNG"))
-                data.clear();
+            data = encodePng(image);
         } catch (...) {
             data.clear();
         }
@@ -124,7 +150,7 @@ QByteArray png(const Painting &paint, QSizeF size)
     return data;
 }
 
-QByteArray svg(const Painting &paint, QSizeF size, const QString &title)
+QByteArray svg(const ProgressPainting &paint, QSizeF size, const QString &title, ExportProgress &progress)
 {
     QBuffer buffer;
     QSvgGenerator generator;
@@ -139,12 +165,12 @@ QByteArray svg(const Painting &paint, QSizeF size, const QString &title)
     if (!painter.begin(&generator))
         return {};
     painter.setRenderHint(QPainter::Antialiasing);
-    paint(painter, size);
+    paint(painter, size, progress);
     painter.end();
     return buffer.data();
 }
 
-QByteArray pdf(const Painting &paint, QSizeF size, const QString &title)
+QByteArray pdf(const ProgressPainting &paint, QSizeF size, const QString &title, ExportProgress &progress)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -176,9 +202,45 @@ QByteArray pdf(const Painting &paint, QSizeF size, const QString &title)
     painter.translate(area.left() + (area.width() - size.width() * scale) / 2, area.top());
     painter.scale(scale, scale);
     painter.setClipRect(QRectF(QPointF(), size));
-    paint(painter, size);
+    paint(painter, size, progress);
     painter.end();
     return buffer.data();
+}
+
+// The picture made and written, unless cancelled meanwhile: then an empty
+// string, nothing written.
+QString render(const ProgressPainting &paint, QSizeF size, ExportFormat format, const QString &fileName,
+               const QString &title, ExportProgress &progress)
+{
+    if (format == ExportFormat::Text)
+        return failure(fileName,
+                       QCoreApplication::translate("Export", "ein Bild lässt sich nicht als Text speichern"));
+    if (size.isEmpty())
+        return failure(fileName, QCoreApplication::translate("Export", "das Bild ist leer"));
+    QByteArray data;
+    try {
+        switch (format) {
+        case ExportFormat::Png:
+            data = png(paint, size, progress);
+            break;
+        case ExportFormat::Svg:
+            data = svg(paint, size, title, progress);
+            break;
+        case ExportFormat::Pdf:
+            data = pdf(paint, size, title, progress);
+            break;
+        case ExportFormat::Text:
+            break;
+        }
+    } catch (const std::bad_alloc &) {
+        return outOfMemory(fileName);
+    }
+    if (progress.cancel)
+        return {};
+    if (data.isEmpty())
+        return failure(fileName, QCoreApplication::translate(
+                                     "Export", "das Bild lässt sich nicht erzeugen, es ist vielleicht zu groß"));
+    return saveWhole(data, fileName);
 }
 
 } // namespace
@@ -214,31 +276,63 @@ QString pictureFilter(ExportFormat format)
 QString exportPicture(const Painting &paint, QSizeF size, ExportFormat format, const QString &fileName,
                       const QString &title)
 {
-    if (size.isEmpty())
-        return failure(fileName, QCoreApplication::translate("Export", "das Bild ist leer"));
-    QByteArray data;
-    try {
-        switch (format) {
-        case ExportFormat::Png:
-            data = png(paint, size);
-            break;
-        case ExportFormat::Svg:
-            data = svg(paint, size, title);
-            break;
-        case ExportFormat::Pdf:
-            data = pdf(paint, size, title);
-            break;
-        case ExportFormat::Text:
-            return failure(fileName,
-                           QCoreApplication::translate("Export", "ein Bild lässt sich nicht als Text speichern"));
+    ExportProgress unwatched;
+    return render([&paint](QPainter &p, QSizeF area, ExportProgress &) { paint(p, area); }, size, format, fileName,
+                  title, unwatched);
+}
+
+PictureSave::PictureSave(ProgressPainting paint, QSizeF size, const QString &fileName, const QString &title,
+                         QObject *parent)
+    : QObject(parent)
+    , m_fileName(fileName)
+{
+    m_thread = std::thread([this, paint = std::move(paint), size, title] {
+        QString failed;
+        // Nothing may escape a thread.
+        try {
+            const auto format = formatOf(m_fileName);
+            if (format && format != ExportFormat::Text)
+                failed = render(paint, size, *format, m_fileName, title, m_progress);
+            else
+                failed = QCoreApplication::translate("Export", "Die Datei „%1“ hat keine der Endungen .png, .svg oder .pdf.")
+                             .arg(m_fileName);
+        } catch (...) {
+            failed = outOfMemory(m_fileName);
         }
-    } catch (const std::bad_alloc &) {
-        return failure(fileName, QCoreApplication::translate("Export", "der Speicher reicht für das Bild nicht"));
-    }
-    if (data.isEmpty())
-        return failure(fileName, QCoreApplication::translate(
-                                     "Export", "das Bild lässt sich nicht erzeugen, es ist vielleicht zu groß"));
-    return saveWhole(data, fileName);
+        const bool cancelled = failed.isEmpty() && m_progress.cancel;
+        // Handed to the window's thread; dropped there with this object.
+        QMetaObject::invokeMethod(
+            this, [this, failed, cancelled] { emit finished(failed, cancelled); }, Qt::QueuedConnection);
+    });
+}
+
+PictureSave::~PictureSave()
+{
+    cancel();
+    m_thread.join();
+}
+
+void followSave(QWidget *parent, PictureSave *save)
+{
+    auto *dialog = new QProgressDialog(
+        QCoreApplication::translate("Export", "Speichere „%1“ …").arg(QFileInfo(save->fileName()).fileName()),
+        QCoreApplication::translate("Export", "Abbrechen"), 0, 1000, parent);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setMinimumDuration(400);
+    dialog->setAutoReset(false);
+    dialog->setAutoClose(false);
+    save->setParent(dialog);
+    auto *poll = new QTimer(dialog);
+    QObject::connect(poll, &QTimer::timeout, dialog, [dialog, save] { dialog->setValue(save->permille()); });
+    poll->start(100);
+    QObject::connect(dialog, &QProgressDialog::canceled, save, &PictureSave::cancel);
+    QObject::connect(save, &PictureSave::finished, dialog, [dialog, parent](const QString &failed, bool) {
+        // Later: this may run inside the dialog's own setValue.
+        dialog->hide();
+        dialog->deleteLater();
+        if (!failed.isEmpty())
+            showFailure(parent, failed);
+    });
 }
 
 QString exportText(const QStringList &lines, const QString &fileName)

@@ -3,11 +3,14 @@
 // Saving what a view draws, as a picture or as a document to print, and the
 // text of a view as a plain file. Every file is written whole or not at all.
 
+#include <QObject>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -18,6 +21,16 @@ class QPainter;
 
 // What a view draws into a painter, for an area of the given logical size.
 using Painting = std::function<void(QPainter &, QSizeF)>;
+
+// Shared between a save running beside the window and the window: how far
+// it has come, in thousandths, and the wish to stop it.
+struct ExportProgress {
+    std::atomic<int> permille{0};
+    std::atomic<bool> cancel{false};
+};
+
+// A painting that tells how far it is and stops when asked.
+using ProgressPainting = std::function<void(QPainter &, QSizeF, ExportProgress &)>;
 
 enum class ExportFormat { Png, Svg, Pdf, Text };
 
@@ -36,6 +49,40 @@ std::optional<ExportFormat> formatOf(const QString &fileName);
 // Returns an empty string on success, else a German message naming the file.
 QString exportPicture(const Painting &paint, QSizeF size, ExportFormat format, const QString &fileName,
                       const QString &title);
+
+// A picture saved as exportPicture saves it, in the format its name's
+// suffix asks for, on a thread of its own while the window goes on; the
+// painting may use nothing the window changes meanwhile. Cancelled, it
+// writes nothing and leaves what was there.
+class PictureSave : public QObject
+{
+    Q_OBJECT
+
+public:
+    PictureSave(ProgressPainting paint, QSizeF size, const QString &fileName, const QString &title,
+                QObject *parent = nullptr);
+    // Cancels and waits for the thread.
+    ~PictureSave() override;
+
+    const QString &fileName() const { return m_fileName; }
+    int permille() const { return m_progress.permille; }
+    void cancel() { m_progress.cancel = true; }
+
+signals:
+    // Once, on the window's thread: an empty failure where the file is
+    // written; cancelled where it stopped before, nothing written.
+    void finished(const QString &failure, bool cancelled);
+
+private:
+    QString m_fileName;
+    ExportProgress m_progress;
+    std::thread m_thread;
+};
+
+// Follows a save with a dialog showing how far it is, with a button to
+// cancel it, once it takes a moment; its failure, if any, in a box. The
+// dialog takes the save over and goes with it.
+void followSave(QWidget *parent, PictureSave *save);
 
 // Writes `data` whole, or leaves what was there. Same messages as exportPicture.
 QString saveWhole(const QByteArray &data, const QString &fileName);

@@ -50,10 +50,10 @@ void SichtWindow::saveClick()
                                      (tree + picture).join(QStringLiteral(";;")), &chosen);
     if (name.isEmpty())
         return;
+    // A drawing of millions of strokes takes a while: saved beside the window.
     if (picture.contains(chosen))
-        saveShowingFailure(this, [this, &name] {
-            return ui->picture->saveTo(name, tr("%1 – %2").arg(qs(m_run->text(m_run->root())), ui->lSchritt->text()));
-        });
+        followSave(this,
+                   ui->picture->save(name, tr("%1 – %2").arg(qs(m_run->text(m_run->root())), ui->lSchritt->text())));
     else
         saveShowingFailure(this, [this, &name] { return saveTo(name); });
 }

@@ -34,10 +34,17 @@ void SichtWindow::showOwn()
             if (!call)
                 return void(job->callError = error);
             job->call = *call;
-            job->interpreter = std::make_unique<Interpreter>(std::move(*program), job->arithmetic, Limits{},
+            job->interpreter = std::make_shared<Interpreter>(std::move(*program), job->arithmetic, Limits{},
                                                              &job->progress);
+            const Interpreter &interpreter = *job->interpreter;
             job->interpreter->run(job->call);
+            if (interpreter.program().picture != Program::Picture::None && interpreter.distinctCalls() > 0) {
+                job->run = std::make_unique<InterpretedRun>(job->interpreter);
+                job->preparing = true;
+                job->picture = std::make_unique<PictureModel>(*job->run, 4'000'000, &job->progress);
+            }
         } catch (...) {
+            job->picture.reset();
             job->outOfMemory = true;
         }
     });
@@ -54,8 +61,13 @@ void SichtWindow::showProgress()
     // Short runs come and go without a flicker.
     if (!m_worker || m_computed.elapsed() < 150)
         return;
-    ui->lRechnet->setText(
-        tr("Rechne … %1 verschiedene Aufrufe bisher").arg(number(std::int64_t(m_job->progress.calls.load()))));
+    const Progress &p = m_job->progress;
+    if (!m_job->preparing)
+        ui->lRechnet->setText(tr("Rechne … %1 verschiedene Aufrufe bisher").arg(number(std::int64_t(p.calls.load()))));
+    else if (const auto strokes = std::int64_t(p.strokes.load()); strokes > 0)
+        ui->lRechnet->setText(tr("Bereite das Bild vor … %1 Schritte vor bisher").arg(number(strokes)));
+    else
+        ui->lRechnet->setText(tr("Bereite das Bild vor …"));
     if (!ui->wRechnet->isVisible()) {
         ui->wRechnet->show();
         ui->bAbbrechen->setFocus(Qt::OtherFocusReason);
@@ -110,7 +122,7 @@ void SichtWindow::computed(quint64 job)
         lessonEdited();
     }
     m_shownJob = done;
-    std::shared_ptr<const Interpreter> interpreter(done, done->interpreter.get());
+    const std::shared_ptr<const Interpreter> interpreter = done->interpreter;
     const Outcome &outcome = interpreter->outcome();
     if (done->outOfMemory)
         m_error = tr("Für diese Rechnung reicht der Speicher nicht.");
@@ -119,7 +131,7 @@ void SichtWindow::computed(quint64 job)
     else {
         if (outcome.kind == Outcome::Failed || outcome.kind == Outcome::Stopped)
             m_runNote = tr("%1.").arg(qs(outcome.message));
-        auto run = std::make_unique<InterpretedRun>(interpreter);
+        auto run = done->run ? std::move(done->run) : std::make_unique<InterpretedRun>(interpreter);
         m_walk = std::make_unique<Walk>(*run);
         // Beside a run that ends: the table has nothing to say of one that does not.
         if (m_walk->ends()) {
@@ -127,8 +139,8 @@ void SichtWindow::computed(quint64 job)
             m_memoWalk = std::make_unique<Walk>(*m_memoRun);
         }
         // Towers or a drawing beside the tree, in step with it.
-        if (interpreter->program().picture != Program::Picture::None) {
-            m_picture = std::make_unique<PictureModel>(*run);
+        if (done->picture) {
+            m_picture = std::move(done->picture);
             ui->picture->setPicture(m_picture.get(), m_walk.get());
             ui->picture->show();
             placePanes();

@@ -665,6 +665,18 @@ below</translation>
         <source>PDF-Dokument, A4 (*.pdf)</source>
         <translation>PDF document, A4 (*.pdf)</translation>
     </message>
+    <message>
+        <source>Die Datei „%1“ hat keine der Endungen .png, .svg oder .pdf.</source>
+        <translation>The file “%1” does not end in .png, .svg or .pdf.</translation>
+    </message>
+    <message>
+        <source>Speichere „%1“ …</source>
+        <translation>Saving “%1” …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>Interpreter</name>
@@ -1103,6 +1115,10 @@ below</translation>
         <source>Zu viele Scheiben für ein Bild (höchstens %1).</source>
         <translation>Too many discs for a picture (at most %1).</translation>
     </message>
+    <message>
+        <source>Das Vorbereiten des Bildes ist abgebrochen.</source>
+        <translation>Preparing the picture was cancelled.</translation>
+    </message>
 </context>
 <context>
     <name>PicturePane</name>
@@ -1123,12 +1139,12 @@ below</translation>
         <translation>A larger disc lies on a smaller one.</translation>
     </message>
     <message>
-        <source>Die Datei „%1“ hat keine der Endungen .png, .svg oder .pdf.</source>
-        <translation>The file “%1” does not end in .png, .svg or .pdf.</translation>
-    </message>
-    <message>
         <source>Gezeichnet sind nur die ersten %1 Schritte vor.</source>
         <translation>Only the first %1 forward steps are drawn.</translation>
+    </message>
+    <message>
+        <source>Die Zeichnung wird vorbereitet …</source>
+        <translation>Preparing the drawing …</translation>
     </message>
 </context>
 <context>
@@ -1836,6 +1852,14 @@ Table: </translation>
     <message>
         <source>%1. Die Datei bleibt, wie sie ist: „Speichern“ fragt nach einem neuen Namen.</source>
         <translation>%1. The file stays as it is: “Save” asks for a new name.</translation>
+    </message>
+    <message>
+        <source>Bereite das Bild vor … %1 Schritte vor bisher</source>
+        <translation>Preparing the picture … %1 forward steps so far</translation>
+    </message>
+    <message>
+        <source>Bereite das Bild vor …</source>
+        <translation>Preparing the picture …</translation>
     </message>
 </context>
 <context>

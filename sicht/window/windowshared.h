@@ -8,6 +8,7 @@
 #include "calltree.h"
 #include "exact.h"
 #include "interpreter.h"
+#include "picturemodel.h"
 #include "quote.h"
 
 #include <QAccessible>
@@ -96,7 +97,7 @@ inline Arithmetic arithmeticAt(int index)
 
 // Own definitions computed in a thread of their own; the window watches the
 // progress and may cancel. Shared, so a job outlives a window that stops
-// waiting for it.
+// waiting for it. The interpreter watches the progress only while it runs.
 // An own definition's job: the text and the call as typed, read and
 // computed off the GUI thread; what went wrong in reading, or the run.
 struct OwnJob {
@@ -105,8 +106,14 @@ struct OwnJob {
     Arithmetic arithmetic = Arithmetic::Exact;
     Progress progress;
     std::optional<TextError> textError, callError;
-    std::unique_ptr<Interpreter> interpreter; // once both are read
+    std::shared_ptr<Interpreter> interpreter; // once both are read
     CallRequest call;
     std::atomic<bool> outOfMemory{false};
+    // Where the definitions draw or move discs, the picture is prepared in
+    // the same thread after the run (a drawing's millions of strokes take a
+    // moment), with the run it reads; the window takes both over.
+    std::atomic<bool> preparing{false};
+    std::unique_ptr<InterpretedRun> run;
+    std::unique_ptr<PictureModel> picture;
 };
 
