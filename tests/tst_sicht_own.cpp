@@ -414,8 +414,12 @@ void TestSichtOwn::pictureBesideTheTree()
     v.keys(Qt::Key_Right, 5);
     v.keys(Qt::Key_End);
     QVERIFY(v.window.walk()->atEnd());
-    // A definition without moves or strokes has no picture.
+    // A definition without moves or strokes has no picture, also where
+    // another one of the text moves discs.
     QVERIFY(v.show(ackermann, QStringLiteral("ack(1, 1)")));
+    QVERIFY(!picture->isVisible());
+    QVERIFY(v.show(ackermann + "h(n) = 0 falls n = 0; h(n − 1) dann ziehe(1, 3) dann h(n − 1) sonst\n",
+                   QStringLiteral("ack(1, 1)")));
     QVERIFY(!picture->isVisible());
 }
 

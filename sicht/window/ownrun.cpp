@@ -138,8 +138,9 @@ void SichtWindow::computed(quint64 job)
             m_memoRun = std::make_unique<InterpretedRun>(interpreter, true);
             m_memoWalk = std::make_unique<Walk>(*m_memoRun);
         }
-        // Towers or a drawing beside the tree, in step with it.
-        if (done->picture) {
+        // Towers or a drawing beside the tree, in step with it; none for a
+        // call that neither moves nor draws, though its text may.
+        if (done->picture && (done->picture->total() > 0 || !done->picture->problem().empty())) {
             m_picture = std::move(done->picture);
             ui->picture->setPicture(m_picture.get(), m_walk.get());
             ui->picture->show();
