@@ -322,12 +322,14 @@ bool PictureModel::listStrokes(Progress *progress)
     return true;
 }
 
-PictureModel::Effect PictureModel::upTo(const Walk &walk, Until until) const
+PictureModel::Effect PictureModel::upTo(const Walk &walk, std::uint64_t *before) const
 {
     Effect acc;
+    if (before)
+        *before = 0;
     if (!m_problem.empty() || walk.phase() == Walk::Phase::Before)
         return acc;
-    const bool returned = until == Until::Step && walk.phase() == Walk::Phase::Returned;
+    const bool returned = walk.phase() == Walk::Phase::Returned;
     const std::uint64_t depth = walk.place().path.depth();
     Call at = m_run.root();
     std::uint64_t number = 0, step = 0;
@@ -354,6 +356,8 @@ PictureModel::Effect PictureModel::upTo(const Walk &walk, Until until) const
                 }
                 next = child;
                 nextNumber = childNumber;
+                if (last && before)
+                    *before = acc.actions;
                 if (!(last && returned))
                     break;
                 // The call at the step has returned: all it did, then what
@@ -364,8 +368,6 @@ PictureModel::Effect PictureModel::upTo(const Walk &walk, Until until) const
             at = next;
             number = nextNumber;
         }
-    if (until == Until::CallBegins)
-        return acc;
     if (depth == 0 && returned) {
         append(acc, effect(at), 0);
         return acc;
@@ -423,15 +425,35 @@ Towers PictureModel::towers(const Walk &walk) const
     return t;
 }
 
-Pose PictureModel::pose(const Walk &walk) const
+namespace {
+
+Pose poseOf(const Effect &e)
 {
-    const Effect e = upTo(walk);
     Pose p;
     p.x = e.dx;
     p.y = e.dy;
     p.heading = e.turn < 0 ? e.turn + 360 : e.turn;
     p.penDown = e.pen != 0;
     return p;
+}
+
+} // namespace
+
+Pose PictureModel::pose(const Walk &walk) const
+{
+    return poseOf(upTo(walk));
+}
+
+PictureModel::TurtleStep PictureModel::turtleAt(const Walk &walk) const
+{
+    TurtleStep s;
+    std::uint64_t before = 0;
+    const Effect e = upTo(walk, &before);
+    s.done = e.actions;
+    s.pose = poseOf(e);
+    if (m_problem.empty() && walk.phase() != Walk::Phase::Before)
+        s.strokes = {before, add(before, effect(walk.place().call).actions)};
+    return s;
 }
 
 std::pair<std::uint64_t, std::uint64_t> PictureModel::current(const Walk &walk) const
@@ -446,10 +468,7 @@ std::pair<std::uint64_t, std::uint64_t> PictureModel::current(const Walk &walk) 
 
 std::pair<std::uint64_t, std::uint64_t> PictureModel::currentStrokes(const Walk &walk) const
 {
-    if (!m_problem.empty() || walk.phase() == Walk::Phase::Before)
-        return {0, 0};
-    const std::uint64_t first = upTo(walk, Until::CallBegins).actions;
-    return {first, add(first, effect(walk.place().call).actions)};
+    return turtleAt(walk).strokes;
 }
 
 // Down from the first call, past the children whose strokes all come before.

@@ -121,6 +121,14 @@ public:
     std::pair<std::uint64_t, std::uint64_t> current(const Walk &walk) const;
     // The strokes they make, all of them, done or not: [first, end).
     std::pair<std::uint64_t, std::uint64_t> currentStrokes(const Walk &walk) const;
+    // What done, pose and currentStrokes say, found in one way down: a
+    // drawing as deep as it is long takes as long as its depth to go down.
+    struct TurtleStep {
+        std::uint64_t done = 0;
+        Pose pose;
+        std::pair<std::uint64_t, std::uint64_t> strokes;
+    };
+    TurtleStep turtleAt(const Walk &walk) const;
     // The way to the call numbered `number`, for a click on what it made.
     Path pathOf(std::uint64_t number) const;
 
@@ -146,10 +154,9 @@ private:
     // Both false where cancelled.
     bool computeEffects(Progress *progress);
     bool listStrokes(Progress *progress);
-    // What the run did up to the walk's step, from its start, or only up to
-    // where the call at the step begins.
-    enum class Until { Step, CallBegins };
-    Effect upTo(const Walk &walk, Until until = Until::Step) const;
+    // What the run did up to the walk's step, from its start; `before`,
+    // where given, hears how much of it came before the call at the step.
+    Effect upTo(const Walk &walk, std::uint64_t *before = nullptr) const;
     std::uint64_t count(const Call &c) const;
     // What a call does, replayed once for every distinct call.
     const std::vector<Happening> &happenings(const Call &c) const;

@@ -193,18 +193,20 @@ PictureFrame frameOf(const PictureModel &model, const Walk &walk, double unit)
         return f;
     }
     f.kind = model.kind();
-    f.done = model.done(walk);
     f.total = model.total();
     if (f.kind == Program::Picture::Towers) {
         f.towers = model.towers(walk);
+        f.done = f.towers.moves;
         f.pegs = model.pegs();
         f.discs = model.discs();
         f.calls = model.current(walk);
     } else {
+        const PictureModel::TurtleStep at = model.turtleAt(walk);
         f.drawing = model.sharedDrawing();
         f.cut = model.strokesCut();
-        f.strokes = model.currentStrokes(walk);
-        f.pose = model.pose(walk);
+        f.done = at.done;
+        f.strokes = at.strokes;
+        f.pose = at.pose;
     }
     return f;
 }
