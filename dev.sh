@@ -6,7 +6,7 @@
 #                      then check the Debian package with lintian
 #   bash dev.sh fuzz   fuzz the integer text conversion and own definitions for longer (seconds: 600 each)
 #   bash dev.sh bench [PART...]  build optimised and run the benchmarks (recursion,
-#                      sicht, sichtlang, startup: the viewer's beside Torvex's), all unless named
+#                      sicht, sichtlang, aufwand, startup: the viewer's beside Torvex's), all unless named
 #   bash dev.sh startup  build optimised, measure start-up time and memory [RUNS]
 #   bash dev.sh deb    build the Debian package build/release/torvex_*.deb
 # Each installs the Debian packages it needs when they are missing.
@@ -107,16 +107,16 @@ fuzz)
     (cd build/test && ctest --output-on-failure -R 'fuzz_')
     ;;
 bench)
-    # bash dev.sh bench [PART...]: recursion, sicht, sichtlang, startup; all unless named.
+    # bash dev.sh bench [PART...]: recursion, sicht, sichtlang, aufwand, startup; all unless named.
     shift
     parts=("$@")
-    ((${#parts[@]})) || parts=(recursion sicht sichtlang startup)
+    ((${#parts[@]})) || parts=(recursion sicht sichtlang aufwand startup)
     targets=()
     for part in "${parts[@]}"; do
         case $part in
-        recursion | sicht | sichtlang) targets+=("bench_$part") ;;
+        recursion | sicht | sichtlang | aufwand) targets+=("bench_$part") ;;
         startup) targets+=(torvex-sicht pTorvex) ;;
-        *) echo "bench: no part $part (recursion, sicht, sichtlang, startup)" >&2; exit 2 ;;
+        *) echo "bench: no part $part (recursion, sicht, sichtlang, aufwand, startup)" >&2; exit 2 ;;
         esac
     done
     need "${build_packages[@]}" xvfb xdotool openbox x11-utils libx11-dev libxtst-dev libxdamage-dev valgrind python3
@@ -125,7 +125,7 @@ bench)
     for part in "${parts[@]}"; do
         case $part in
         # Own definitions, python3 making the calls beside.
-        recursion | sicht | sichtlang) "build/bench/tests/bench_$part" ;;
+        recursion | sicht | sichtlang | aufwand) "build/bench/tests/bench_$part" ;;
         # The viewer's start-up beside Torvex's own.
         startup) bash tests/bench_startup.sh --viewer build/bench/sicht/torvex-sicht build/bench/app/pTorvex 5 ;;
         esac

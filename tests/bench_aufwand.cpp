@@ -132,6 +132,8 @@ void measure(const char *name, const std::string &definitions, const char *call,
 
 int main(int argc, char *argv[])
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     Application app(argc, argv);
     const std::string power = "f(n) = 0 falls n = 0; f(n − 1) + 3^2600000 mod 2 sonst";
     std::string many = "fib(n) = 1 falls n ≤ 2; fib(n − 1) + fib(n − 2) sonst\n";
