@@ -343,6 +343,7 @@ void TestSichtLang::parseErrors_data()
     QTest::newRow("2n") << "f(n) = 2n" << "gefunden: „n“ – zwischen Zahl und Name steht ein Malzeichen" << 1 << 9;
     QTest::newRow("Python pasted") << "def fak(n):\n    return 1" << "nach Python oder Java aus" << 1 << 5;
     QTest::newRow("Java pasted") << "static int fak(int n) {" << "nach Python oder Java aus" << 1 << 8;
+    QTest::newRow("a ) too many") << "f(n) = 1 falls n = 0; n · f(n − 1)) sonst" << "eine „)“ zu viel" << 1 << 35;
     QTest::newRow("a name as defined, but for its case") << "Fak(n) = 1 falls n = 0; n · fak(n − 1) sonst"
                                                           << "unbekannte Funktion „fak“ – definiert ist „Fak“" << 1 << 29;
 }
@@ -378,6 +379,8 @@ void TestSichtLang::callField_data()
     QTest::newRow("not a number") << "ack(2, x)" << "Zeile 1, Spalte 8: ganze Zahl erwartet, gefunden: „x“";
     QTest::newRow("an expression is not a call's argument") << "ack(2, 1 + 1)" << "Spalte 10: „)“ erwartet";
     QTest::newRow("empty") << "" << "Aufruf erwartet";
+    QTest::newRow("a semicolon after it") << "ack(2, 3);" << "Spalte 10: Nach dem Aufruf steht nichts mehr, gefunden: „;“";
+    QTest::newRow("no closing parenthesis") << "ack(2, 3" << "Spalte 9: „)“ erwartet, gefunden: Textende";
 }
 
 void TestSichtLang::callField()

@@ -147,7 +147,8 @@ struct argument : sor<truth_true, truth_false, seq<argument_sign, number>> {};
 struct expect_argument : seq<argument> {};
 struct argument_tail : seq<comma, must<expect_argument>, sp> {};
 struct call_name : name {};
+struct end_of_call : eof {};
 struct call_text : seq<sp, must<call_name>, sp, must<expect_open>, sp,
-                       opt<argument, sp, star<argument_tail>>, must<expect_close>, sp, must<end_of_text>> {};
+                       opt<argument, sp, star<argument_tail>>, must<expect_close>, sp, must<end_of_call>> {};
 
 } // namespace grammar

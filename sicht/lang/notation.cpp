@@ -40,6 +40,7 @@ MESSAGE(expect_equals, TRANSLATABLE("Notation", "„=“ erwartet"));
 MESSAGE(line_end, TRANSLATABLE("Notation", "Zeilenende, „falls“, „sonst“ oder „;“ erwartet"));
 MESSAGE(end_of_text, TRANSLATABLE("Notation", "Definition erwartet, etwa „f(n) = …“"));
 MESSAGE(call_name, TRANSLATABLE("Notation", "Aufruf erwartet, etwa „f(3)“"));
+MESSAGE(end_of_call, TRANSLATABLE("Notation", "Nach dem Aufruf steht nichts mehr"));
 MESSAGE(expect_argument, TRANSLATABLE("Notation", "ganze Zahl erwartet"));
 #undef MESSAGE
 
@@ -656,6 +657,13 @@ std::string hint(std::string_view text, std::size_t byte)
     if ((text[byte] == '<' || text[byte] == '>') && previous == '=')
         return text[byte] == '<' ? texts::say("Notation", " – „kleiner oder gleich“ schreibt man „≤“ oder „<=“")
                                  : texts::say("Notation", " – „größer oder gleich“ schreibt man „≥“ oder „>=“");
+    if (text[byte] == ')') {
+        int open = 0;
+        for (std::size_t i = line; i < byte; ++i)
+            open += text[i] == '(' ? 1 : text[i] == ')' ? -1 : 0;
+        if (open <= 0)
+            return texts::say("Notation", " – eine „)“ zu viel: zu ihr gehört keine „(“");
+    }
     if (text.substr(byte).starts_with("²") || text.substr(byte).starts_with("³"))
         return texts::say("Notation", " – Potenzen schreibt man mit „^“: „n ^ 2“");
     return {};

@@ -1022,6 +1022,14 @@ below</translation>
         <source> – Potenzen schreibt man mit „^“: „n ^ 2“</source>
         <translation> – powers are written with “^”: “n ^ 2”</translation>
     </message>
+    <message>
+        <source>Nach dem Aufruf steht nichts mehr</source>
+        <translation>Nothing may follow the call</translation>
+    </message>
+    <message>
+        <source> – eine „)“ zu viel: zu ihr gehört keine „(“</source>
+        <translation> – one “)” too many: no “(” belongs to it</translation>
+    </message>
 </context>
 <context>
     <name>Outline</name>
