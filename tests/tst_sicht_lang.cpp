@@ -221,6 +221,8 @@ private slots:
     void definitionLines();
     void definitionLinesOfCasesOnOneLine();
     void lessonRoundTrip();
+    void lessonEditedInPlace_data();
+    void lessonEditedInPlace();
     void lessonFailures_data();
     void lessonFailures();
     void lessonInUtf16_data();
@@ -1407,6 +1409,79 @@ void TestSichtLang::lessonRoundTrip()
     QVERIFY(!plain.error);
     QCOMPARE(plain.lesson, (Lesson{"f(n) = n\n", {"f(2)"}, std::nullopt}));
     QCOMPARE(writeLesson(plain.lesson), std::string("f(n) = n\n\nzeige f(2)\n"));
+}
+
+// A lesson written over the file it came from changes what was edited, and
+// nothing else: comments stay with their calls, calls with their tasks.
+void TestSichtLang::lessonEditedInPlace_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("definitions"); // empty: as before
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<int>("arithmetic"); // -1: none
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray week = "# Woche 2\n\n# Aufgabe 1\nfak(n) = 1 falls n = 0; n · fak(n − 1) sonst\nzeige fak(5)\n\n"
+                            "# Aufgabe 2\nfib(n) = 1 falls n ≤ 2\n       = fib(n − 1) + fib(n − 2) sonst\n# mit dem Baum\n"
+                            "zeige fib(6)\n";
+    const QString weekText = "# Woche 2\n\n# Aufgabe 1\nfak(n) = 1 falls n = 0; n · fak(n − 1) sonst\n\n"
+                             "# Aufgabe 2\nfib(n) = 1 falls n ≤ 2\n       = fib(n − 1) + fib(n − 2) sonst\n# mit dem Baum\n";
+    const QStringList both{"fak(5)", "fib(6)"};
+    QTest::newRow("unchanged") << week << QString() << both << -1 << week;
+    QTest::newRow("a line edited")
+        << week << QString(weekText).replace("n ≤ 2\n", "n < 3\n") << both << -1
+        << QByteArray(week).replace("n ≤ 2\n", "n < 3\n");
+    QTest::newRow("a task added at the end")
+        << week << weekText + "\n# Aufgabe 3\nsum(n) = 0 falls n = 0; n + sum(n − 1) sonst\n"
+        << QStringList{"fak(5)", "fib(6)", "sum(4)"} << -1
+        << week + "\n# Aufgabe 3\nsum(n) = 0 falls n = 0; n + sum(n − 1) sonst\nzeige sum(4)\n";
+    QTest::newRow("a call taken out, its comment stays")
+        << week << QString() << QStringList{"fak(5)"} << -1 << QByteArray(week).replace("zeige fib(6)\n", "");
+    QTest::newRow("a call added after the one before it")
+        << week << QString() << QStringList{"fak(5)", "fak(3)", "fib(6)"} << -1
+        << QByteArray(week).replace("zeige fak(5)\n", "zeige fak(5)\nzeige fak(3)\n");
+    QTest::newRow("the calls swapped: the first to be shown leads")
+        << week << QString() << QStringList{"fib(6)", "fak(5)"} << -1
+        << QByteArray(week).replace("zeige fak(5)\n", "").replace("zeige fib(6)\n", "zeige fib(6)\nzeige fak(5)\n");
+    QTest::newRow("a call before all others")
+        << week << QString() << QStringList{"fak(2)", "fak(5)", "fib(6)"} << -1
+        << QByteArray(week).replace("zeige fak(5)\n", "zeige fak(2)\nzeige fak(5)\n");
+    QTest::newRow("the arithmetic said at the end")
+        << week << QString() << both << int(Arithmetic::Bits64) << week + "rechne mit 64 Bit\n";
+
+    const QByteArray windows = "f(n) = n\r\nrechne mit 32 Bit\r\n\r\nzeige f(2)\r\n";
+    QTest::newRow("line ends and the arithmetic's place kept")
+        << windows << "g(n) = n + 1\n" << QStringList{"g(2)"} << int(Arithmetic::Exact)
+        << QByteArray("g(n) = n + 1\r\nrechne exakt\r\n\r\nzeige g(2)\r\n");
+    QTest::newRow("the arithmetic's line taken out")
+        << windows << QString() << QStringList{"f(2)"} << -1 << QByteArray("f(n) = n\r\n\r\nzeige f(2)\r\n");
+    QTest::newRow("from UTF-16, as UTF-8")
+        << QByteArray("\xFF\xFE" "f\0(\0n\0)\0 \0=\0 \0n\0\n\0z\0e\0i\0g\0e\0 \0f\0(\0" "1\0)\0\n\0", 40)
+        << "f(n) = 2 · n\n" << QStringList{"f(1)"} << -1 << QByteArray("f(n) = 2 · n\nzeige f(1)\n");
+}
+
+void TestSichtLang::lessonEditedInPlace()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, definitions);
+    QFETCH(QStringList, calls);
+    QFETCH(int, arithmetic);
+    QFETCH(QByteArray, after);
+    const LessonFile read = readLesson(std::string_view(before.constData(), std::size_t(before.size())));
+    QVERIFY2(!read.error, read.error->message.c_str());
+    Lesson now = read.lesson;
+    if (!definitions.isEmpty())
+        now.definitions = definitions.toStdString();
+    now.calls.clear();
+    for (const QString &call : calls)
+        now.calls.push_back(call.toStdString());
+    now.arithmetic = arithmetic < 0 ? std::nullopt : std::optional(Arithmetic(arithmetic));
+    const std::string written = writeLesson(now, std::string_view(before.constData(), std::size_t(before.size())));
+    QCOMPARE(QByteArray::fromStdString(written), after);
+    // And it reads back as the lesson it was written from.
+    const LessonFile back = readLesson(written);
+    QVERIFY2(!back.error, back.error->message.c_str());
+    QCOMPARE(back.lesson, now);
 }
 
 void TestSichtLang::lessonFailures_data()

@@ -27,6 +27,7 @@
 #include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTreeView>
 
 #include <atomic>
@@ -122,6 +123,7 @@ private slots:
     void pictureBesideTheTree();
     void lessonsSavedOpenAgain();
     void lessonOpenedEditedAndSaved();
+    void everyExampleSavedOpensAgain();
     void unsavedChangesAsked();
     void examplesReplaceOnlyWhatIsSaved();
     void notALessonOpensWithTheMessage_data();
@@ -436,7 +438,13 @@ void TestSichtOwn::lessonsSavedOpenAgain()
     QTRY_VERIFY(!v.window.computing());
     QVERIFY(v.show(QStringLiteral("fib(n) = 1 falls n ≤ 2; fib(n − 1) + fib(n − 2) sonst"), QStringLiteral("fib(6)")));
     QCOMPARE(v.find<QComboBox>("cbAufruf")->count(), 2);
-    v.action(QStringLiteral("&Speichern"))->trigger();
+    {
+        BoxWatch watch;
+        v.action(QStringLiteral("&Speichern"))->trigger();
+        QCOMPARE(watch.boxes.size(), 1);
+        QCOMPARE(watch.boxes[0].text,
+                 "Nicht mit gespeichert, weil keine Definition sie mehr ausführen kann: fak(5).");
+    }
     QVERIFY2(!bytesOf(file).contains("fak"), bytesOf(file).constData());
     OwnViewer again;
     QVERIFY(again.window.openLesson(file));
@@ -461,8 +469,54 @@ void TestSichtOwn::lessonsSavedOpenAgain()
     QCOMPARE(calls->count(), 1);
     QVERIFY(teacher.window.isWindowModified());
     teacher.action(QStringLiteral("&Speichern"))->trigger();
-    QVERIFY(!bytesOf(file).contains("zeige fak"));
-    QVERIFY(bytesOf(file).contains("zeige fib(6)"));
+    QCOMPARE(bytesOf(file), QByteArray(handWritten).replace("zeige fak(5)\n", ""));
+    // An edit changes the line edited; a call put first with Strg+Up leads.
+    QTextCursor line(teacher.editor()->document()->findBlockByNumber(3));
+    line.movePosition(QTextCursor::EndOfBlock);
+    line.insertText(QStringLiteral(" "));
+    calls->addItem(QStringLiteral("fib(3)"));
+    calls->view()->setCurrentIndex(calls->model()->index(1, 0));
+    QTest::keyClick(calls->view(), Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(calls->itemText(0), "fib(3)");
+    teacher.action(QStringLiteral("&Speichern"))->trigger();
+    QCOMPARE(bytesOf(file), QByteArray(handWritten)
+                                .replace("zeige fak(5)\n", "")
+                                .replace("fak(n − 1) sonst\n", "fak(n − 1) sonst \n")
+                                .replace("zeige fib(6)\n", "zeige fib(3)\nzeige fib(6)\n"));
+}
+
+// Every example, shown, saved and opened again, is the same lesson.
+void TestSichtOwn::everyExampleSavedOpensAgain()
+{
+    QTemporaryDir dir;
+    OwnViewer v;
+    auto *list = v.find<QComboBox>("cbBeispiel");
+    // The examples follow "Eigene Definition".
+    for (int k = list->findText(QStringLiteral("Eigene Definition")) + 1; k < list->count(); ++k) {
+        list->setCurrentIndex(k);
+        const QString call = v.find<QComboBox>("cbAufruf")->currentText();
+        QTest::mouseClick(v.find<QPushButton>("bAnzeigen"), Qt::LeftButton);
+        QTRY_VERIFY(!v.window.computing());
+        const QString file = dir.filePath(QStringLiteral("%1.torvex").arg(k));
+        QTimer answer;
+        answer.callOnTimeout([&] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                dialog->selectFile(file);
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+        });
+        answer.start(5);
+        v.action(QStringLiteral("Speichern &unter …"))->trigger();
+        answer.stop();
+        QVERIFY2(QFile::exists(file), qPrintable(call));
+        OwnViewer again;
+        QVERIFY(again.window.openLesson(file));
+        QTRY_VERIFY(!again.window.computing());
+        QVERIFY2(again.banner().isEmpty(), qPrintable(again.banner()));
+        QCOMPARE(again.editor()->toPlainText(), v.editor()->toPlainText());
+        QCOMPARE(again.find<QComboBox>("cbAufruf")->currentText(), call);
+        QCOMPARE(again.text("eInsgesamt"), v.text("eInsgesamt"));
+    }
 }
 
 void TestSichtOwn::lessonOpenedEditedAndSaved()

@@ -2,6 +2,9 @@
 
 #include "texts.h"
 
+#include <algorithm>
+#include <map>
+
 namespace {
 
 std::string_view trimmed(std::string_view s)
@@ -76,6 +79,40 @@ std::string fromUtf16(std::string_view bytes, bool bigEndian, bool *broken)
     return out;
 }
 
+// The file's text as UTF-8, whatever it was written in.
+std::string decoded(std::string_view bytes, bool *broken)
+{
+    if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF")
+        return fromUtf16(bytes.substr(2), bytes[0] == '\xFE', broken);
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.remove_prefix(3);
+    std::string text = repaired(bytes);
+    *broken = *broken || text != bytes;
+    return text;
+}
+
+// A file's lines, without their line ends.
+std::vector<std::string_view> linesOf(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string arithmeticLine(Arithmetic a)
+{
+    return std::string(a == Arithmetic::Exact ? "rechne " : "rechne mit ") + arithmeticName(a);
+}
+
 TextError lineError(int line, const std::string &message)
 {
     TextError e;
@@ -100,16 +137,8 @@ LessonFile readLesson(std::string_view bytes, std::optional<std::uint64_t> fileS
                                  {grouped(largestLesson)}));
         return file;
     }
-    std::string text;
     bool broken = false;
-    if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
-        text = fromUtf16(bytes.substr(2), bytes[0] == '\xFE', &broken);
-    } else {
-        if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
-            bytes.remove_prefix(3);
-        text = repaired(bytes);
-        broken = text != bytes;
-    }
+    const std::string text = decoded(bytes, &broken);
     if (broken) {
         file.faithful = false;
         file.error = lineError(
@@ -117,17 +146,9 @@ LessonFile readLesson(std::string_view bytes, std::optional<std::uint64_t> fileS
     }
 
     std::vector<std::string> kept;
-    std::optional<std::string_view> arithmeticLine;
     int number = 0;
-    for (std::size_t start = 0; start <= text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string_view line(text.data() + start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+    for (const std::string_view line : linesOf(text)) {
         ++number;
-        start = end + 1;
         std::string_view rest;
         if (startsWith(trimmed(line), "zeige", &rest)) {
             file.lesson.calls.emplace_back(rest);
@@ -195,7 +216,113 @@ std::string writeLesson(const Lesson &lesson)
     for (const std::string &call : lesson.calls)
         out += "zeige " + call + "\n";
     if (lesson.arithmetic)
-        out += std::string(*lesson.arithmetic == Arithmetic::Exact ? "rechne " : "rechne mit ")
-               + arithmeticName(*lesson.arithmetic) + "\n";
+        out += arithmeticLine(*lesson.arithmetic) + "\n";
+    return out;
+}
+
+std::string writeLesson(const Lesson &lesson, std::string_view before)
+{
+    bool broken = false;
+    const std::string text = decoded(before, &broken);
+    std::vector<std::string_view> lines = linesOf(text);
+    if (!lines.empty() && lines.back().empty())
+        lines.pop_back(); // what follows the last line end
+    enum class Kind { Definition, Call, Arithmetic };
+    std::vector<Kind> kinds;
+    std::vector<std::size_t> definitionAt, callAt;
+    std::vector<std::string_view> oldCalls;
+    std::optional<std::size_t> arithmeticAt;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string_view rest;
+        if (startsWith(trimmed(lines[i]), "zeige", &rest)) {
+            kinds.push_back(Kind::Call);
+            callAt.push_back(i);
+            oldCalls.push_back(rest);
+        } else if (startsWith(trimmed(lines[i]), "rechne", &rest)) {
+            kinds.push_back(Kind::Arithmetic);
+            if (!arithmeticAt)
+                arithmeticAt = i;
+        } else {
+            kinds.push_back(Kind::Definition);
+            definitionAt.push_back(i);
+        }
+    }
+    // Blank lines after the last definition belong to the file's layout.
+    std::vector<std::string_view> oldDefinitions;
+    for (std::size_t i : definitionAt)
+        oldDefinitions.push_back(lines[i]);
+    std::size_t used = oldDefinitions.size();
+    while (used > 0 && trimmed(oldDefinitions[used - 1]).empty())
+        --used;
+    std::vector<std::string_view> newDefinitions = linesOf(lesson.definitions);
+    while (!newDefinitions.empty() && trimmed(newDefinitions.back()).empty())
+        newDefinitions.pop_back();
+
+    // Lines put in before an old line (or at the end), and the old lines dropped.
+    std::vector<std::vector<std::string>> insertedBefore(lines.size() + 1);
+    std::vector<bool> dropped(lines.size(), false);
+
+    // One changed stretch of definitions, between what stayed before and after it.
+    std::size_t head = 0;
+    while (head < used && head < newDefinitions.size() && oldDefinitions[head] == newDefinitions[head])
+        ++head;
+    std::size_t tail = 0;
+    while (tail < used - head && tail < newDefinitions.size() - head
+           && oldDefinitions[used - 1 - tail] == newDefinitions[newDefinitions.size() - 1 - tail])
+        ++tail;
+    const std::size_t place = head < used ? definitionAt[head] : lines.size();
+    for (std::size_t k = head; k < used - tail; ++k)
+        dropped[definitionAt[k]] = true;
+    for (std::size_t k = head; k < newDefinitions.size() - tail; ++k)
+        insertedBefore[place].emplace_back(newDefinitions[k]);
+
+    // Calls that stayed keep their lines, in order; the others go, and new
+    // ones follow the call before them.
+    std::map<std::string_view, std::vector<std::size_t>> oldPlaces;
+    for (std::size_t k = 0; k < oldCalls.size(); ++k)
+        oldPlaces[oldCalls[k]].push_back(k);
+    std::vector<bool> callKept(oldCalls.size(), false);
+    std::optional<std::size_t> last; // the old call matched last
+    std::size_t after = callAt.empty() ? lines.size() : callAt.front();
+    bool afterLine = false; // new calls go after the line at after, not before it
+    for (const std::string &call : lesson.calls) {
+        const auto found = oldPlaces.find(call);
+        std::optional<std::size_t> match;
+        if (found != oldPlaces.end()) {
+            const std::vector<std::size_t> &places = found->second;
+            const auto next = last ? std::upper_bound(places.begin(), places.end(), *last) : places.begin();
+            if (next != places.end())
+                match = *next;
+        }
+        if (match) {
+            callKept[*match] = true;
+            last = match;
+            after = callAt[*match];
+            afterLine = true;
+        } else {
+            insertedBefore[afterLine ? after + 1 : after].push_back("zeige " + call);
+        }
+    }
+    for (std::size_t k = 0; k < oldCalls.size(); ++k)
+        dropped[callAt[k]] = !callKept[k];
+
+    std::optional<Arithmetic> oldArithmetic;
+    if (arithmeticAt)
+        oldArithmetic = readLesson(before).lesson.arithmetic;
+    if (lesson.arithmetic != oldArithmetic) {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            dropped[i] = dropped[i] || kinds[i] == Kind::Arithmetic;
+        if (lesson.arithmetic)
+            insertedBefore[arithmeticAt.value_or(lines.size())].push_back(arithmeticLine(*lesson.arithmetic));
+    }
+
+    const std::string_view end = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+    std::string out;
+    for (std::size_t i = 0; i <= lines.size(); ++i) {
+        for (const std::string &line : insertedBefore[i])
+            out.append(line).append(end);
+        if (i < lines.size() && !dropped[i])
+            out.append(lines[i]).append(end);
+    }
     return out;
 }

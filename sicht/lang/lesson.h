@@ -39,3 +39,8 @@ struct LessonFile {
 // may be only the first part of it.
 LessonFile readLesson(std::string_view bytes, std::optional<std::uint64_t> fileSize = std::nullopt);
 std::string writeLesson(const Lesson &lesson);
+// The lesson written over the file it was read from (its bytes): what did
+// not change stays where it stood, comments beside their calls and calls
+// beside their tasks; changed lines are replaced where they were, new calls
+// follow the call before them. UTF-8 out, with the file's line ends.
+std::string writeLesson(const Lesson &lesson, std::string_view before);

@@ -371,9 +371,23 @@ void saveShowingFailure(QWidget *parent, const std::function<QString()> &save)
         showFailure(parent, failure);
 }
 
-void showFailure(QWidget *parent, const QString &text)
+namespace {
+
+void showBox(QMessageBox::Icon icon, QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, parent->window()->windowTitle(), text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, parent->window()->windowTitle(), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+} // namespace
+
+void showFailure(QWidget *parent, const QString &text)
+{
+    showBox(QMessageBox::Warning, parent, text);
+}
+
+void showNotice(QWidget *parent, const QString &text)
+{
+    showBox(QMessageBox::Information, parent, text);
 }

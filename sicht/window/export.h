@@ -108,3 +108,5 @@ QString askSaveName(QWidget *parent, const QString &title, const QString &sugges
 void saveShowingFailure(QWidget *parent, const std::function<QString()> &save);
 // A failure to read or write a file, in a box; the text stays plain.
 void showFailure(QWidget *parent, const QString &text);
+// The same, as information rather than a warning.
+void showNotice(QWidget *parent, const QString &text);

@@ -175,25 +175,33 @@ bool SichtWindow::openLesson(const QString &fileName)
 }
 
 // Prepared calls the definitions can no longer make, of a definition
-// replaced since, are not saved: the lesson would not open again.
-void SichtWindow::dropCallsThatDoNotFit()
+// replaced since, are not saved: the lesson would not open again. Returns
+// them.
+QStringList SichtWindow::dropCallsThatDoNotFit()
 {
+    QStringList dropped;
     const auto program = parseProgram(ui->editor->toPlainText().toStdString(), nullptr);
     if (!program)
-        return;
+        return dropped;
     for (int k = ui->cbAufruf->count(); k-- > 0;)
-        if (!parseCall(*program, ui->cbAufruf->itemText(k).toStdString(), nullptr))
+        if (!parseCall(*program, ui->cbAufruf->itemText(k).toStdString(), nullptr)) {
+            dropped.prepend(ui->cbAufruf->itemText(k));
             ui->cbAufruf->removeItem(k);
+        }
+    return dropped;
 }
 
 bool SichtWindow::writeLesson(const QString &fileName)
 {
-    dropCallsThatDoNotFit();
-    // Unchanged since it was read: written back as it was, byte for byte,
-    // its comments and the places of its calls kept.
+    const QStringList dropped = dropCallsThatDoNotFit();
+    // Unchanged since it was read: written back as it was, byte for byte.
+    // Changed: only what changed moves, comments and calls stay in place.
     QByteArray data = m_fileBytes;
     if (data.isEmpty() || !m_saved || currentLesson() != *m_saved) {
-        const std::string bytes = ::writeLesson(currentLesson());
+        const std::string bytes =
+            m_fileBytes.isEmpty()
+                ? ::writeLesson(currentLesson())
+                : ::writeLesson(currentLesson(), std::string_view(m_fileBytes.constData(), std::size_t(m_fileBytes.size())));
         data = QByteArray(bytes.data(), qsizetype(bytes.size()));
     }
     QString failure;
@@ -205,6 +213,16 @@ bool SichtWindow::writeLesson(const QString &fileName)
     m_saved = std::make_unique<Lesson>(currentLesson());
     rememberFile(fileName);
     lessonEdited();
+    if (!dropped.isEmpty()) {
+        constexpr int named = 5;
+        QStringList shown;
+        for (const QString &call : dropped.mid(0, named))
+            shown << (call.size() > 60 ? call.left(59) + u'…' : call);
+        QString list = shown.join(QStringLiteral(", "));
+        if (dropped.size() > named)
+            list = tr("%1 und %n weitere", nullptr, int(dropped.size() - named)).arg(list);
+        showNotice(this, tr("Nicht mit gespeichert, weil keine Definition sie mehr ausführen kann: %1.").arg(list));
+    }
     return true;
 }
 

@@ -234,17 +234,40 @@ void SichtWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+// In the list of prepared calls, Entf takes a call out of the lesson, and
+// Strg+Up and Strg+Down move it: the first is the one shown on opening.
+bool SichtWindow::preparedCallKey(const QKeyEvent *event)
+{
+    const int row = ui->cbAufruf->view()->currentIndex().row();
+    const bool moving = event->modifiers() == Qt::ControlModifier
+                        && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down);
+    if (event->key() != Qt::Key_Delete && !moving)
+        return false;
+    if (row < 0)
+        return true;
+    if (event->key() == Qt::Key_Delete) {
+        ui->cbAufruf->removeItem(row);
+    } else {
+        const int to = row + (event->key() == Qt::Key_Up ? -1 : 1);
+        QComboBox *calls = ui->cbAufruf;
+        if (to < 0 || to >= calls->count())
+            return true;
+        // Swapped as texts: the call field keeps what it holds.
+        const QString typed = calls->currentText(), moved = calls->itemText(row);
+        calls->setItemText(row, calls->itemText(to));
+        calls->setItemText(to, moved);
+        calls->setEditText(typed);
+        calls->view()->setCurrentIndex(calls->model()->index(to, 0));
+    }
+    lessonEdited();
+    return true;
+}
+
 bool SichtWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // Entf in the list of prepared calls takes the call out of the lesson.
     if (watched == ui->cbAufruf->view() && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
-        if (const int row = ui->cbAufruf->view()->currentIndex().row(); row >= 0) {
-            ui->cbAufruf->removeItem(row);
-            lessonEdited();
-        }
+        && preparedCallKey(static_cast<QKeyEvent *>(event)))
         return true;
-    }
     if (watched == ui->wGedaechtnis && event->type() == QEvent::Resize)
         fitMemoText();
     if (watched == ui->saBanner && event->type() == QEvent::Resize)

@@ -74,7 +74,8 @@ private:
     void showProgress();
     // Forgets the run shown, the views first.
     void forgetRun();
-    void dropCallsThatDoNotFit();
+    QStringList dropCallsThatDoNotFit();
+    bool preparedCallKey(const QKeyEvent *event);
     void forgetOtherRun(int chosen);
     void openClick();
     void newClick();
