@@ -346,6 +346,13 @@ void TestSichtLang::parseErrors_data()
     QTest::newRow("Python pasted") << "def fak(n):\n    return 1" << "nach Python oder Java aus" << 1 << 5;
     QTest::newRow("Java pasted") << "static int fak(int n) {" << "nach Python oder Java aus" << 1 << 8;
     QTest::newRow("a ) too many") << "f(n) = 1 falls n = 0; n · f(n − 1)) sonst" << "eine „)“ zu viel" << 1 << 35;
+    QTest::newRow("a second line without =") << "fak(n) = 1 falls n = 0\n         n · fak(n − 1) sonst"
+                                             << "gefunden: „·“ – eine weitere Zeile einer Definition beginnt mit „=“: „= n · fak(n − 1) sonst“"
+                                             << 2 << 12;
+    QTest::newRow("a decimal comma") << "baum(n, l) = 0 falls n = 0; baum(n − 1, 0,7) sonst"
+                                     << "„baum“ erwartet 2 Argumente, nicht 3 – „0,7“ sind hier zwei Zahlen; "
+                                        "eine Dezimalzahl schreibt man mit Punkt: „0.7“"
+                                     << 1 << 29;
     QTest::newRow("a name as defined, but for its case") << "Fak(n) = 1 falls n = 0; n · fak(n − 1) sonst"
                                                           << "unbekannte Funktion „fak“ – definiert ist „Fak“" << 1 << 29;
 }
@@ -383,6 +390,7 @@ void TestSichtLang::callField_data()
     QTest::newRow("empty") << "" << "Aufruf erwartet";
     QTest::newRow("a semicolon after it") << "ack(2, 3);" << "Spalte 10: Nach dem Aufruf steht nichts mehr, gefunden: „;“";
     QTest::newRow("no closing parenthesis") << "ack(2, 3" << "Spalte 9: „)“ erwartet, gefunden: Textende";
+    QTest::newRow("a decimal comma") << "ack(2, 1,5)" << "„ack“ erwartet 2 Argumente, nicht 3 – „1,5“ sind hier zwei Zahlen";
 }
 
 void TestSichtLang::callField()

@@ -19,6 +19,25 @@ std::string arguments(std::size_t n)
                   : texts::fill(texts::say("Notation", "%1 Argumente"), {std::to_string(n)});
 }
 
+std::string decimalComma(std::string_view written)
+{
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 1; i + 1 < written.size(); ++i) {
+        if (written[i] != ',' || !digit(written[i - 1]) || !digit(written[i + 1]))
+            continue;
+        std::size_t from = i - 1, to = i + 1;
+        while (from > 0 && digit(written[from - 1]) && i - from < 20)
+            --from;
+        while (to + 1 < written.size() && digit(written[to + 1]) && to - i < 20)
+            ++to;
+        std::string comma(written.substr(from, to + 1 - from)), point = comma;
+        point[i - from] = '.';
+        return texts::fill(texts::say("Notation", " – „%1“ sind hier zwei Zahlen; eine Dezimalzahl schreibt man mit Punkt: „%2“"),
+                           {comma, point});
+    }
+    return {};
+}
+
 std::string unknownFunction(const Program &program, const std::string &name)
 {
     std::string message = texts::fill(texts::say("Notation", "unbekannte Funktion „%1“"), {name});
@@ -54,10 +73,20 @@ void resolve(Expression &e, const Program &program, const Definition &d, Program
         if (!f)
             throw Problem{unknownFunction(program, e.name), e.position.byte};
         const std::size_t want = program.definitions[*f].parameters.size();
-        if (e.operands.size() != want)
+        if (e.operands.size() != want) {
+            // Two whole numbers written with just a comma between them.
+            std::string written;
+            for (std::size_t i = 0; i + 1 < e.operands.size() && written.empty(); ++i) {
+                const Expression &a = e.operands[i], &b = e.operands[i + 1];
+                if (a.kind == Expression::Kind::Number && b.kind == Expression::Kind::Number && a.number >= 0
+                    && b.number >= 0 && b.position.byte == a.position.byte + a.number.get_str().size() + 1)
+                    written = decimalComma(a.number.get_str() + "," + b.number.get_str());
+            }
             throw Problem{texts::fill(texts::say("Notation", "„%1“ erwartet %2, nicht %3"),
-                                      {e.name, arguments(want), std::to_string(e.operands.size())}),
+                                      {e.name, arguments(want), std::to_string(e.operands.size())})
+                              + written,
                           e.position.byte};
+        }
         e.index = *f;
         break;
     }

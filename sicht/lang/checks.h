@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace reading {
 
@@ -18,6 +19,9 @@ struct Problem {
 
 // "1 Argument", "3 Argumente".
 std::string arguments(std::size_t n);
+// Where two numbers of an argument list stand with only a comma between
+// them ("0,7"), the hint that a decimal is written with a point; else empty.
+std::string decimalComma(std::string_view written);
 // „fak“ not defined; where „Fak“ is, it says so.
 std::string unknownFunction(const Program &program, const std::string &name);
 // At least one definition, each name defined once, every name known, every

@@ -637,6 +637,7 @@ std::string hint(std::string_view text, std::size_t byte)
     // A line of Python or Java says so by its first word.
     std::size_t line = text.rfind('\n', byte == 0 ? 0 : byte - 1);
     line = line == std::string_view::npos || byte == 0 ? 0 : line + 1;
+    const std::size_t lineStart = line;
     while (line < text.size() && (text[line] == ' ' || text[line] == '\t'))
         ++line;
     std::size_t first = line;
@@ -647,6 +648,20 @@ std::string hint(std::string_view text, std::size_t byte)
         || opening == "def" || opening == "static" || opening == "public" || opening == "class")
         return texts::say("Notation", " – das sieht nach Python oder Java aus; hier gilt die Schreibweise der Tafel: "
                                       "„f(n) = 1 falls n = 0; n · f(n − 1) sonst“");
+    // A case on a line of its own without its "=" reads as a new definition.
+    std::size_t afterWord = first;
+    while (afterWord < text.size() && (text[afterWord] == ' ' || text[afterWord] == '\t'))
+        ++afterWord;
+    if (lineStart > 0 && line < text.size() && wordByte(text[line])
+        && (afterWord >= text.size() || text[afterWord] != '(')) {
+        std::size_t lineEnd = text.find('\n', line);
+        lineEnd = lineEnd == std::string_view::npos ? text.size() : lineEnd;
+        std::string_view rest = text.substr(line, lineEnd - line);
+        while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r'))
+            rest.remove_suffix(1);
+        return texts::fill(texts::say("Notation", " – eine weitere Zeile einer Definition beginnt mit „=“: „= %1“"),
+                           {quoteTyped(rest)});
+    }
     if (among({"x", "X"}))
         return texts::say("Notation", " – malnehmen schreibt man mit „·“ oder „*“");
     if (!word.empty() && std::isalpha(static_cast<unsigned char>(word[0])) && before == byte
@@ -814,7 +829,8 @@ std::optional<CallRequest> parseCall(const Program &program, std::string_view te
     const std::size_t want = program.definitions[*f].parameters.size();
     if (s.arguments.size() != want)
         return fail(texts::fill(texts::say("Notation", "„%1“ erwartet %2, nicht %3"),
-                                {s.name, arguments(want), std::to_string(s.arguments.size())}),
+                                {s.name, arguments(want), std::to_string(s.arguments.size())})
+                        + reading::decimalComma(text),
                     s.namePosition);
     CallRequest request;
     request.definition = *f;

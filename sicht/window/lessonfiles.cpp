@@ -220,7 +220,7 @@ bool SichtWindow::writeLesson(const QString &fileName)
             shown << (call.size() > 60 ? call.left(59) + u'…' : call);
         QString list = shown.join(QStringLiteral(", "));
         if (dropped.size() > named)
-            list = tr("%1 und %n weitere", nullptr, int(dropped.size() - named)).arg(list);
+            list = tr("%1 und %2 weitere").arg(list).arg(dropped.size() - named);
         showNotice(this, tr("Nicht mit gespeichert, weil keine Definition sie mehr ausführen kann: %1.").arg(list));
     }
     return true;

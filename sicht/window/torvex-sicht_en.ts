@@ -1030,6 +1030,14 @@ below</translation>
         <source> – eine „)“ zu viel: zu ihr gehört keine „(“</source>
         <translation> – one “)” too many: no “(” belongs to it</translation>
     </message>
+    <message>
+        <source> – „%1“ sind hier zwei Zahlen; eine Dezimalzahl schreibt man mit Punkt: „%2“</source>
+        <translation> – “%1” are two numbers here; a decimal is written with a point: “%2”</translation>
+    </message>
+    <message>
+        <source> – eine weitere Zeile einer Definition beginnt mit „=“: „= %1“</source>
+        <translation> – a further line of a definition begins with “=”: “= %1”</translation>
+    </message>
 </context>
 <context>
     <name>Outline</name>
@@ -1334,10 +1342,6 @@ below</translation>
     <message>
         <source>Ei&amp;ngabe:</source>
         <translation>I&amp;nput:</translation>
-    </message>
-    <message>
-        <source>Der Aufruf, dessen Aufrufe gezeigt werden, etwa ack(2, 3); die Liste hält die vorbereiteten Aufrufe der Lektion</source>
-        <translation>The call whose calls are shown, such as ack(2, 3); the list holds the lesson&apos;s prepared calls</translation>
     </message>
     <message>
         <source>Aufruf</source>
@@ -1868,6 +1872,18 @@ Table: </translation>
     <message>
         <source>Bereite das Bild vor …</source>
         <translation>Preparing the picture …</translation>
+    </message>
+    <message>
+        <source>Der Aufruf, dessen Aufrufe gezeigt werden, etwa ack(2, 3); die Liste hält die vorbereiteten Aufrufe der Lektion (darin nimmt Entf einen heraus, Strg+↑ und Strg+↓ verschieben ihn; der erste wird beim Öffnen gezeigt)</source>
+        <translation>The call whose calls are shown, such as ack(2, 3); the list holds the lesson’s prepared calls (there Del takes one out, Ctrl+↑ and Ctrl+↓ move it; the first is shown on opening)</translation>
+    </message>
+    <message>
+        <source>%1 und %2 weitere</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>Nicht mit gespeichert, weil keine Definition sie mehr ausführen kann: %1.</source>
+        <translation>Not saved with the lesson, as no definition can make them any more: %1.</translation>
     </message>
 </context>
 <context>
