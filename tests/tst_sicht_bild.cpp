@@ -107,6 +107,8 @@ private slots:
     void notation();
     void values_data();
     void values();
+    void fractionsShown_data();
+    void fractionsShown();
     void writtenAgain();
     void stackShowsActions();
     void pictureAtEveryStep_data();
@@ -201,6 +203,40 @@ void TestSichtBild::values()
     }
     const InterpretedRun run(interpreter);
     QCOMPARE(q(run.exactValue(run.root())), value);
+}
+
+// A fraction reads as a decimal where that ends soon: with a comma as a
+// value, with a point inside a call, as the notation writes it.
+void TestSichtBild::fractionsShown_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("child"); // the first call it makes, if any
+
+    const QString g = "g(n, l) = l falls n = 0; g(n − 1, l / 5) sonst";
+    QTest::newRow("a fifth") << g << "g(1, 108)" << "21,6" << "g(0, 21.6)";
+    QTest::newRow("below one") << g << "g(2, 3)" << "0,12" << "g(1, 0.6)";
+    QTest::newRow("six places") << g << "g(6, 1)" << "0,000064" << "g(5, 0.2)";
+    QTest::newRow("seven places: the fraction") << "f(n) = n / 128" << "f(1)" << "1/128" << "";
+    QTest::newRow("never ending: the fraction") << "f(n) = n / 3" << "f(1)" << "1/3" << "";
+    QTest::newRow("negative") << "f(n) = −n / 4" << "f(5)" << "-1,25" << "";
+    QTest::newRow("grouped") << "f(n) = n / 2" << "f(2469)" << "1.234,5" << "";
+}
+
+void TestSichtBild::fractionsShown()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, call);
+    QFETCH(QString, value);
+    QFETCH(QString, child);
+    std::string error;
+    const auto interpreter = compute(text.toStdString(), call.toStdString(), &error, Arithmetic::Exact);
+    QVERIFY2(interpreter && error.empty(), error.c_str());
+    const InterpretedRun run(interpreter);
+    QCOMPARE(q(run.valueText(run.root()).value_or("(none)")), value);
+    if (!child.isEmpty())
+        QCOMPARE(q(run.text(run.child(run.root(), 0))), child);
 }
 
 // What the fuzzer relies on: definitions written out again read back the same.

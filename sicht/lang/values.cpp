@@ -1,5 +1,8 @@
 #include "values.h"
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 std::size_t limbHash(const mpz_class &m)
@@ -8,6 +11,29 @@ std::size_t limbHash(const mpz_class &m)
     for (std::size_t i = 0; i < mpz_size(m.get_mpz_t()); ++i)
         h = (h ^ mpz_getlimbn(m.get_mpz_t(), mp_size_t(i))) * 0x100000001b3u;
     return h;
+}
+
+// A fraction whose decimal ends within six places, written out: "21,6"
+// with a comma and grouped as German numbers are, or "21.6" as the
+// notation writes it. None where the decimal does not end soon (1/3, 1/128)
+// or the number is too long to write out.
+std::optional<std::string> shortDecimal(const mpq_class &q, bool german)
+{
+    constexpr std::size_t mostPlaces = 6;
+    if (mpz_sizeinbase(q.get_num_mpz_t(), 10) > 40)
+        return std::nullopt;
+    mpz_class scaled = abs(q.get_num());
+    for (std::size_t places = 1; places <= mostPlaces; ++places) {
+        scaled *= 10;
+        if (!mpz_divisible_p(scaled.get_mpz_t(), q.get_den_mpz_t()))
+            continue;
+        std::string digits = mpz_class(scaled / q.get_den()).get_str();
+        digits.insert(0, digits.size() <= places ? places + 1 - digits.size() : 0, '0');
+        const std::string whole = digits.substr(0, digits.size() - places);
+        return (sgn(q) < 0 ? "-" : "") + (german ? exactText(mpz_class(whole)) : whole) + (german ? "," : ".")
+               + digits.substr(digits.size() - places);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -56,7 +82,7 @@ std::string text(const Value &v)
     if (const auto *t = std::get_if<bool>(&v))
         return *t ? "wahr" : "falsch";
     if (const auto *f = std::get_if<Fraction>(&v))
-        return exactText(f->q->get_num()) + "/" + exactText(f->q->get_den());
+        return shortDecimal(*f->q, true).value_or(exactText(f->q->get_num()) + "/" + exactText(f->q->get_den()));
     return exactText(std::get<mpz_class>(v));
 }
 
@@ -67,6 +93,10 @@ std::string argumentText(const Value &v)
         return std::to_string(*n);
     if (const auto *m = std::get_if<mpz_class>(&v); m && mpz_sizeinbase(m->get_mpz_t(), 10) <= 40)
         return m->get_str();
+    // A decimal with a point: a comma would part arguments.
+    if (const auto *f = std::get_if<Fraction>(&v))
+        if (auto decimal = shortDecimal(*f->q, false))
+            return *decimal;
     if (const auto *f = std::get_if<Fraction>(&v); f && mpz_sizeinbase(f->q->get_num_mpz_t(), 10) <= 40
                                                     && mpz_sizeinbase(f->q->get_den_mpz_t(), 10) <= 40)
         return f->q->get_num().get_str() + "/" + f->q->get_den().get_str();
