@@ -328,7 +328,7 @@ struct Hole {
                 s += "(";
                 for (std::size_t i = 0; i < e.operands.size(); ++i) {
                     const Drawn a = draw(e.operands[i]);
-                    s += (i ? ", " : "") + (a.value ? text(*a.value) : a.text); // "drehe(-120)", no parentheses
+                    s += (i ? ", " : "") + (a.value ? argumentText(*a.value) : a.text); // "vor(21.6)": as written, no parentheses
                 }
                 s += ")";
             }
