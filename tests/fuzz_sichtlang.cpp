@@ -13,6 +13,7 @@
 #include "lesson.h"
 #include "picturemodel.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -85,6 +86,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const LessonFile lesson = readLesson(text);
     check(lesson.error || !lesson.lesson.definitions.empty());
+    // A lesson edited and written over its file reads back as edited.
+    if (lesson.faithful) {
+        Lesson edited = lesson.lesson;
+        if (choice & 1 && !edited.calls.empty())
+            edited.calls.erase(edited.calls.begin());
+        if (choice & 2)
+            edited.calls.push_back("f(1)");
+        if (choice & 4)
+            std::reverse(edited.calls.begin(), edited.calls.end());
+        if (choice & 8)
+            edited.definitions += "g(n) = n\n";
+        if (choice & 16)
+            edited.definitions.erase(0, edited.definitions.find('\n') + 1);
+        if (choice & 32)
+            edited.arithmetic = edited.arithmetic ? std::nullopt : std::optional(Arithmetic::Bits32);
+        check(readLesson(writeLesson(edited, text)).lesson == edited);
+    }
 
     TextError error;
     const auto program = parseProgram(text, &error);

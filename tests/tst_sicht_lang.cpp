@@ -1457,6 +1457,14 @@ void TestSichtLang::lessonEditedInPlace_data()
     QTest::newRow("the arithmetic said at the end")
         << week << QString() << both << int(Arithmetic::Bits64) << week + "rechne mit 64 Bit\n";
 
+    const QByteArray written = "f(n) = n\n\nzeige f(2)\nrechne mit 64 Bit\n";
+    QTest::newRow("a definition added to a lesson as the program writes it")
+        << written << "f(n) = n\ng(n) = 2 · n\n" << QStringList{"f(2)"} << int(Arithmetic::Bits64)
+        << QByteArray("f(n) = n\ng(n) = 2 · n\n\nzeige f(2)\nrechne mit 64 Bit\n");
+    QTest::newRow("blank lines that end the file stay at its end")
+        << QByteArray("f(n) = n\nzeige f(2)\n\n\n") << "f(n) = n\ng(n) = n\n" << QStringList{"f(2)"} << -1
+        << QByteArray("f(n) = n\nzeige f(2)\ng(n) = n\n\n\n");
+
     const QByteArray windows = "f(n) = n\r\nrechne mit 32 Bit\r\n\r\nzeige f(2)\r\n";
     QTest::newRow("line ends and the arithmetic's place kept")
         << windows << "g(n) = n + 1\n" << QStringList{"g(2)"} << int(Arithmetic::Exact)

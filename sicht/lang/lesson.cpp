@@ -91,8 +91,8 @@ std::string decoded(std::string_view bytes, bool *broken)
     return text;
 }
 
-// A file's lines, without their line ends.
-std::vector<std::string_view> linesOf(std::string_view text)
+// A text's lines; a file's without their line ends ("\r\n" too).
+std::vector<std::string_view> linesOf(std::string_view text, bool file = true)
 {
     std::vector<std::string_view> lines;
     for (std::size_t start = 0; start <= text.size();) {
@@ -100,7 +100,7 @@ std::vector<std::string_view> linesOf(std::string_view text)
         if (end == std::string_view::npos)
             end = text.size();
         std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
+        if (file && !line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         lines.push_back(line);
         start = end + 1;
@@ -111,6 +111,15 @@ std::vector<std::string_view> linesOf(std::string_view text)
 std::string arithmeticLine(Arithmetic a)
 {
     return std::string(a == Arithmetic::Exact ? "rechne " : "rechne mit ") + arithmeticName(a);
+}
+
+// A text that itself begins with U+FEFF keeps it behind a byte-order mark,
+// which reading takes off.
+std::string marked(std::string out)
+{
+    if (out.starts_with("\xEF\xBB\xBF"))
+        out.insert(0, "\xEF\xBB\xBF");
+    return out;
 }
 
 TextError lineError(int line, const std::string &message)
@@ -217,7 +226,7 @@ std::string writeLesson(const Lesson &lesson)
         out += "zeige " + call + "\n";
     if (lesson.arithmetic)
         out += arithmeticLine(*lesson.arithmetic) + "\n";
-    return out;
+    return marked(std::move(out));
 }
 
 std::string writeLesson(const Lesson &lesson, std::string_view before)
@@ -254,7 +263,7 @@ std::string writeLesson(const Lesson &lesson, std::string_view before)
     std::size_t used = oldDefinitions.size();
     while (used > 0 && trimmed(oldDefinitions[used - 1]).empty())
         --used;
-    std::vector<std::string_view> newDefinitions = linesOf(lesson.definitions);
+    std::vector<std::string_view> newDefinitions = linesOf(lesson.definitions, false);
     while (!newDefinitions.empty() && trimmed(newDefinitions.back()).empty())
         newDefinitions.pop_back();
 
@@ -270,7 +279,9 @@ std::string writeLesson(const Lesson &lesson, std::string_view before)
     while (tail < used - head && tail < newDefinitions.size() - head
            && oldDefinitions[used - 1 - tail] == newDefinitions[newDefinitions.size() - 1 - tail])
         ++tail;
-    const std::size_t place = head < used ? definitionAt[head] : lines.size();
+    // Lines added after the last definition go before the blank lines that
+    // end the definitions, so those still end them.
+    const std::size_t place = head < definitionAt.size() ? definitionAt[head] : lines.size();
     for (std::size_t k = head; k < used - tail; ++k)
         dropped[definitionAt[k]] = true;
     for (std::size_t k = head; k < newDefinitions.size() - tail; ++k)
@@ -317,12 +328,16 @@ std::string writeLesson(const Lesson &lesson, std::string_view before)
     }
 
     const std::string_view end = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+    // A line that itself ends in "\r" keeps it only before "\r\n".
     std::string out;
+    const auto put = [&](std::string_view line) {
+        out.append(line).append(!line.empty() && line.back() == '\r' ? "\r\n" : end);
+    };
     for (std::size_t i = 0; i <= lines.size(); ++i) {
         for (const std::string &line : insertedBefore[i])
-            out.append(line).append(end);
+            put(line);
         if (i < lines.size() && !dropped[i])
-            out.append(lines[i]).append(end);
+            put(lines[i]);
     }
-    return out;
+    return marked(std::move(out));
 }
