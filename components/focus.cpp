@@ -1,5 +1,7 @@
 #include "focus.h"
 
+#include <QPainter>
+
 #include <QLineEdit>
 #include <QWidget>
 
@@ -27,4 +29,14 @@ void restoreFocus(QWidget *control)
         return;
     control->activateWindow();
     control->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void paintFocusFrame(QPainter &p, const QWidget &pane)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(pane.palette().color(QPalette::Highlight), 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(pane.rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    p.restore();
 }

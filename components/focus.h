@@ -4,6 +4,7 @@
 // dialog closes: shared by the application object, the window frames and the
 // message box.
 
+class QPainter;
 class QWidget;
 
 // The first control of a window's tab order that can take the focus.
@@ -14,3 +15,7 @@ void giveFocus(QWidget *control);
 
 // Gives the focus back to where it was before a box or dialog took it.
 void restoreFocus(QWidget *control);
+
+// A frame in the focus colour round a pane that paints itself, while its
+// keys act on it.
+void paintFocusFrame(QPainter &p, const QWidget &pane);

@@ -9,7 +9,10 @@
 #include "worksheetpdf.h"
 
 #include <QDir>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
@@ -48,6 +51,12 @@ ArbeitsblattDialog::ArbeitsblattDialog(const SheetSource &source, QWidget *paren
     onEvent(ui->eDatei, &QLineEdit::textChanged, this, &ArbeitsblattDialog::fileChanged);
     onEvent(ui->bOk, &QPushButton::clicked, this, &ArbeitsblattDialog::okClick);
     connect(ui->bAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    // The sheet for the class, or the solution for the teacher.
+    auto *print = new QMenu(ui->bDrucken);
+    for (const bool solution : {false, true})
+        connect(print->addAction(solution ? tr("&Lösung drucken …") : tr("&Blatt drucken …")), &QAction::triggered,
+                this, [this, solution] { invokeHandler([&] { printClick(solution); }); });
+    ui->bDrucken->setMenu(print);
 }
 
 ArbeitsblattDialog::~ArbeitsblattDialog() = default;
@@ -83,11 +92,8 @@ void ArbeitsblattDialog::tell(const QString &text)
     box.exec();
 }
 
-void ArbeitsblattDialog::okClick()
+std::optional<Worksheet> ArbeitsblattDialog::makeSheet()
 {
-    const QString file = ui->eDatei->text().trimmed();
-    if (file.isEmpty())
-        return tell(tr("Gib an, in welche Datei das Blatt kommt."));
     SheetRequest request;
     request.title = ui->eTitel->text().trimmed().toStdString();
     request.seed = std::uint64_t(ui->sbNummer->value());
@@ -101,21 +107,62 @@ void ArbeitsblattDialog::okClick()
     for (const auto &[box, kind] : kinds)
         if (box->isChecked())
             request.kinds.push_back(kind);
-    if (request.kinds.empty())
-        return tell(tr("Wähle mindestens eine Art von Aufgaben."));
+    if (request.kinds.empty()) {
+        tell(tr("Wähle mindestens eine Art von Aufgaben."));
+        return std::nullopt;
+    }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const Worksheet sheet = makeWorksheet(*m_source, request);
+    Worksheet sheet = makeWorksheet(*m_source, request);
     QGuiApplication::restoreOverrideCursor();
-    if (sheet.tasks.empty())
-        return tell(tr("Zu „%1“ findet sich keine Aufgabe der gewählten Arten: kein kleiner Aufruf "
-                       "endet mit einem Wert. Wähle andere Arten.")
-                        .arg(qs(quoteTyped(m_source->name))));
-    QString failure;
-    saveShowingFailure(this, [&] { return failure = saveWorksheet(sheet, file, solutionFileName(file)); });
-    if (!failure.isEmpty())
-        return;
-    if (int(sheet.tasks.size()) < request.tasks)
+    if (sheet.tasks.empty()) {
+        tell(tr("Zu „%1“ findet sich keine Aufgabe der gewählten Arten: kein kleiner Aufruf "
+                "endet mit einem Wert. Wähle andere Arten.")
+                 .arg(qs(quoteTyped(m_source->name))));
+        return std::nullopt;
+    }
+    m_fewer = int(sheet.tasks.size()) < request.tasks;
+    return sheet;
+}
+
+void ArbeitsblattDialog::tellFewer(const Worksheet &sheet)
+{
+    if (m_fewer)
         tell(tr("Zu „%1“ fanden sich nur %2 verschiedene Aufgaben der gewählten Arten; so viele hat das Blatt.")
                  .arg(qs(quoteTyped(m_source->name)), QString::number(sheet.tasks.size())));
+}
+
+void ArbeitsblattDialog::okClick()
+{
+    const QString file = ui->eDatei->text().trimmed();
+    if (file.isEmpty())
+        return tell(tr("Gib an, in welche Datei das Blatt kommt."));
+    const auto sheet = makeSheet();
+    if (!sheet)
+        return;
+    QString failure;
+    saveShowingFailure(this, [&] { return failure = saveWorksheet(*sheet, file, solutionFileName(file)); });
+    if (!failure.isEmpty())
+        return;
+    tellFewer(*sheet);
     accept();
+}
+
+void ArbeitsblattDialog::printClick(bool solution)
+{
+    const auto sheet = makeSheet();
+    if (!sheet)
+        return;
+    tellFewer(*sheet);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(worksheetPage());
+    printer.setDocName(worksheetTitle(*sheet, solution));
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(solution ? tr("Lösung drucken") : tr("Arbeitsblatt drucken"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool printed = paintWorksheet(printer, *sheet, solution);
+    QGuiApplication::restoreOverrideCursor();
+    if (!printed)
+        showFailure(this, tr("Das Blatt lässt sich auf „%1“ nicht drucken.").arg(printer.printerName()));
 }

@@ -1,5 +1,7 @@
 #include "calltree.h"
 
+#include "focus.h"
+
 #include "inttext.h"
 #include "palette.h"
 #include "texts.h"
@@ -572,19 +574,45 @@ void CallTree::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     paintView(p, size());
-    if (hasFocus()) {
-        // The keys act on the tree: say so with a frame in the focus colour.
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(QPen(palette().color(QPalette::Highlight), 3));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
-    }
+    // The keys act on the tree: say so.
+    if (hasFocus())
+        paintFocusFrame(p, *this);
 }
 
 void CallTree::paintView(QPainter &p, QSizeF size) const
 {
+    paintArea(p, QRectF(QPointF(0, 0), size));
+}
+
+QRectF CallTree::wholeRect() const
+{
+    if (!m_walk || m_items.empty())
+        return rect();
+    QRectF whole;
+    for (const Shown &item : m_items)
+        whole |= boxOf(item).adjusted(-columnGap * m_scale / 2, 0, columnGap * m_scale / 2,
+                                      item.kind == Shown::Folded ? (foldHeight + foldTextHeight) * m_scale : 0);
+    const double margin = 12 * m_scale;
+    return whole.adjusted(-margin, -margin, margin, margin);
+}
+
+QSizeF CallTree::wholeSize() const
+{
+    return wholeRect().size();
+}
+
+void CallTree::paintWhole(QPainter &p, QSizeF) const
+{
+    const QRectF whole = wholeRect();
+    p.save();
+    p.translate(-whole.topLeft());
+    paintArea(p, whole);
+    p.restore();
+}
+
+void CallTree::paintArea(QPainter &p, const QRectF &view) const
+{
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF view(QPointF(0, 0), size);
     if (!m_walk) {
         p.setPen(palette().color(QPalette::PlaceholderText));
         p.drawText(view.adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,

@@ -38,6 +38,10 @@ public:
     // painter, and the calls in view as lines of text.
     void paintView(QPainter &p, QSizeF size) const;
     QStringList visibleText() const;
+    // Everything laid out, in view or not, at the view's scale: to print
+    // or copy the tree as it stands.
+    QSizeF wholeSize() const;
+    void paintWhole(QPainter &p, QSizeF size) const;
 
     // For tests: the boxes shown and where.
     struct Shown {
@@ -79,6 +83,8 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    void paintArea(QPainter &p, const QRectF &view) const;
+    QRectF wholeRect() const;
     // Lays out what is shown: the unfolded calls, the way to the current
     // one, and folds for the rest.
     void layout();

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPageLayout>
 #include <QRegularExpression>
 #include <QImage>
 #include <QPainter>
@@ -104,16 +105,26 @@ QByteArray encodePng(const QImage &image)
     return data;
 }
 
-QByteArray png(const ProgressPainting &paint, QSizeF size, ExportProgress &progress)
+// White, with twice the pixels where that stays within the bound, else
+// fewer; null where there is no memory for it.
+QImage canvas(QSizeF size)
 {
-    // Twice the pixels where that stays within the bound, else fewer.
     const qreal scale = std::min(2.0, std::sqrt(pngMostPixels / (size.width() * size.height())));
     QImage image(std::max(1, qFloor(size.width() * scale)), std::max(1, qFloor(size.height() * scale)),
                  QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
-        return {};
+        return image;
     image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
+    return image;
+}
+
+QByteArray png(const ProgressPainting &paint, QSizeF size, ExportProgress &progress)
+{
+    QImage image = canvas(size);
+    if (image.isNull())
+        return {};
+    const qreal scale = image.devicePixelRatio();
     // On the window's thread in bands, the window answering between them.
     const bool answering = onWindowThread();
     const int band = answering ? 1024 : image.height();
@@ -178,16 +189,24 @@ QByteArray pdf(const ProgressPainting &paint, QSizeF size, const QString &title,
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("torvex-sicht"));
     writer.setResolution(96); // as for SVG; the picture is scaled as a whole
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                     size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                     QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    writer.setPageLayout(pageFor(size));
     QPainter painter;
     if (!painter.begin(&writer))
         return {};
-    painter.setRenderHint(QPainter::Antialiasing);
+    paintPage(painter, paint, size, title, progress);
+    painter.end();
+    return buffer.data();
+}
 
+} // namespace
+
+void paintPage(QPainter &painter, const ProgressPainting &paint, QSizeF size, const QString &title,
+               ExportProgress &progress)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
     // The painter's coordinates are the page's printable area, in device pixels.
-    const QRectF page(0, 0, writer.width(), writer.height());
+    const QRectF page(0, 0, painter.device()->width(), painter.device()->height());
     painter.save();
     QFont font = painter.font();
     font.setPointSizeF(12);
@@ -203,9 +222,10 @@ QByteArray pdf(const ProgressPainting &paint, QSizeF size, const QString &title,
     painter.scale(scale, scale);
     painter.setClipRect(QRectF(QPointF(), size));
     paint(painter, size, progress);
-    painter.end();
-    return buffer.data();
+    painter.restore();
 }
+
+namespace {
 
 // The picture made and written, unless cancelled meanwhile: then an empty
 // string, nothing written.
@@ -283,19 +303,27 @@ QString exportPicture(const Painting &paint, QSizeF size, ExportFormat format, c
 
 PictureSave::PictureSave(ProgressPainting paint, QSizeF size, const QString &fileName, const QString &title,
                          QObject *parent)
+    : PictureSave(
+          [paint = std::move(paint), size, fileName, title](ExportProgress &progress) {
+              const auto format = formatOf(fileName);
+              if (format && format != ExportFormat::Text)
+                  return render(paint, size, *format, fileName, title, progress);
+              return QCoreApplication::translate("Export", "Die Datei „%1“ hat keine der Endungen .png, .svg oder .pdf.")
+                  .arg(fileName);
+          },
+          fileName, parent)
+{
+}
+
+PictureSave::PictureSave(std::function<QString(ExportProgress &)> work, const QString &fileName, QObject *parent)
     : QObject(parent)
     , m_fileName(fileName)
 {
-    m_thread = std::thread([this, paint = std::move(paint), size, title] {
+    m_thread = std::thread([this, work = std::move(work)] {
         QString failed;
         // Nothing may escape a thread.
         try {
-            const auto format = formatOf(m_fileName);
-            if (format && format != ExportFormat::Text)
-                failed = render(paint, size, *format, m_fileName, title, m_progress);
-            else
-                failed = QCoreApplication::translate("Export", "Die Datei „%1“ hat keine der Endungen .png, .svg oder .pdf.")
-                             .arg(m_fileName);
+            failed = work(m_progress);
         } catch (...) {
             failed = outOfMemory(m_fileName);
         }
@@ -390,4 +418,24 @@ void showFailure(QWidget *parent, const QString &text)
 void showNotice(QWidget *parent, const QString &text)
 {
     showBox(QMessageBox::Information, parent, text);
+}
+
+QImage pictureImage(const Painting &paint, QSizeF size)
+{
+    if (size.isEmpty())
+        return {};
+    QImage image = canvas(size);
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paint(painter, size);
+    return image;
+}
+
+QPageLayout pageFor(QSizeF size)
+{
+    return QPageLayout(QPageSize(QPageSize::A4),
+                       size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
 }

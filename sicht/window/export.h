@@ -17,6 +17,8 @@
 class QWidget;
 #include <optional>
 
+class QImage;
+class QPageLayout;
 class QPainter;
 
 // What a view draws into a painter, for an area of the given logical size.
@@ -61,6 +63,9 @@ class PictureSave : public QObject
 public:
     PictureSave(ProgressPainting paint, QSizeF size, const QString &fileName, const QString &title,
                 QObject *parent = nullptr);
+    // Any work that writes `fileName` whole or not at all, with the same
+    // progress and cancelling; it returns the failure, empty on success.
+    PictureSave(std::function<QString(ExportProgress &)> work, const QString &fileName, QObject *parent = nullptr);
     // Cancels and waits for the thread.
     ~PictureSave() override;
 
@@ -110,3 +115,17 @@ void saveShowingFailure(QWidget *parent, const std::function<QString()> &save);
 void showFailure(QWidget *parent, const QString &text);
 // The same, as information rather than a warning.
 void showNotice(QWidget *parent, const QString &text);
+
+// The picture as a PNG of it holds it (on white, with twice the pixels or
+// fewer past pngMostPixels), to hand on; null where it is empty or there is
+// no memory for it.
+QImage pictureImage(const Painting &paint, QSizeF size);
+
+// The page a picture of `size` is printed on: A4, turned the way it is wider.
+QPageLayout pageFor(QSizeF size);
+
+// One page as a PDF page is made: the title on top, the picture fitted
+// below, on the painter's device (a PDF or a printer), at its page's
+// printable area.
+void paintPage(QPainter &painter, const ProgressPainting &paint, QSizeF size, const QString &title,
+               ExportProgress &progress);

@@ -1,5 +1,7 @@
 #include "picture.h"
 
+#include "focus.h"
+
 #include "export.h"
 #include "palette.h"
 
@@ -43,6 +45,8 @@ PicturePane::PicturePane(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Chosen by a click for copying; the keys have nothing else to do here.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 PicturePane::~PicturePane()
@@ -91,6 +95,9 @@ void PicturePane::paintEvent(QPaintEvent *)
     QPainter p(this);
     const PictureFrame f = frame();
     paintFrame(p, size(), f, strokesFrom(f));
+    // Copying takes the picture now, not the tree.
+    if (hasFocus())
+        paintFocusFrame(p, *this);
 }
 
 StrokesFrom PicturePane::strokesFrom(const PictureFrame &f)

@@ -10,6 +10,8 @@
 #include "dropper.h"
 #include "editor.h"
 #include "examples.h"
+#include "gif.h"
+#include "hilfe.h"
 #include "inttext.h"
 #include "lesson.h"
 #include "outline.h"
@@ -215,7 +217,26 @@ void SichtWindow::buildMenu()
     add(tr("&Speichern"), QKeySequence::Save, &SichtWindow::saveLesson);
     add(tr("Speichern &unter …"), QKeySequence::SaveAs, &SichtWindow::saveLessonAs);
     file->addSeparator();
+    add(tr("&Drucken …"), QKeySequence::Print, &SichtWindow::printClick);
+    add(tr("Druck&vorschau …"), QKeySequence::UnknownKey, &SichtWindow::previewClick);
+    add(tr("Baum oder Bild &kopieren"), QKeySequence::Copy, &SichtWindow::copyClick);
+    add(tr("Ablauf als &GIF speichern …"), QKeySequence::UnknownKey, &SichtWindow::gifClick);
+    file->addSeparator();
     add(tr("&Beenden"), QKeySequence::Quit, &QWidget::close);
+    // No access key of its own: every letter of it is taken in the window.
+    QMenu *help = bar->addMenu(tr("Hilfe"));
+    QAction *notation = help->addAction(tr("&Schreibweise"));
+    notation->setShortcut(QKeySequence::HelpContents);
+    connect(notation, &QAction::triggered, this, [this] { invokeHandler([&] { helpClick(QStringLiteral("schreibweise")); }); });
+    connect(help->addAction(tr("&Tasten")), &QAction::triggered, this,
+            [this] { invokeHandler([&] { helpClick(QStringLiteral("tasten")); }); });
+}
+
+void SichtWindow::helpClick(const QString &part)
+{
+    if (!m_help)
+        m_help = new HilfeWindow(this);
+    m_help->showPart(part);
 }
 
 std::optional<Function> SichtWindow::six() const
@@ -442,6 +463,9 @@ void SichtWindow::forgetOtherRun(int chosen)
 void SichtWindow::forgetRun()
 {
     stop();
+    // A GIF being made follows the run: no frame more once it goes.
+    if (m_recording)
+        m_recording->stop();
     // Freed elsewhere once nothing here uses it.
     std::shared_ptr<const void> old = m_shownJob;
     if (m_worker) {

@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QIcon>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -22,6 +23,9 @@ class SichtWindow;
 }
 class Outline;
 class AufwandWindow;
+class GifRecording;
+class HilfeWindow;
+class QPrinter;
 struct OwnJob;
 class PictureModel;
 class QLabel;
@@ -57,6 +61,17 @@ public:
     // Saves the view in the format the name's suffix asks for; the message
     // of a failure, empty on success.
     QString saveTo(const QString &fileName) const;
+    // The whole tree on a page, and the picture on the next where one is
+    // shown; the message of a failure, empty on success.
+    QString printTo(QPrinter &printer) const;
+    // The calls in the order they begin, indented by depth, each as the
+    // tree labels it; at most `most`, then a line saying how many there are.
+    QStringList callLines(std::size_t most) const;
+    // The run from its first step to its last as GIF, beside the window;
+    // of the picture instead of the tree where asked.
+    void saveGif(const QString &fileName, bool picture);
+    // Lines of calls copied beside the image.
+    static constexpr std::size_t mostCopiedLines = 2000;
 
 private:
     void buildMenu();
@@ -102,6 +117,14 @@ private:
     void saveClick();
     void costClick();
     void sheetClick();
+    void printClick();
+    void previewClick();
+    void printOrPreview(bool preview);
+    void copyClick();
+    void gifClick();
+    void helpClick(const QString &part);
+    QString viewTitle() const;
+    QString pictureTitle() const;
     void largeKey();
     void largeChanged();
     void placePanes();
@@ -161,5 +184,7 @@ private:
     bool m_asking = false; // a guess is awaited before the next step
     bool m_sidewaysPending = false; // the outline is yet to scroll to a deep row
     AufwandWindow *m_cost = nullptr; // opened once, then shown again
+    HilfeWindow *m_help = nullptr;   // the same
+    QPointer<GifRecording> m_recording; // stopped before the run it shows goes
     QStringList m_longTitles; // the stack's and the outline's, shortened in the large view
 };

@@ -151,6 +151,34 @@
         <source>Zu „%1“ fanden sich nur %2 verschiedene Aufgaben der gewählten Arten; so viele hat das Blatt.</source>
         <translation>For “%1” only %2 different tasks of the chosen kinds were found; the sheet has that many.</translation>
     </message>
+    <message>
+        <source>Dru&amp;cken …</source>
+        <translation>&amp;Print …</translation>
+    </message>
+    <message>
+        <source>Das Blatt oder seine Lösung drucken</source>
+        <translation>Print the sheet or its solution</translation>
+    </message>
+    <message>
+        <source>&amp;Lösung drucken …</source>
+        <translation>Print the &amp;solution …</translation>
+    </message>
+    <message>
+        <source>&amp;Blatt drucken …</source>
+        <translation>Print the s&amp;heet …</translation>
+    </message>
+    <message>
+        <source>Lösung drucken</source>
+        <translation>Print the solution</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken</source>
+        <translation>Print the worksheet</translation>
+    </message>
+    <message>
+        <source>Das Blatt lässt sich auf „%1“ nicht drucken.</source>
+        <translation>The sheet cannot be printed on “%1”.</translation>
+    </message>
 </context>
 <context>
     <name>AufwandWindow</name>
@@ -676,6 +704,41 @@ below</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Gif</name>
+    <message>
+        <source>Die Datei „%1“ lässt sich nicht schreiben: das GIF lässt sich nicht erzeugen, vielleicht reicht der Speicher nicht.</source>
+        <translation>The file “%1” cannot be written: the GIF cannot be made, perhaps there is not enough memory.</translation>
+    </message>
+</context>
+<context>
+    <name>HilfeWindow</name>
+    <message>
+        <source>Hilfe – Torvex</source>
+        <translation>Help – Torvex</translation>
+    </message>
+    <message>
+        <source>&amp;Schreibweise</source>
+        <translation>&amp;Notation</translation>
+    </message>
+    <message>
+        <source>&amp;Tasten</source>
+        <translation>&amp;Keys</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Schl&amp;ießen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>qrc:/hilfe/de.html</source>
+        <extracomment>The help page in the language of the translation.</extracomment>
+        <translation>qrc:/hilfe/en.html</translation>
     </message>
 </context>
 <context>
@@ -1884,6 +1947,86 @@ Table: </translation>
     <message>
         <source>Nicht mit gespeichert, weil keine Definition sie mehr ausführen kann: %1.</source>
         <translation>Not saved with the lesson, as no definition can make them any more: %1.</translation>
+    </message>
+    <message>
+        <source>[Tiefe %1] </source>
+        <translation>[depth %1] </translation>
+    </message>
+    <message>
+        <source> (noch nicht aufgerufen)</source>
+        <translation> (not called yet)</translation>
+    </message>
+    <message>
+        <source>… die ersten %1 von %2 Aufrufen</source>
+        <translation>… the first %1 of %2 calls</translation>
+    </message>
+    <message>
+        <source>Auf „%1“ lässt sich nicht drucken.</source>
+        <translation>Printing on “%1” is not possible.</translation>
+    </message>
+    <message>
+        <source>Baum drucken</source>
+        <translation>Print the tree</translation>
+    </message>
+    <message>
+        <source>Druckvorschau</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>Ein GIF zeigt einen Lauf vom ersten bis zum letzten Schritt; dieser Lauf endet nicht.</source>
+        <translation>A GIF shows a run from its first step to its last; this run never ends.</translation>
+    </message>
+    <message>
+        <source>Drücke erst „Anzeigen“: Das GIF zeigt den Lauf, der gezeigt wird.</source>
+        <translation>Press “Show” first: the GIF shows the run that is shown.</translation>
+    </message>
+    <message>
+        <source>Aufrufbaum als GIF (*.gif)</source>
+        <translation>Call tree as GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>Bild der Türme oder Zeichnung als GIF (*.gif)</source>
+        <translation>Picture of the towers or drawing as GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>Ablauf als GIF speichern</source>
+        <translation>Save run as GIF</translation>
+    </message>
+    <message>
+        <source>ablauf.gif</source>
+        <translation>run.gif</translation>
+    </message>
+    <message>
+        <source>Der Lauf hat %1 Schritte; das GIF zeigt %2 davon, gleichmäßig verteilt, mit dem ersten und dem letzten.</source>
+        <translation>The run has %1 steps; the GIF shows %2 of them, evenly spread, the first and the last among them.</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken …</source>
+        <translation>&amp;Print …</translation>
+    </message>
+    <message>
+        <source>Druck&amp;vorschau …</source>
+        <translation>Print pre&amp;view …</translation>
+    </message>
+    <message>
+        <source>Baum oder Bild &amp;kopieren</source>
+        <translation>&amp;Copy tree or picture</translation>
+    </message>
+    <message>
+        <source>Ablauf als &amp;GIF speichern …</source>
+        <translation>Save run as &amp;GIF …</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>&amp;Schreibweise</source>
+        <translation>&amp;Notation</translation>
+    </message>
+    <message>
+        <source>&amp;Tasten</source>
+        <translation>&amp;Keys</translation>
     </message>
 </context>
 <context>

@@ -23,19 +23,13 @@ QString qs(const std::string &s)
     return QString::fromStdString(s);
 }
 
-// The heading, and the document's title: the solution says so.
-QString titleOf(const Worksheet &sheet, bool solution)
-{
-    return solution ? QCoreApplication::translate("WorksheetPdf", "%1 – Lösung").arg(qs(sheet.title))
-                    : qs(sheet.title);
-}
 
 // Lays the sheet out from top to bottom, page after page, in millimetres of
 // the printable area; each block goes to the next page where it does not fit.
 class Sheet
 {
 public:
-    Sheet(QPdfWriter &writer, QPainter &painter, const Worksheet &worksheet, bool solution)
+    Sheet(QPagedPaintDevice &writer, QPainter &painter, const Worksheet &worksheet, bool solution)
         : m_writer(writer)
         , m_p(painter)
         , m_sheet(worksheet)
@@ -44,9 +38,10 @@ public:
         , m_mono(installedFamily(QStringLiteral("Courier New")))
     {
         m_p.setRenderHint(QPainter::Antialiasing);
-        m_p.scale(m_writer.resolution() / 25.4, m_writer.resolution() / 25.4);
-        m_width = m_writer.width() * 25.4 / m_writer.resolution();
-        m_height = m_writer.height() * 25.4 / m_writer.resolution();
+        // A printer's resolution may differ across and down.
+        m_p.scale(m_writer.logicalDpiX() / 25.4, m_writer.logicalDpiY() / 25.4);
+        m_width = m_writer.width() * 25.4 / m_writer.logicalDpiX();
+        m_height = m_writer.height() * 25.4 / m_writer.logicalDpiY();
         footer();
     }
 
@@ -114,7 +109,7 @@ private:
     void head()
     {
         const QFont title = font(17, true);
-        text(QRectF(0, 0, m_width, lineHeight(title)), fitted(title, titleOf(m_sheet, m_solution), m_width), title,
+        text(QRectF(0, 0, m_width, lineHeight(title)), fitted(title, worksheetTitle(m_sheet, m_solution), m_width), title,
              colours::ink);
         m_y += lineHeight(title) + 3;
 
@@ -307,7 +302,7 @@ private:
 
     static constexpr double footerRoom = 8;
 
-    QPdfWriter &m_writer;
+    QPagedPaintDevice &m_writer;
     QPainter &m_p;
     const Worksheet &m_sheet;
     bool m_solution;
@@ -323,17 +318,34 @@ QByteArray worksheetPdf(const Worksheet &sheet, bool solution)
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    writer.setTitle(titleOf(sheet, solution));
+    writer.setTitle(worksheetTitle(sheet, solution));
     writer.setCreator(QStringLiteral("torvex-sicht"));
     writer.setResolution(300);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 15, 18, 12),
-                                     QPageLayout::Millimeter));
-    QPainter painter;
-    if (!painter.begin(&writer))
+    writer.setPageLayout(worksheetPage());
+    if (!paintWorksheet(writer, sheet, solution))
         return {};
-    Sheet(writer, painter, sheet, solution).draw();
-    painter.end();
     return buffer.data();
+}
+
+QString worksheetTitle(const Worksheet &sheet, bool solution)
+{
+    return solution ? QCoreApplication::translate("WorksheetPdf", "%1 – Lösung").arg(qs(sheet.title))
+                    : qs(sheet.title);
+}
+
+QPageLayout worksheetPage()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 15, 18, 12),
+                       QPageLayout::Millimeter);
+}
+
+bool paintWorksheet(QPagedPaintDevice &device, const Worksheet &sheet, bool solution)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    Sheet(device, painter, sheet, solution).draw();
+    return painter.end();
 }
 
 QString solutionFileName(const QString &sheetFile)
