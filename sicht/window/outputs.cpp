@@ -50,7 +50,7 @@ void SichtWindow::saveClick()
     whole << tr("Alle Aufrufe des Baums als Text (*.txt)");
     view << tr("Sichtbare Aufrufe als Text (*.txt)");
     QString chosen;
-    const QString name = askSaveName(this, tr("Baum speichern"), tr("aufrufe.png"),
+    const QString name = askSaveName(this, tr("Ansicht speichern"), tr("aufrufe.png"),
                                      (whole + view + picture).join(QStringLiteral(";;")), &chosen);
     if (name.isEmpty())
         return;

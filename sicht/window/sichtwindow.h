@@ -54,9 +54,11 @@ protected:
 
 public:
     const Walk *memoWalk() const { return m_memoWalk.get(); }
-    // Saves the view in the format the name's suffix asks for; the message
+    // What of the tree is saved: the part in view, or the whole tree.
+    enum class TreePart { View, Whole };
+    // Saves the tree in the format the name's suffix asks for; the message
     // of a failure, empty on success.
-    QString saveTo(const QString &fileName) const;
+    QString saveTo(const QString &fileName, TreePart part = TreePart::View) const;
 
 private:
     void buildMenu();
@@ -103,8 +105,12 @@ private:
     void sheetClick();
     void largeKey();
     void largeChanged();
+    void fitScreen();
+    void toolsKey();
+    void placeTools();
     void placePanes();
     void fitSidePanels();
+    void fitDefinition();
     void fitText(QScrollArea *area, QLabel *label, int most);
     void fitMemoText();
     void guessEntered();
@@ -160,5 +166,6 @@ private:
     bool m_asking = false; // a guess is awaited before the next step
     bool m_sidewaysPending = false; // the outline is yet to scroll to a deep row
     AufwandWindow *m_cost = nullptr; // opened once, then shown again
-    QStringList m_longTitles; // the stack's and the outline's, shortened in the large view
+    QStringList m_longTitles; // the stack's, the outline's and two counters', shortened in the large view
+    int m_examplesWidth = 0;  // the six's longest title, in characters
 };
