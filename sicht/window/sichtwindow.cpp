@@ -270,7 +270,8 @@ void SichtWindow::fitScreen()
     // A small screen gets a window that fits it.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QSize room = screen->availableGeometry().size() - QSize(40, 60);
-        resize(std::min(width(), room.width()), std::min(height(), room.height()));
+        if (width() > room.width() || height() > room.height())
+            resize(std::min(width(), room.width()), std::min(height(), room.height()));
     }
     placePanes();
 }
@@ -293,6 +294,10 @@ void SichtWindow::placeTools()
     // yet the editor and the way are what is needed.
     const bool large = ui->bGross->isChecked();
     const bool aside = large && m_walk && !ui->bWerkzeuge->isChecked();
+    // The tools, the editor most, may have grown the window past the
+    // screen: once they step aside it fits again, when the layout has settled.
+    if (aside && ui->cbBeispiel->isVisible())
+        QTimer::singleShot(0, this, &SichtWindow::fitScreen);
     ui->bWerkzeuge->setVisible(large);
     // The large view's keys keep the top row while the rest of it steps
     // aside; else the tools' key goes beside the modes and the large view's
