@@ -377,14 +377,20 @@ void CallTree::keepInView(const QRectF &box)
     else if (box.right() > room.right())
         m_offset.rx() -= box.right() - room.right() + side;
     // A tree as deep as the view is high keeps its root on top; a deeper
-    // one moves, going down, to leave room for the calls below the box.
+    // one moves just enough for a row below the box, or its caller above,
+    // so as many of its callers as fit stay in sight.
     int rows = 0;
     for (const Shown &item : m_items)
         rows = std::max(rows, item.row);
+    const double row = rowHeight * m_scale;
     if ((rows + 1) * rowHeight * m_scale <= room.height())
         m_offset.ry() = 16;
-    else if (box.top() < room.top() || box.bottom() + rowHeight * m_scale > room.bottom())
-        m_offset.ry() += height() / 3.0 - box.center().y();
+    else if (room.height() < 2 * row)
+        m_offset.ry() += height() / 2.0 - box.center().y();
+    else if (box.top() < room.top())
+        m_offset.ry() += room.top() + std::min(row, room.height() - row) - box.top();
+    else if (box.bottom() + row > room.bottom())
+        m_offset.ry() -= box.bottom() + row - room.bottom();
 }
 
 void CallTree::followCursor()
