@@ -1,13 +1,9 @@
 #include "calltree.h"
 
-#include "focus.h"
-
 #include "inttext.h"
-#include "palette.h"
 #include "texts.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -17,12 +13,12 @@
 
 namespace {
 
-constexpr double rowHeight = 74, boxHeight = 46, columnGap = 12, foldHeight = 16;
 constexpr double minScale = 0.03, maxScale = 4;
-// Below this scale boxes are drawn without text.
-constexpr double textScale = 0.45, readableScale = 0.65;
-// A fold's count is written under it, in the room its column has alone.
-constexpr double foldTextHeight = 28;
+constexpr double readableScale = 0.65;
+// Large text for a projector scales the boxes up to this, and "0" fits
+// them no smaller than the second: any larger, a screen holds too few
+// boxes to follow a run by.
+constexpr double largestUnit = 1.25, largeReadable = 1.0;
 // A run this small may be shown whole at a smaller scale.
 constexpr std::uint64_t smallRun = 400;
 // The way to the current call: its first levels and its last are drawn,
@@ -30,11 +26,6 @@ constexpr std::uint64_t smallRun = 400;
 constexpr std::uint64_t topLevels = 4, bottomLevels = 10;
 // Laid out at most; past it, more is folded.
 constexpr std::size_t maxShown = 12'000;
-
-const QColor open(colours::openFill), done(colours::doneFill), base(colours::baseFill), hot(colours::current),
-    wrappedFill(colours::wrappedFill), remembered(colours::rememberedFill), failed(colours::failedFill),
-    path(colours::way), line(colours::line), faint(colours::faint), ink(colours::ink), alarmInk(colours::alarm),
-    fold(colours::foldFill);
 
 QString qs(const std::string &s)
 {
@@ -111,9 +102,15 @@ void CallTree::setWalk(const Walk *walk)
             widest = std::max(widest, metrics.horizontalAdvance(t));
         m_boxWidth = std::ceil(widest) + 14;
     }
+    place();
+    update();
+}
+
+void CallTree::place()
+{
     // A small run is shown whole where it fits readable; any other opens
     // as far as fits at full size.
-    const auto calls = walk ? walk->run().calls(walk->run().root()).small() : std::nullopt;
+    const auto calls = m_walk ? m_walk->run().calls(m_walk->run().root()).small() : std::nullopt;
     for (const double scale : {readable(), m_unit}) {
         if (scale < m_unit && !(calls && *calls <= smallRun))
             continue;
@@ -124,9 +121,9 @@ void CallTree::setWalk(const Walk *walk)
             m_offset = QPointF(width() / 2.0 - m_items[0].column * (m_boxWidth + columnGap) * m_scale, 16);
         unfoldToFit();
         if (keepWhole())
-            break;
+            return;
     }
-    update();
+    followCursor();
 }
 
 bool CallTree::keepWhole()
@@ -154,9 +151,8 @@ bool CallTree::keepWhole()
 void CallTree::stepped()
 {
     layout();
-    if (const int at = cursorItem(); at >= 0 && !keepWhole()) {
-        keepInView(boxOf(m_items[std::size_t(at)]));
-    }
+    if (!keepWhole())
+        followCursor();
     if (cursorItem() >= 0) {
         const Place &at = m_walk->place();
         setAccessibleDescription(tr("Aktueller Aufruf: %1").arg(qs(m_walk->label(at.path, at.call))));
@@ -286,7 +282,7 @@ bool CallTree::fitsView() const
            && (rows + 1) * rowHeight * m_scale <= height() - 16;
 }
 
-void CallTree::unfoldToFit()
+void CallTree::unfoldToFit(bool whole)
 {
     if (!m_walk || m_items.empty())
         return;
@@ -311,7 +307,7 @@ void CallTree::unfoldToFit()
         for (const Path &p : batch)
             m_unfolded.insert(p);
         layout();
-        if (!fitsView()) {
+        if (whole ? m_items.size() >= maxShown : !fitsView()) {
             for (const Path &p : batch)
                 m_unfolded.erase(p);
             layout();
@@ -380,9 +376,36 @@ void CallTree::keepInView(const QRectF &box)
         m_offset.rx() += room.left() + side - box.left();
     else if (box.right() > room.right())
         m_offset.rx() -= box.right() - room.right() + side;
-    // Going down, room for the calls it makes below it.
-    if (box.top() < room.top() || box.bottom() + rowHeight * m_scale > room.bottom())
-        m_offset.ry() += height() / 3.0 - box.center().y();
+    // A tree as deep as the view is high keeps its root on top; a deeper
+    // one moves just enough for a row below the box, or its caller above,
+    // so as many of its callers as fit stay in sight.
+    int rows = 0;
+    for (const Shown &item : m_items)
+        rows = std::max(rows, item.row);
+    const double row = rowHeight * m_scale;
+    if ((rows + 1) * rowHeight * m_scale <= room.height())
+        m_offset.ry() = 16;
+    else if (room.height() < 2 * row)
+        m_offset.ry() += height() / 2.0 - box.center().y();
+    else if (box.top() < room.top())
+        m_offset.ry() += room.top() + std::min(row, room.height() - row) - box.top();
+    else if (box.bottom() + row > room.bottom())
+        m_offset.ry() -= box.bottom() + row - room.bottom();
+}
+
+void CallTree::followCursor()
+{
+    if (const int at = cursorItem(); at >= 0)
+        keepInView(boxOf(m_items[std::size_t(at)]));
+}
+
+void CallTree::setPresenting(bool presenting)
+{
+    m_presenting = presenting;
+    if (presenting) {
+        followCursor();
+        update();
+    }
 }
 
 void CallTree::zoomAt(double factor, QPointF at)
@@ -396,6 +419,8 @@ void CallTree::zoomAt(double factor, QPointF at)
         unfoldAt(at);
     else
         unfoldToFit();
+    if (m_presenting)
+        followCursor();
     update();
 }
 
@@ -425,13 +450,45 @@ void CallTree::fit()
     m_scale = std::clamp(std::min((width() - 16) / w, (height() - 16) / h), readable(), 1.5 * m_unit);
     m_offset = QPointF(width() / 2.0 - (left + right) / 2 * (m_boxWidth + columnGap) * m_scale,
                        (height() - h * m_scale) / 2 + 8);
+    // Readable may be larger than the view: then the current call is what shows.
+    followCursor();
     update();
+}
+
+std::unique_ptr<CallTree> CallTree::wholeTree() const
+{
+    if (!m_walk)
+        return nullptr;
+    auto tree = std::make_unique<CallTree>();
+    tree->setFont(font());
+    tree->setPalette(palette());
+    tree->m_walk = m_walk;
+    tree->m_boxWidth = m_boxWidth;
+    tree->m_unfolded = m_unfolded;
+    tree->m_scale = 1;
+    tree->layout();
+    tree->unfoldToFit(true);
+    double left = 1e300, right = -1e300;
+    int rows = 0;
+    bool folds = false;
+    for (const Shown &item : tree->m_items) {
+        left = std::min(left, item.column);
+        right = std::max(right, item.column);
+        rows = std::max(rows, item.row);
+        folds = folds || item.kind == Shown::Folded;
+    }
+    constexpr double margin = 16;
+    const double column = m_boxWidth + columnGap;
+    tree->m_offset = QPointF(margin + m_boxWidth / 2 - left * column, margin);
+    const double height = rows * rowHeight + boxHeight + (folds ? foldHeight + foldTextHeight : 0) + 2 * margin;
+    tree->resize(int(std::ceil((right - left) * column + m_boxWidth + 2 * margin)), int(std::ceil(height)));
+    return tree;
 }
 
 double CallTree::readable() const
 {
-    // Large text is for the back row: it is not drawn smaller than asked.
-    return m_unit > 1 ? m_unit : readableScale;
+    // Large text is for the back row: its boxes are drawn no smaller.
+    return m_unit > 1 ? std::min(m_unit, largeReadable) : readableScale;
 }
 
 void CallTree::changeEvent(QEvent *event)
@@ -441,7 +498,7 @@ void CallTree::changeEvent(QEvent *event)
         return;
     // The boxes' labels are laid out for 12 pixels; a larger font scales
     // the whole tree with it.
-    m_unit = std::max(1.0, QFontInfo(font()).pixelSize() / 12.0);
+    m_unit = std::clamp(QFontInfo(font()).pixelSize() / 12.0, 1.0, largestUnit);
     setWalk(m_walk);
     if (m_walk)
         stepped();
@@ -449,7 +506,12 @@ void CallTree::changeEvent(QEvent *event)
 
 void CallTree::resizeEvent(QResizeEvent *)
 {
-    keepWhole();
+    // A view not moved by hand is laid out anew for its size: a pane
+    // narrowed beside it would cut the tree where it was centred.
+    if (!m_moved && m_walk)
+        place();
+    else
+        followCursor();
     update();
 }
 
@@ -500,7 +562,8 @@ void CallTree::mouseReleaseEvent(QMouseEvent *event)
         return;
     const Shown &item = m_items[std::size_t(at)];
     if (item.kind == Shown::Folded && event->position().y() > boxOf(item).bottom()) {
-        // A click on the fold unfolds it.
+        // A click on the fold unfolds it, and the view is the user's.
+        m_moved = true;
         m_unfolded.insert(item.path);
         const QPointF where = boxOf(item).center();
         const Path anchor = item.path;
@@ -568,240 +631,4 @@ bool CallTree::event(QEvent *event)
     }
     QToolTip::showText(help->globalPos(), lines.join('\n').toHtmlEscaped().replace('\n', "<br>"), this);
     return true;
-}
-
-void CallTree::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    paintView(p, size());
-    // The keys act on the tree: say so.
-    if (hasFocus())
-        paintFocusFrame(p, *this);
-}
-
-void CallTree::paintView(QPainter &p, QSizeF size) const
-{
-    paintArea(p, QRectF(QPointF(0, 0), size));
-}
-
-QRectF CallTree::wholeRect() const
-{
-    if (!m_walk || m_items.empty())
-        return rect();
-    QRectF whole;
-    for (const Shown &item : m_items)
-        whole |= boxOf(item).adjusted(-columnGap * m_scale / 2, 0, columnGap * m_scale / 2,
-                                      item.kind == Shown::Folded ? (foldHeight + foldTextHeight) * m_scale : 0);
-    const double margin = 12 * m_scale;
-    return whole.adjusted(-margin, -margin, margin, margin);
-}
-
-QSizeF CallTree::wholeSize() const
-{
-    return wholeRect().size();
-}
-
-void CallTree::paintWhole(QPainter &p, QSizeF) const
-{
-    const QRectF whole = wholeRect();
-    p.save();
-    p.translate(-whole.topLeft());
-    paintArea(p, whole);
-    p.restore();
-}
-
-void CallTree::paintArea(QPainter &p, const QRectF &view) const
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    if (!m_walk) {
-        p.setPen(palette().color(QPalette::PlaceholderText));
-        p.drawText(view.adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,
-                   m_prompt);
-        return;
-    }
-    const Walk &w = *m_walk;
-    const Engine &run = w.run();
-    const bool started = w.phase() != Walk::Phase::Before;
-    const Path &cursor = w.place().path;
-    QFont font = p.font();
-    const bool withText = m_scale >= textScale;
-    font.setPixelSize(std::max(1, int(std::lround(12 * m_scale))));
-    p.setFont(font);
-    const QRectF near = view.adjusted(-m_boxWidth * m_scale, -rowHeight * m_scale, 0, 0);
-
-    // Lines first, under the boxes.
-    for (const Shown &item : m_items) {
-        if (item.parent < 0)
-            continue;
-        const QRectF box = boxOf(item), above = boxOf(m_items[std::size_t(item.parent)]);
-        const QRectF span = box.united(above);
-        if (!span.intersects(near))
-            continue;
-        const bool onPath = started && item.path.leadsTo(cursor);
-        p.setPen(QPen(onPath ? path : line, onPath ? 2.5 : 1.2, item.kind == Shown::Stretch ? Qt::DotLine
-                                                                                            : Qt::SolidLine));
-        p.drawLine(QPointF(above.center().x(), above.bottom()), QPointF(box.center().x(), box.top()));
-    }
-
-    const int current = cursorItem();
-    // Beside the current box once it has returned: a value other than the
-    // true or the mathematical one says which that is.
-    struct Note {
-        QString text;
-        QRectF box;
-    } note;
-    const auto noteOf = [](const Engine &run, const Call &call, const QRectF &box) -> Note {
-        if (run.wraps(call)) {
-            const std::string truth = run.trueValue(call);
-            return {truth.empty() ? tr("⚠ aus übergelaufenen Summen") : tr("wahrer Wert: %1").arg(qs(truth)), box};
-        }
-        if (const std::string math = run.mathematicalValue(call); !math.empty())
-            return {tr("mathematisch: %1").arg(qs(math)), box};
-        return {};
-    };
-    for (std::size_t i = 0; i < m_items.size(); ++i) {
-        const Shown &item = m_items[i];
-        const QRectF box = boxOf(item);
-        if (!box.adjusted(0, 0, 0, (foldHeight + foldTextHeight) * m_scale).intersects(view))
-            continue;
-        if (item.kind == Shown::Stretch) {
-            p.setPen(QPen(path, 1.5, Qt::DashLine));
-            p.setBrush(fold);
-            p.drawRoundedRect(box, 6 * m_scale, 6 * m_scale);
-            if (withText) {
-                p.setPen(ink);
-                p.drawText(box, Qt::AlignCenter,
-                           tr("⋮ %1 Stufen ⋮").arg(qs(grouped(item.levels))));
-            }
-            continue;
-        }
-        const bool begun = w.begun(item.path);
-        const bool returned = begun && w.hasReturned(item.path);
-        const bool failedHere = int(i) == current && w.failedHere();
-        const bool wrapped = returned && run.wraps(item.call);
-        QColor fill = !begun || !returned ? open
-                      : item.call.remembered      ? remembered
-                      : run.isBaseCase(item.call) ? base
-                                                  : done;
-        if (wrapped)
-            fill = wrappedFill;
-        if (int(i) == current)
-            fill = hot;
-        if (failedHere)
-            fill = failed;
-        if (item.kind == Shown::Folded) {
-            // The subtree folded under its call.
-            QPolygonF shape;
-            const double x = box.center().x(), half = box.width() * 0.42, top = box.bottom();
-            shape << QPointF(x - half * 0.35, top) << QPointF(x + half * 0.35, top)
-                  << QPointF(x + half, top + foldHeight * m_scale) << QPointF(x - half, top + foldHeight * m_scale);
-            p.setPen(QPen(begun ? line : faint, 1));
-            p.setBrush(returned ? done : fold);
-            p.drawPolygon(shape);
-            if (withText) {
-                // Under the fold, where nothing else is drawn, and narrow
-                // enough for its column.
-                const QString count = foldText(run, item.call, true);
-                QFont small = font;
-                int pixels = int(std::lround(11 * m_scale));
-                small.setPixelSize(std::max(1, pixels));
-                const double room = box.width() + columnGap * m_scale;
-                while (pixels > 7 && QFontMetricsF(small).boundingRect(QRectF(), 0, count).width() > room)
-                    small.setPixelSize(--pixels);
-                p.setFont(small);
-                p.setPen(begun ? ink : faint);
-                p.drawText(QRectF(box.left() - columnGap * m_scale / 2, top + foldHeight * m_scale,
-                                  box.width() + columnGap * m_scale, foldTextHeight * m_scale),
-                           Qt::AlignCenter, count);
-                p.setFont(font);
-            }
-        }
-        const bool hotBox = int(i) == current;
-        // The stroke carries the box's kind too: a pale fill fades on a projector.
-        QColor stroke = !begun ? faint
-                        : !returned ? QColor(colours::openStroke)
-                        : item.call.remembered ? QColor(colours::rememberedStroke)
-                        : run.isBaseCase(item.call) ? QColor(colours::baseStroke)
-                                                    : QColor(colours::doneStroke);
-        if (wrapped)
-            stroke = alarmInk;
-        if (failedHere)
-            stroke = QColor(colours::failedStroke);
-        p.setPen(QPen(hotBox ? path : stroke, hotBox ? 3 : begun && returned ? 1.5 : 1,
-                      begun ? Qt::SolidLine : Qt::DashLine));
-        p.setBrush(fill);
-        p.drawRoundedRect(box, 6 * m_scale, 6 * m_scale);
-        if (!withText)
-            continue;
-        QString value;
-        if (failedHere)
-            value = tr("„%1“").arg(qs(run.failure(item.call)));
-        else if (returned) {
-            value = "= " + qs(run.valueText(item.call).value_or("0"));
-            if (wrapped)
-                value += QStringLiteral(" ⚠");
-            else if (run.isBaseCase(item.call))
-                value += tr("  Basisfall");
-            else if (item.call.remembered)
-                value += tr("  (Tabelle)");
-        } else if (begun)
-            value = QStringLiteral("…");
-        p.setPen(wrapped ? alarmInk : begun ? ink : faint);
-        const QRectF inner = box.adjusted(3, 2, -3, -2);
-        p.drawText(QRectF(inner.left(), inner.top(), inner.width(), inner.height() / 2), Qt::AlignCenter,
-                   qs(w.callText(item.path, item.call)));
-        p.drawText(QRectF(inner.left(), inner.center().y(), inner.width(), inner.height() / 2), Qt::AlignCenter,
-                   value);
-        if (hotBox && returned)
-            note = noteOf(run, item.call, box);
-    }
-    if (!note.text.isEmpty()) {
-        // Over every box, on a ground of its own, where the view has room.
-        QFont small = font;
-        small.setPixelSize(std::max(1, int(std::lround(11 * m_scale))));
-        p.setFont(small);
-        const QFontMetricsF metrics(small);
-        const double pad = 4 * m_scale;
-        QRectF rect(0, 0, metrics.horizontalAdvance(note.text) + 2 * pad, metrics.height() + 2 * pad);
-        const QRectF &box = note.box;
-        rect.moveCenter(QPointF(box.right() + 6 * m_scale + rect.width() / 2, box.center().y()));
-        if (rect.right() > view.right() && box.left() - 6 * m_scale - rect.width() >= view.left())
-            rect.moveRight(box.left() - 6 * m_scale);
-        else if (rect.right() > view.right()) {
-            rect.moveTop(box.bottom() + 4 * m_scale);
-            rect.moveLeft(std::max(view.left() + 2, view.right() - 2 - rect.width()));
-        }
-        p.setPen(QPen(alarmInk, 1));
-        p.setBrush(QColor(0xFF, 0xFF, 0xFF, 0xF0));
-        p.drawRoundedRect(rect, 4 * m_scale, 4 * m_scale);
-        p.setPen(alarmInk);
-        p.drawText(rect, Qt::AlignCenter, note.text);
-    }
-}
-
-QStringList CallTree::visibleText() const
-{
-    QStringList lines;
-    if (!m_walk)
-        return lines;
-    const Engine &run = m_walk->run();
-    const QRectF view = viewRect();
-    for (const Shown &item : m_items) {
-        if (!boxOf(item).intersects(view))
-            continue;
-        QString text = QString(item.row * 2, u' ');
-        if (item.kind == Shown::Stretch) {
-            lines << text + tr("⋮ %1 Stufen").arg(qs(grouped(item.levels)));
-            continue;
-        }
-        text += qs(m_walk->label(item.path, item.call));
-        if (!m_walk->begun(item.path))
-            text += tr(" (noch nicht aufgerufen)");
-        else if (!m_walk->hasReturned(item.path) && !m_walk->failedHere())
-            text += " …";
-        if (item.kind == Shown::Folded)
-            text += tr(" [zusammengefaltet: %1]").arg(foldText(run, item.call));
-        lines << text;
-    }
-    return lines;
 }

@@ -16,6 +16,7 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -38,10 +39,14 @@ public:
     // painter, and the calls in view as lines of text.
     void paintView(QPainter &p, QSizeF size) const;
     QStringList visibleText() const;
-    // Everything laid out, in view or not, at the view's scale: to print
-    // or copy the tree as it stands.
-    QSizeF wholeSize() const;
-    void paintWhole(QPainter &p, QSizeF size) const;
+    // The whole tree as it stands at this step, apart from the view and at
+    // its labels' own size: every call, or past as many boxes as a view
+    // lays out, the levels from the top that fit them with the rest
+    // folded. Drawn by its paintView at its size(); none without a run.
+    std::unique_ptr<CallTree> wholeTree() const;
+    // Shown to a class: the current call stays in view after every zoom
+    // too, not only after a step.
+    void setPresenting(bool presenting);
 
     // For tests: the boxes shown and where.
     struct Shown {
@@ -83,13 +88,22 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void paintArea(QPainter &p, const QRectF &view) const;
-    QRectF wholeRect() const;
+    // Laid out for labels of 12 pixels, at scale 1.
+    static constexpr double rowHeight = 74, boxHeight = 46, columnGap = 12, foldHeight = 16;
+    // A fold's count is written under it, in the room its column has alone.
+    static constexpr double foldTextHeight = 28;
+    // Below this scale boxes are drawn without text.
+    static constexpr double textScale = 0.45;
+
+    // The first view of a run: whole where it fits readable, else from
+    // the top as far as fits, the current call in view.
+    void place();
     // Lays out what is shown: the unfolded calls, the way to the current
     // one, and folds for the rest.
     void layout();
-    // Unfolds level by level while the whole tree fits the view.
-    void unfoldToFit();
+    // Unfolds level by level while the whole tree fits the view, or
+    // regardless, as far as boxes are laid out.
+    void unfoldToFit(bool whole = false);
     // Unfolds the folded box nearest the point, as the view zooms in on it.
     void unfoldAt(QPointF at);
     bool fitsView() const;
@@ -100,6 +114,8 @@ private:
     void prune();
     void fit();
     void keepInView(const QRectF &box);
+    // The current call's box brought into view, where there is one.
+    void followCursor();
     // A tree shown whole, not moved by hand, stays whole in view.
     bool keepWhole();
     int itemAt(QPointF at) const;
@@ -116,5 +132,6 @@ private:
     QPoint m_dragFrom;
     bool m_dragged = false;
     bool m_moved = false; // zoomed or panned by hand since the last fit
+    bool m_presenting = false;
     QString m_prompt;
 };

@@ -109,7 +109,7 @@ QByteArray encodePng(const QImage &image)
 // fewer; null where there is no memory for it.
 QImage canvas(QSizeF size)
 {
-    const qreal scale = std::min(2.0, std::sqrt(pngMostPixels / (size.width() * size.height())));
+    const qreal scale = pngScale(size);
     QImage image(std::max(1, qFloor(size.width() * scale)), std::max(1, qFloor(size.height() * scale)),
                  QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
@@ -264,6 +264,11 @@ QString render(const ProgressPainting &paint, QSizeF size, ExportFormat format, 
 }
 
 } // namespace
+
+double pngScale(QSizeF size)
+{
+    return std::min(2.0, std::sqrt(pngMostPixels / (size.width() * size.height())));
+}
 
 std::optional<ExportFormat> formatOf(const QString &fileName)
 {

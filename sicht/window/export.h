@@ -39,6 +39,10 @@ enum class ExportFormat { Png, Svg, Pdf, Text };
 // 32 million pixels, 128 MiB as the picture is drawn.
 constexpr double pngMostPixels = 32e6;
 
+// How many pixels a PNG of a picture this size has per logical pixel: two,
+// or fewer where two would pass pngMostPixels.
+double pngScale(QSizeF size);
+
 // The format a file name asks for by its suffix (png, svg, pdf, txt, in any
 // case); none for others.
 std::optional<ExportFormat> formatOf(const QString &fileName);

@@ -8,6 +8,7 @@
 #include "arbeitsblatt.h"
 #include "aufwand.h"
 #include "calls.h"
+#include "calltree.h"
 #include "export.h"
 #include "owncosts.h"
 #include "picture.h"
@@ -18,18 +19,19 @@
 
 using namespace windowshared;
 
-QString SichtWindow::saveTo(const QString &fileName) const
+QString SichtWindow::saveTo(const QString &fileName, TreePart part) const
 {
     const auto format = formatOf(fileName);
     if (!format)
         return tr("Die Datei „%1“ hat keine der Endungen .png, .svg, .pdf oder .txt.").arg(fileName);
+    const std::unique_ptr<CallTree> whole = part == TreePart::Whole ? ui->tree->wholeTree() : nullptr;
+    const CallTree *tree = whole ? whole.get() : ui->tree;
     if (*format == ExportFormat::Text)
-        return exportText(ui->tree->visibleText(), fileName);
+        return exportText(tree->visibleText(), fileName);
     QString title = windowTitle();
     if (m_walk)
         title = tr("%1 – Schritt %2 von %3")
                     .arg(qs(m_run->text(m_run->root())), callsPhrase(m_walk->position()), callsPhrase(m_walk->steps()));
-    const CallTree *tree = ui->tree;
     return exportPicture([tree](QPainter &p, QSizeF size) { tree->paintView(p, size); }, tree->size(), *format,
                          fileName, title);
 }
@@ -37,25 +39,43 @@ QString SichtWindow::saveTo(const QString &fileName) const
 void SichtWindow::saveClick()
 {
     stop();
-    QStringList tree, picture;
+    QStringList whole, view, picture;
     for (const auto format : {ExportFormat::Png, ExportFormat::Svg, ExportFormat::Pdf}) {
-        tree << pictureFilter(format);
+        whole << tr("Ganzer Baum: %1").arg(pictureFilter(format));
+        view << tr("Sichtbarer Ausschnitt: %1").arg(pictureFilter(format));
         // The towers or the drawing as far as the step has come, beside the tree.
         if (m_picture)
             picture << tr("Bild der Türme oder Zeichnung: %1").arg(pictureFilter(format));
     }
-    tree << tr("Sichtbare Aufrufe als Text (*.txt)");
+    whole << tr("Alle Aufrufe des Baums als Text (*.txt)");
+    view << tr("Sichtbare Aufrufe als Text (*.txt)");
     QString chosen;
     const QString name = askSaveName(this, tr("Ansicht speichern"), tr("aufrufe.png"),
-                                     (tree + picture).join(QStringLiteral(";;")), &chosen);
+                                     (whole + view + picture).join(QStringLiteral(";;")), &chosen);
     if (name.isEmpty())
         return;
     // A drawing of millions of strokes takes a while: saved beside the window.
     if (picture.contains(chosen))
-        followSave(this,
-                   ui->picture->save(name, tr("%1 – %2").arg(qs(m_run->text(m_run->root())), ui->lSchritt->text())));
-    else
-        saveShowingFailure(this, [this, &name] { return saveTo(name); });
+        return followSave(
+            this, ui->picture->save(name, tr("%1 – %2").arg(qs(m_run->text(m_run->root())), ui->lSchritt->text())));
+    const TreePart part = view.contains(chosen) ? TreePart::View : TreePart::Whole;
+    QString failure;
+    saveShowingFailure(this, [&] { return failure = saveTo(name, part); });
+    if (!failure.isEmpty() || formatOf(name) != ExportFormat::Png)
+        return;
+    // A huge tree keeps to the bound on pixels: said, with where it stays sharp.
+    const QSize size = part == TreePart::View || !m_walk ? ui->tree->size() : ui->tree->wholeTree()->size();
+    if (const double scale = pngScale(size); scale < 2) {
+        QMessageBox box(QMessageBox::Information, windowTitle(),
+                        tr("Der Baum ist zu groß für ein PNG in doppelter Auflösung: Gespeichert ist er mit "
+                           "%1 × %2 Pixeln, so vielen, wie höchstens 32 Millionen erlauben. Scharf in jeder Größe "
+                           "bleibt er als SVG oder PDF.")
+                            .arg(qs(grouped(std::uint64_t(size.width() * scale))),
+                                 qs(grouped(std::uint64_t(size.height() * scale)))),
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
 }
 
 void SichtWindow::costClick()

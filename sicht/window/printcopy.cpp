@@ -101,9 +101,10 @@ QString SichtWindow::printTo(QPrinter &printer) const
     if (!painter.begin(&printer))
         return tr("Auf „%1“ lässt sich nicht drucken.").arg(printer.printerName());
     ExportProgress unwatched;
-    const CallTree *tree = ui->tree;
-    paintPage(painter, [tree](QPainter &p, QSizeF size, ExportProgress &) { tree->paintWhole(p, size); },
-              tree->wholeSize(), viewTitle(), unwatched);
+    const std::unique_ptr<CallTree> whole = ui->tree->wholeTree();
+    const CallTree *tree = whole ? whole.get() : ui->tree;
+    paintPage(painter, [tree](QPainter &p, QSizeF size, ExportProgress &) { tree->paintView(p, size); },
+              tree->size(), viewTitle(), unwatched);
     // The towers or the drawing on a page of their own.
     if (m_picture && printer.newPage()) {
         const PictureFrame f = ui->picture->frame();
@@ -122,7 +123,8 @@ void SichtWindow::printOrPreview(bool preview)
     stop();
     // Turned the way the tree is wider; the dialogs may change it.
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(pageFor(ui->tree->wholeSize()));
+    const std::unique_ptr<CallTree> whole = ui->tree->wholeTree();
+    printer.setPageLayout(pageFor(whole ? whole->size() : ui->tree->size()));
     if (!preview) {
         QPrintDialog dialog(&printer, this);
         dialog.setWindowTitle(tr("Baum drucken"));
@@ -163,8 +165,9 @@ void SichtWindow::copyClick()
         const PictureFrame f = ui->picture->frame();
         image = pictureImage([&f](QPainter &p, QSizeF size) { paintFrame(p, size, f); }, ui->picture->size());
     } else {
-        const CallTree *tree = ui->tree;
-        image = pictureImage([tree](QPainter &p, QSizeF size) { tree->paintWhole(p, size); }, tree->wholeSize());
+        const std::unique_ptr<CallTree> whole = ui->tree->wholeTree();
+        const CallTree *tree = whole.get();
+        image = pictureImage([tree](QPainter &p, QSizeF size) { tree->paintView(p, size); }, tree->size());
     }
     if (!image.isNull())
         data->setImageData(image);

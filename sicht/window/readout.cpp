@@ -55,6 +55,7 @@ void SichtWindow::refresh()
         if (walk)
             walk->hideCallsNotBegun(ui->cbVorhersage->isChecked());
     m_outline->follow();
+    placeTools();
     const Walk *w = m_walk.get();
     const bool any = w != nullptr;
     ui->bAnfang->setEnabled(any && !w->atStart());
@@ -188,6 +189,7 @@ void SichtWindow::showDefinition()
                          on ? QStringLiteral(" ← ") + head.toHtmlEscaped() : QString(), colour(colours::hint));
     }
     ui->lDefinition->setText(html);
+    fitDefinition();
     // The rich text reads badly aloud: the case taken in words.
     QString spoken = taken ? tr("Definition, gewählter Fall: %1 für %2").arg(qs(lines[*taken].text), head)
                            : tr("Definition");

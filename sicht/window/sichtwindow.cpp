@@ -87,14 +87,14 @@ SichtWindow::SichtWindow(QWidget *parent)
     QPalette own = palette();
     colours::applyTo(own);
     setPalette(own);
-    m_longTitles = {ui->gbStapel->title(), ui->gbGliederung->title()};
+    m_longTitles = {ui->gbStapel->title(), ui->gbGliederung->title(), ui->lbAufrufe->text(),
+                    ui->lbInsgesamt->text()};
     // As wide as the six's titles: the longer examples' show in the open list.
-    qsizetype widest = 0;
     for (const FunctionInfo &f : functions()) {
         ui->cbBeispiel->addItem(QString::fromUtf8(f.title));
-        widest = std::max(widest, QString::fromUtf8(f.title).size());
+        m_examplesWidth = std::max(m_examplesWidth, int(QString::fromUtf8(f.title).size()));
     }
-    ui->cbBeispiel->setMinimumContentsLength(int(widest));
+    ui->cbBeispiel->setMinimumContentsLength(m_examplesWidth);
     ui->cbBeispiel->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ui->cbBeispiel->insertSeparator(ownIndex - 1);
     ui->cbBeispiel->addItem(tr("Eigene Definition"));
@@ -119,14 +119,11 @@ SichtWindow::SichtWindow(QWidget *parent)
     ui->wGedaechtnis->hide();
     ui->wGedaechtnis->installEventFilter(this);
     ui->saBanner->installEventFilter(this);
+    ui->gbDefinition->installEventFilter(this);
     ui->cbAufruf->view()->installEventFilter(this);
     ui->wVorhersage->hide();
-    // A small screen gets a window that fits it.
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QSize room = screen->availableGeometry().size() - QSize(40, 60);
-        resize(std::min(width(), room.width()), std::min(height(), room.height()));
-    }
-    placePanes();
+    ui->bWerkzeuge->hide();
+    fitScreen();
     // The player's keys show the style's own media icons: glyphs such as
     // "⏮" are missing from the fonts a school desktop may have.
     m_playIcon = stockIcon(QStyle::SP_MediaPlay, style());
@@ -162,6 +159,7 @@ SichtWindow::SichtWindow(QWidget *parent)
     onEvent(ui->bAufwand, &QPushButton::clicked, this, &SichtWindow::costClick);
     onEvent(ui->bArbeitsblatt, &QPushButton::clicked, this, &SichtWindow::sheetClick);
     onEvent(ui->bGross, &QPushButton::toggled, this, &SichtWindow::largeChanged);
+    onEvent(ui->bWerkzeuge, &QPushButton::toggled, this, &SichtWindow::placeTools);
     onEvent(ui->eVorhersage, &QLineEdit::returnPressed, this, &SichtWindow::guessEntered);
     onEvent(ui->cbGedaechtnis, &QCheckBox::toggled, this, &SichtWindow::refresh);
     onEvent(ui->cbVorhersage, &QCheckBox::toggled, this, &SichtWindow::refresh);
@@ -184,6 +182,7 @@ SichtWindow::SichtWindow(QWidget *parent)
     key(QKeySequence(Qt::CTRL | Qt::Key_End), &SichtWindow::endClick);
     key(QKeySequence(Qt::Key_F5), &SichtWindow::playClick);
     key(QKeySequence(Qt::Key_F9), &SichtWindow::largeKey);
+    key(QKeySequence(Qt::Key_F8), &SichtWindow::toolsKey);
     // From the editor, where the Enter key starts a new line.
     key(QKeySequence(Qt::CTRL | Qt::Key_Return), &SichtWindow::showClick);
     // Fields would take the step keys for their cursor: they step instead.
@@ -192,6 +191,9 @@ SichtWindow::SichtWindow(QWidget *parent)
     tempoChanged();
     refresh();
     ui->bGross->setChecked(QSettings().value(largeSetting, false).toBool());
+    // Started in the large view, the window fits the screen in it.
+    if (ui->bGross->isChecked())
+        fitScreen();
 }
 
 SichtWindow::~SichtWindow()
@@ -291,6 +293,8 @@ bool SichtWindow::eventFilter(QObject *watched, QEvent *event)
         return true;
     if (watched == ui->wGedaechtnis && event->type() == QEvent::Resize)
         fitMemoText();
+    if (watched == ui->gbDefinition && event->type() == QEvent::Resize)
+        fitDefinition();
     if (watched == ui->saBanner && event->type() == QEvent::Resize)
         fitText(ui->saBanner, ui->lBanner, height() / 5);
     // A field asks to keep a key before the shortcuts see it. Only "Weg"
@@ -305,15 +309,85 @@ bool SichtWindow::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
+void SichtWindow::fitScreen()
+{
+    // A small screen gets a window that fits it.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size() - QSize(40, 60);
+        if (width() > room.width() || height() > room.height())
+            resize(std::min(width(), room.width()), std::min(height(), room.height()));
+    }
+    placePanes();
+}
+
 void SichtWindow::largeKey()
 {
     ui->bGross->toggle();
+}
+
+void SichtWindow::toolsKey()
+{
+    if (ui->bGross->isChecked())
+        ui->bWerkzeuge->toggle();
+}
+
+void SichtWindow::placeTools()
+{
+    // Shown to a class, the run is what counts: the rest steps aside while
+    // one is shown, and the tools key brings it back. With nothing shown
+    // yet the editor and the way are what is needed.
+    const bool large = ui->bGross->isChecked();
+    const bool aside = large && m_walk && !ui->bWerkzeuge->isChecked();
+    // The tools, the editor most, may have grown the window past the
+    // screen: once they step aside it fits again, when the layout has settled.
+    if (aside && ui->cbBeispiel->isVisible())
+        QTimer::singleShot(0, this, &SichtWindow::fitScreen);
+    ui->bWerkzeuge->setVisible(large);
+    // The large view's keys keep the top row while the rest of it steps
+    // aside; else the tools' key goes beside the modes and the large view's
+    // beside the tempo, where there is room for them.
+    QBoxLayout *tools = aside ? ui->lyEingabe : ui->lyWeg2;
+    QBoxLayout *view = !large || aside ? ui->lyEingabe : ui->lySchritte2;
+    if (tools->indexOf(ui->bWerkzeuge) < 0 || view->indexOf(ui->bGross) < 0) {
+        for (QBoxLayout *row : {ui->lyEingabe, ui->lyWeg2, ui->lySchritte2}) {
+            row->removeWidget(ui->bWerkzeuge);
+            row->removeWidget(ui->bGross);
+        }
+        tools->addWidget(ui->bWerkzeuge);
+        view->addWidget(ui->bGross);
+    }
+    for (QWidget *tool : std::initializer_list<QWidget *>{
+             ui->lbBeispiel, ui->cbBeispiel, ui->bAnzeigen, ui->lbWeg, ui->eWeg, ui->bSpringen, ui->bSpeichern,
+             ui->bArbeitsblatt, ui->bAufwand, ui->cbVorhersage, ui->lbTempo, ui->sTempo, ui->lTempo,
+             ui->gbGliederung})
+        tool->setVisible(!aside);
+    // The numbers each example takes; Fib alone has the memo beside.
+    const auto f = six();
+    const bool two = f && info(*f).arity == 2;
+    ui->lbA->setVisible(f && !aside);
+    ui->eA->setVisible(f && !aside);
+    ui->lbB->setVisible(two && !aside);
+    ui->eB->setVisible(two && !aside);
+    ui->cbGedaechtnis->setVisible((!f || *f == Function::Fib) && !aside);
+    // Across the large window the definition gives way to the editor, which holds it.
+    const bool editor = !f && !aside;
+    ui->gbDefinition->setVisible(!large || !editor);
+    if (editor == ui->wEigene->isHidden()) {
+        ui->wEigene->setVisible(editor);
+        placePanes();
+    }
 }
 
 void SichtWindow::largeChanged()
 {
     const bool large = ui->bGross->isChecked();
     QSettings().setValue(largeSetting, large);
+    // The list of examples as wide as its room: the six's long titles
+    // would widen the window past a projector's screen, before the
+    // text grows.
+    ui->cbBeispiel->setMinimumContentsLength(large ? 6 : m_examplesWidth);
+    ui->cbBeispiel->setSizePolicy(large ? QSizePolicy::Expanding : QSizePolicy::Preferred,
+                                  ui->cbBeispiel->sizePolicy().verticalPolicy());
     // In points, so the text is as large on a projector of any resolution.
     QFont font = QApplication::font();
     font.setPointSize(24);
@@ -336,34 +410,61 @@ void SichtWindow::largeChanged()
         from->removeWidget(widget);
         to->addWidget(widget, stretch);
     };
-    for (QWidget *widget : {static_cast<QWidget *>(ui->cbGedaechtnis), static_cast<QWidget *>(ui->cbVorhersage),
-                            static_cast<QWidget *>(ui->bSpeichern)})
+    // The way's row holds the tools, which step aside together, the modes
+    // a second row.
+    for (QWidget *widget : {static_cast<QWidget *>(ui->cbGedaechtnis), static_cast<QWidget *>(ui->cbVorhersage)})
         large ? move(widget, ui->lyWeg, ui->lyWeg2) : move(widget, ui->lyWeg2, ui->lyWeg);
+    // Back in its place before the worksheet's key.
+    if (!large)
+        move(ui->bSpeichern, ui->lyWeg, ui->lyWeg);
+    // The tempo, a tool, on a row of its own; the step's count stays
+    // beside the steps, last in their row.
     for (QWidget *widget : {static_cast<QWidget *>(ui->lbTempo), static_cast<QWidget *>(ui->sTempo),
-                            static_cast<QWidget *>(ui->lTempo), static_cast<QWidget *>(ui->lSchritt)}) {
-        const int stretch = widget == ui->lSchritt ? 1 : 0;
-        large ? move(widget, ui->lySchritte, ui->lySchritte2, stretch)
-              : move(widget, ui->lySchritte2, ui->lySchritte, stretch);
-    }
-    // The worksheet's and the cost window's keys stay beside the way, for
-    // which the second row has no room, and come back last in their row.
+                            static_cast<QWidget *>(ui->lTempo)})
+        large ? move(widget, ui->lySchritte, ui->lySchritte2) : move(widget, ui->lySchritte2, ui->lySchritte);
+    move(ui->lSchritt, ui->lySchritte, ui->lySchritte, 1);
+    // The worksheet's and the cost window's keys come back last in their row.
     if (!large) {
         move(ui->bArbeitsblatt, ui->lyWeg, ui->lyWeg);
         move(ui->bAufwand, ui->lyWeg, ui->lyWeg);
     }
-    // The key itself makes room for the numbers in the top row.
-    large ? move(ui->bGross, ui->lyEingabe, ui->lySchritte2) : move(ui->bGross, ui->lySchritte2, ui->lyEingabe);
+    // The definition across the window, where its cases take a line each
+    // and leave the side panel to the stack and the counters.
+    if (large) {
+        ui->lyRechts->removeWidget(ui->gbDefinition);
+        ui->lyFenster->insertWidget(ui->lyFenster->indexOf(ui->splitter), ui->gbDefinition);
+    } else {
+        ui->lyFenster->removeWidget(ui->gbDefinition);
+        ui->lyRechts->insertWidget(0, ui->gbDefinition);
+    }
+    // Titles the large view can do without: the cases and the captioned
+    // counters say what they are.
+    ui->gbDefinition->setTitle(large ? QString() : tr("Definition"));
+    ui->gbZaehler->setTitle(large ? QString() : tr("Zähler"));
+    fitDefinition();
     // Long group titles would widen the panels past the screen: short
     // ones, the long ones as tooltips.
     ui->gbStapel->setTitle(large ? tr("Aufrufstapel") : m_longTitles[0]);
     ui->gbStapel->setToolTip(large ? m_longTitles[0] : QString());
     ui->gbGliederung->setTitle(large ? tr("Gliederung") : m_longTitles[1]);
     ui->gbGliederung->setToolTip(large ? m_longTitles[1] : QString());
-    // Counters under their captions where they do not fit beside them.
-    ui->lyZaehler->setRowWrapPolicy(large ? QFormLayout::WrapLongRows : QFormLayout::DontWrapRows);
+    // The counters' captions short enough for their numbers beside them.
+    ui->lbAufrufe->setText(large ? tr("bi&sher:") : m_longTitles[2]);
+    ui->lbInsgesamt->setText(large ? tr("&insgesamt:") : m_longTitles[3]);
+    ui->tree->setPresenting(large);
+    ui->treeGedaechtnis->setPresenting(large);
+    placeTools();
     placePanes();
     if (m_walk)
         followInOutline();
+}
+
+void SichtWindow::fitDefinition()
+{
+    // Across the window, the definition as high as its lines wrap to: the
+    // window's layout would give it only its least height.
+    const bool across = ui->bGross->isChecked();
+    ui->gbDefinition->setMinimumHeight(across ? ui->gbDefinition->heightForWidth(ui->gbDefinition->width()) : 0);
 }
 
 void SichtWindow::fitSidePanels()
@@ -378,13 +479,15 @@ void SichtWindow::fitSidePanels()
 void SichtWindow::placePanes()
 {
     fitSidePanels();
-    // Large text needs a wider side panel.
+    // Shown to a class the tree takes most of the room, the side panel
+    // what its large text needs and no more.
     const int w = width();
     const bool large = ui->bGross->isChecked();
     if (ui->wGedaechtnis->isVisible())
-        ui->splitter->setSizes(large ? QList<int>{w / 3, w / 3, w / 3} : QList<int>{w * 2 / 5, w * 2 / 5, w / 5});
+        ui->splitter->setSizes(large ? QList<int>{w * 11 / 40, w * 11 / 40, w * 9 / 20}
+                                     : QList<int>{w * 2 / 5, w * 2 / 5, w / 5});
     else
-        ui->splitter->setSizes(large ? QList<int>{w / 2, 0, w / 2} : QList<int>{w * 3 / 5, 0, w * 2 / 5});
+        ui->splitter->setSizes(large ? QList<int>{w * 11 / 20, 0, w * 9 / 20} : QList<int>{w * 3 / 5, 0, w * 2 / 5});
     // The editor as high as a board's definition, the tree the rest.
     const int h = ui->splitterLinks->height();
     const int lines = std::clamp(int(ui->editor->document()->blockCount()), 4, 12);
@@ -400,12 +503,6 @@ void SichtWindow::exampleChanged()
 {
     const int chosen = ui->cbBeispiel->currentIndex();
     const bool own = !six();
-    ui->lbA->setVisible(!own);
-    ui->eA->setVisible(!own);
-    if (own == ui->wEigene->isHidden()) {
-        ui->wEigene->setVisible(own);
-        placePanes();
-    }
     if (own) {
         // An example replaces the editor's text: changes are asked about first.
         if (chosen >= firstOwnExample && chosen != m_shownExample) {
@@ -422,9 +519,7 @@ void SichtWindow::exampleChanged()
         }
         forgetOtherRun(chosen);
         m_lastIndex = chosen;
-        ui->lbB->hide();
-        ui->eB->hide();
-        ui->cbGedaechtnis->show();
+        placeTools();
         ui->tree->setPrompt(tr("Schreibe eine Definition, gib den Aufruf ein und drücke „Anzeigen“."));
         lessonEdited();
         return showDefinition();
@@ -440,11 +535,9 @@ void SichtWindow::exampleChanged()
     ui->eA->setAccessibleName(first);
     ui->lbB->setText(QStringLiteral("&n ="));
     ui->eB->setAccessibleName(QStringLiteral("n"));
-    ui->lbB->setVisible(two);
-    ui->eB->setVisible(two);
     ui->eA->setText(QString::fromUtf8(starts[index].a));
     ui->eB->setText(QString::fromUtf8(starts[index].b));
-    ui->cbGedaechtnis->setVisible(f.function == Function::Fib);
+    placeTools();
     ui->tree->setPrompt(two ? tr("Wähle ein Beispiel, gib %1 und n ein und drücke „Anzeigen“.").arg(first)
                             : tr("Wähle ein Beispiel, gib n ein und drücke „Anzeigen“."));
     showDefinition();

@@ -58,9 +58,11 @@ protected:
 
 public:
     const Walk *memoWalk() const { return m_memoWalk.get(); }
-    // Saves the view in the format the name's suffix asks for; the message
+    // What of the tree is saved: the part in view, or the whole tree.
+    enum class TreePart { View, Whole };
+    // Saves the tree in the format the name's suffix asks for; the message
     // of a failure, empty on success.
-    QString saveTo(const QString &fileName) const;
+    QString saveTo(const QString &fileName, TreePart part = TreePart::View) const;
     // The whole tree on a page, and the picture on the next where one is
     // shown; the message of a failure, empty on success.
     QString printTo(QPrinter &printer) const;
@@ -127,8 +129,12 @@ private:
     QString pictureTitle() const;
     void largeKey();
     void largeChanged();
+    void fitScreen();
+    void toolsKey();
+    void placeTools();
     void placePanes();
     void fitSidePanels();
+    void fitDefinition();
     void fitText(QScrollArea *area, QLabel *label, int most);
     void fitMemoText();
     void guessEntered();
@@ -186,5 +192,6 @@ private:
     AufwandWindow *m_cost = nullptr; // opened once, then shown again
     HilfeWindow *m_help = nullptr;   // the same
     QPointer<GifRecording> m_recording; // stopped before the run it shows goes
-    QStringList m_longTitles; // the stack's and the outline's, shortened in the large view
+    QStringList m_longTitles; // the stack's, the outline's and two counters', shortened in the large view
+    int m_examplesWidth = 0;  // the six's longest title, in characters
 };

@@ -1371,10 +1371,6 @@ below</translation>
         <translation>Sa&amp;ve …</translation>
     </message>
     <message>
-        <source>Die Ansicht als PNG, SVG oder PDF (A4) speichern, die sichtbaren Aufrufe als Text</source>
-        <translation>Save the view as PNG, SVG or PDF (A4), the visible calls as text</translation>
-    </message>
-    <message>
         <source>Arbeitsb&amp;latt …</source>
         <translation>Wor&amp;ksheet …</translation>
     </message>
@@ -1759,10 +1755,6 @@ below</translation>
         <translation>Visible calls as text (*.txt)</translation>
     </message>
     <message>
-        <source>Ansicht speichern</source>
-        <translation>Save view</translation>
-    </message>
-    <message>
         <source>aufrufe.png</source>
         <translation>calls.png</translation>
     </message>
@@ -2027,6 +2019,46 @@ Table: </translation>
     <message>
         <source>&amp;Tasten</source>
         <translation>&amp;Keys</translation>
+    </message>
+    <message>
+        <source>Den ganzen Baum oder den sichtbaren Ausschnitt als PNG, SVG oder PDF (A4) speichern, die sichtbaren Aufrufe als Text</source>
+        <translation>Save the whole tree or the visible part as PNG, SVG or PDF (A4), the calls as text</translation>
+    </message>
+    <message>
+        <source>Werkzeuge</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Editor, Weg, Speichern, Arbeitsblatt, Aufwand und Gliederung zeigen; noch einmal, und sie treten wieder zur Seite (F8)</source>
+        <translation>Show the editor, way, saving, worksheet, cost and outline; once more and they step aside again (F8)</translation>
+    </message>
+    <message>
+        <source>Ganzer Baum: %1</source>
+        <translation>Whole tree: %1</translation>
+    </message>
+    <message>
+        <source>Sichtbarer Ausschnitt: %1</source>
+        <translation>Visible part: %1</translation>
+    </message>
+    <message>
+        <source>Alle Aufrufe des Baums als Text (*.txt)</source>
+        <translation>All calls of the tree as text (*.txt)</translation>
+    </message>
+    <message>
+        <source>Der Baum ist zu groß für ein PNG in doppelter Auflösung: Gespeichert ist er mit %1 × %2 Pixeln, so vielen, wie höchstens 32 Millionen erlauben. Scharf in jeder Größe bleibt er als SVG oder PDF.</source>
+        <translation>The tree is too large for a PNG at twice the resolution: it is saved with %1 × %2 pixels, as many as the limit of 32 million allows. As SVG or PDF it stays sharp at any size.</translation>
+    </message>
+    <message>
+        <source>bi&amp;sher:</source>
+        <translation>so fa&amp;r:</translation>
+    </message>
+    <message>
+        <source>&amp;insgesamt:</source>
+        <translation>tot&amp;al:</translation>
+    </message>
+    <message>
+        <source>Ansicht speichern</source>
+        <translation>Save view</translation>
     </message>
 </context>
 <context>
