@@ -2,12 +2,20 @@
 
 #include "texts.h"
 
+#ifdef _WIN32
+#ifndef _WIN32_WINNT
+#define _WIN32_WINNT 0x0A00 // GetCurrentThreadStackLimits: Windows 8 and later
+#endif
+#include <windows.h>
+#else
 #include <pthread.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <string>
 
@@ -24,6 +32,95 @@ constexpr std::size_t baseStack = 1 * MiB;
 constexpr std::int64_t probeShallow = 1000;
 constexpr std::int64_t probeDeep = 5000;
 constexpr unsigned char paint = 0xA5;
+
+// What a thread on a stack of its own shares with the one waiting for it.
+struct Call {
+    const std::function<void()> *body;
+    std::exception_ptr failure;
+
+    void operator()()
+    {
+        try {
+            (*body)();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+};
+
+#ifdef _WIN32
+
+class Stack
+{
+public:
+    explicit Stack(std::size_t size)
+        : m_size(size)
+    {
+    }
+
+    static std::size_t guardSize()
+    {
+        SYSTEM_INFO info;
+        GetSystemInfo(&info);
+        return info.dwPageSize;
+    }
+
+    // Runs `body` on a thread whose stack reserves this size, taken as
+    // touched (or at once, where `committed`), with the system's guard page
+    // below it; waits for it and rethrows its exception.
+    void run(const std::function<void()> &body, bool committed = false) const
+    {
+        Call call{&body, nullptr};
+        const HANDLE thread = CreateThread(
+            nullptr, m_size,
+            [](LPVOID arg) -> DWORD {
+                (*static_cast<Call *>(arg))();
+                return 0;
+            },
+            &call, committed ? 0 : STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+        if (!thread)
+            throw Failure(texts::say("Deep", "Der Rechen-Thread ließ sich nicht starten"));
+        WaitForSingleObject(thread, INFINITE);
+        CloseHandle(thread);
+        if (call.failure)
+            std::rethrow_exception(call.failure);
+    }
+
+private:
+    std::size_t m_size;
+};
+
+// Stack bytes `probe(depth)` touches below the thread's first frames, read
+// off the stack painted from inside: the system owns it, not the program.
+std::size_t stackUsed(const std::function<void(std::int64_t)> &probe, std::int64_t depth)
+{
+    std::size_t used = 0;
+    Stack(16 * MiB).run(
+        [&] {
+            ULONG_PTR low = 0, high = 0;
+            GetCurrentThreadStackLimits(&low, &high);
+            // Clear of the guard pages at the bottom and of this frame.
+            unsigned char *bottom = reinterpret_cast<unsigned char *>(low) + 64 * 1024;
+            volatile unsigned char here = 0;
+            unsigned char *top = const_cast<unsigned char *>(&here) - 4096;
+            std::memset(bottom, paint, std::size_t(top - bottom));
+            probe(depth);
+            const unsigned char *lowest =
+                std::find_if(bottom, top, [](unsigned char b) { return b != paint; });
+            used = std::size_t(top - lowest);
+        },
+        true);
+    return used;
+}
+
+std::size_t physicalMemory()
+{
+    MEMORYSTATUSEX status{};
+    status.dwLength = sizeof status;
+    return GlobalMemoryStatusEx(&status) ? std::size_t(status.ullTotalPhys) : stackCeiling;
+}
+
+#else
 
 class Stack
 {
@@ -50,11 +147,7 @@ public:
     // Runs `body` on this stack and waits for it; rethrows its exception.
     void run(const std::function<void()> &body) const
     {
-        struct Call {
-            const std::function<void()> *body;
-            std::exception_ptr failure;
-        } call{&body, nullptr};
-
+        Call call{&body, nullptr};
         pthread_attr_t attr;
         pthread_attr_init(&attr);
         pthread_attr_setstack(&attr, usable(), usableSize());
@@ -62,12 +155,7 @@ public:
         const int error = pthread_create(
             &thread, &attr,
             [](void *arg) -> void * {
-                auto *c = static_cast<Call *>(arg);
-                try {
-                    (*c->body)();
-                } catch (...) {
-                    c->failure = std::current_exception();
-                }
+                (*static_cast<Call *>(arg))();
                 return nullptr;
             },
             &call);
@@ -101,6 +189,8 @@ std::size_t physicalMemory()
     const long pages = sysconf(_SC_PHYS_PAGES);
     return pages > 0 ? std::size_t(pages) * Stack::guardSize() : stackCeiling;
 }
+
+#endif
 
 } // namespace
 

@@ -1,8 +1,12 @@
 #include "memory.h"
 
 #include <gmp.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -45,6 +49,7 @@ void release(void *p, std::size_t size)
     held.fetch_sub(std::int64_t(size), std::memory_order_relaxed);
 }
 
+#ifndef _WIN32
 // A number from a file of one line: "max" and anything unreadable give 0.
 std::uint64_t numberIn(const std::string &path)
 {
@@ -74,6 +79,7 @@ std::uint64_t cgroupLimit()
     }
     return least;
 }
+#endif
 
 } // namespace
 
@@ -94,6 +100,15 @@ std::int64_t gmpBytes()
 // message but an abort or the kernel's killer.
 std::size_t runLimit()
 {
+#ifdef _WIN32
+    // A quarter of the machine, and half the address space left to the
+    // process (which counts on a 32-bit system).
+    MEMORYSTATUSEX status{};
+    status.dwLength = sizeof status;
+    std::uint64_t limit = std::uint64_t(1) << 30;
+    if (GlobalMemoryStatusEx(&status))
+        limit = std::min<std::uint64_t>(status.ullTotalPhys / 4, status.ullAvailVirtual / 2);
+#else
     const long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGE_SIZE);
     std::uint64_t limit = pages > 0 && pageSize > 0 ? std::uint64_t(pages) / 4 * std::uint64_t(pageSize)
                                                     : std::uint64_t(1) << 30;
@@ -107,6 +122,7 @@ std::size_t runLimit()
     }
     if (const std::uint64_t group = cgroupLimit())
         limit = std::min(limit, group / 2);
+#endif
     return std::size_t(std::max<std::uint64_t>(limit, std::uint64_t(1) << 20));
 }
 
