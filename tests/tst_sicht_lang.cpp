@@ -15,6 +15,7 @@
 #include "recursions.h"
 #include "texts.h"
 #include "walk.h"
+#include "wide.h"
 
 #include <QStringEncoder>
 #include <QTest>
@@ -221,6 +222,8 @@ private slots:
     void definitionLines();
     void definitionLinesOfCasesOnOneLine();
     void lessonRoundTrip();
+    void wideIntegers_data();
+    void wideIntegers();
     void lessonEditedInPlace_data();
     void lessonEditedInPlace();
     void lessonFailures_data();
@@ -1417,6 +1420,41 @@ void TestSichtLang::lessonRoundTrip()
     QVERIFY(!plain.error);
     QCOMPARE(plain.lesson, (Lesson{"f(n) = n\n", {"f(2)"}, std::nullopt}));
     QCOMPARE(writeLesson(plain.lesson), std::string("f(n) = n\n\nzeige f(2)\n"));
+}
+
+// 64-bit integers to GMP and back, exact where a C long has 32 bits too.
+void TestSichtLang::wideIntegers_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<bool>("int64");
+    QTest::addColumn<bool>("uint64");
+    QTest::newRow("least int64") << "-9223372036854775808" << true << false;
+    QTest::newRow("past 32 bits, negative") << "-4294967297" << true << false;
+    QTest::newRow("zero") << "0" << true << true;
+    QTest::newRow("2^32") << "4294967296" << true << true;
+    QTest::newRow("most int64") << "9223372036854775807" << true << true;
+    QTest::newRow("2^63") << "9223372036854775808" << false << true;
+    QTest::newRow("most uint64") << "18446744073709551615" << false << true;
+    QTest::newRow("2^64") << "18446744073709551616" << false << false;
+    QTest::newRow("below least int64") << "-9223372036854775809" << false << false;
+}
+
+void TestSichtLang::wideIntegers()
+{
+    QFETCH(QString, number);
+    QFETCH(bool, int64);
+    QFETCH(bool, uint64);
+    const mpz_class m(number.toStdString());
+    QCOMPARE(fitsInt64(m), int64);
+    QCOMPARE(fitsUint64(m), uint64);
+    if (int64) {
+        QCOMPARE(int64Of(m), number.toLongLong());
+        QVERIFY(wide(std::int64_t(number.toLongLong())) == m);
+    }
+    if (uint64) {
+        QCOMPARE(uint64Of(m), number.toULongLong());
+        QVERIFY(wide(std::uint64_t(number.toULongLong())) == m);
+    }
 }
 
 // A lesson written over the file it came from changes what was edited, and

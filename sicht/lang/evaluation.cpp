@@ -1,4 +1,5 @@
 #include "evaluation.h"
+#include "wide.h"
 
 #include "texts.h"
 
@@ -336,14 +337,14 @@ Value Eval::fixed(const mpz_class &exactValue, const TextPosition &p)
     const int w = width();
     const mpz_class top = mpz_class(1) << (w - 1);
     if (exactValue >= -top && exactValue < top)
-        return std::int64_t(exactValue.get_si());
+        return int64Of(exactValue);
     wrapped(exactValue, p);
     // The low w bits, read as two's complement.
     mpz_class low;
     mpz_fdiv_r_2exp(low.get_mpz_t(), exactValue.get_mpz_t(), mp_bitcnt_t(w));
     if (low >= top)
         low -= top * 2;
-    return std::int64_t(low.get_si());
+    return int64Of(low);
 }
 
 Value Eval::fixed(__int128 exactValue, const TextPosition &p)
@@ -353,8 +354,8 @@ Value Eval::fixed(__int128 exactValue, const TextPosition &p)
     if (exactValue >= -top && exactValue < top)
         return std::int64_t(exactValue);
     const auto magnitude = static_cast<unsigned __int128>(exactValue < 0 ? -exactValue : exactValue);
-    mpz_class m = mpz_class(static_cast<unsigned long>(std::uint64_t(magnitude >> 64))) << 64;
-    m += mpz_class(static_cast<unsigned long>(std::uint64_t(magnitude)));
+    mpz_class m = wide(std::uint64_t(magnitude >> 64)) << 64;
+    m += wide(std::uint64_t(magnitude));
     return fixed(exactValue < 0 ? mpz_class(-m) : m, p);
 }
 
@@ -501,9 +502,10 @@ Step Eval::arithmetic(Operator op, const Value &l, const Value &r, Value &out, c
             v = a == -1 && mpz_odd_p(b.get_mpz_t()) ? -1 : (a == 0 && b != 0 ? 0 : 1);
             break;
         }
-        if (!b.fits_ulong_p() || b.get_ui() > I.limits.numberBits / (bitsA - 1))
+        // Bounded by the limit, the exponent is far within a C long.
+        if (!fitsUint64(b) || uint64Of(b) > I.limits.numberBits / (bitsA - 1))
             return tooLarge(p);
-        mpz_pow_ui(v.get_mpz_t(), a.get_mpz_t(), b.get_ui());
+        mpz_pow_ui(v.get_mpz_t(), a.get_mpz_t(), static_cast<unsigned long>(uint64Of(b)));
         break;
     }
     default:
@@ -548,11 +550,12 @@ Step Eval::fractions(Operator op, const Value &l, const Value &r, Value &out, co
             break;
         }
         const mpz_class e = b.get_num();
-        if (!e.fits_ulong_p() || e.get_ui() > I.limits.numberBits / std::max<std::size_t>(1, bits(a) - 2))
+        if (!fitsUint64(e) || uint64Of(e) > I.limits.numberBits / std::max<std::size_t>(1, bits(a) - 2))
             return tooLarge(p);
         mpz_class num, den;
-        mpz_pow_ui(num.get_mpz_t(), a.get_num_mpz_t(), e.get_ui());
-        mpz_pow_ui(den.get_mpz_t(), a.get_den_mpz_t(), e.get_ui());
+        const auto n = static_cast<unsigned long>(uint64Of(e));
+        mpz_pow_ui(num.get_mpz_t(), a.get_num_mpz_t(), n);
+        mpz_pow_ui(den.get_mpz_t(), a.get_den_mpz_t(), n);
         v = mpq_class(num, den);
         v.canonicalize();
         break;
@@ -592,7 +595,7 @@ Step Eval::wrapping(Operator op, std::int64_t x, std::int64_t y, Value &out, con
         // |x| >= 2: past 64 factors it has left any width.
         if (y <= 64) {
             mpz_class v;
-            mpz_pow_ui(v.get_mpz_t(), mpz_class(static_cast<long>(x)).get_mpz_t(), static_cast<unsigned long>(y));
+            mpz_pow_ui(v.get_mpz_t(), wide(std::int64_t(x)).get_mpz_t(), static_cast<unsigned long>(y));
             out = fixed(v, p);
             break;
         }
@@ -607,7 +610,7 @@ Step Eval::wrapping(Operator op, std::int64_t x, std::int64_t y, Value &out, con
                 const long double digits = (long double)y * std::log10(std::fabs((long double)x));
                 mpz_class v;
                 if (digits < 1200)
-                    mpz_pow_ui(v.get_mpz_t(), mpz_class(static_cast<long>(x)).get_mpz_t(),
+                    mpz_pow_ui(v.get_mpz_t(), wide(std::int64_t(x)).get_mpz_t(),
                                static_cast<unsigned long>(y));
                 I.firstWrap = FirstWrap{self, p, digits < 1200 ? exactText(v)
                                                                : approximateText(digits, x < 0 && (y & 1))};

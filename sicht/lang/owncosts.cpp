@@ -1,4 +1,5 @@
 #include "owncosts.h"
+#include "wide.h"
 
 #include "quote.h"
 #include "texts.h"
@@ -27,7 +28,7 @@ bool cancelled(const Progress *progress)
 std::optional<Counted> count(const Program &program, CallRequest call, std::int64_t n, Arithmetic arithmetic,
                              Progress *progress)
 {
-    call.arguments.back() = mpz_class(static_cast<long>(n));
+    call.arguments.back() = wide(std::int64_t(n));
     Limits limits;
     limits.distinctCalls = runBudget;
     limits.bytes = 256u << 20;
@@ -107,9 +108,9 @@ std::optional<CallCosts> callCosts(const Program &program, const CallRequest &ca
                                    Progress *progress)
 {
     const Definition &d = program.definitions[call.definition];
-    if (call.arguments.empty() || call.truths.back() || !call.arguments.back().fits_slong_p())
+    if (call.arguments.empty() || call.truths.back() || !fitsInt64(call.arguments.back()))
         return std::nullopt;
-    const std::int64_t own = call.arguments.back().get_si();
+    const std::int64_t own = int64Of(call.arguments.back());
     if (own < -widest || own > std::int64_t(1) << 40)
         return std::nullopt;
     std::uint64_t spent = 0;

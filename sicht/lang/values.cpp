@@ -1,4 +1,5 @@
 #include "values.h"
+#include "wide.h"
 
 #include <optional>
 #include <utility>
@@ -42,8 +43,8 @@ namespace interp {
 
 Value canonical(const mpz_class &v)
 {
-    if (v.fits_slong_p())
-        return std::int64_t(v.get_si());
+    if (fitsInt64(v))
+        return int64Of(v);
     return v;
 }
 
@@ -59,14 +60,14 @@ mpq_class ratio(const Value &v)
     if (const auto *f = std::get_if<Fraction>(&v))
         return *f->q;
     if (const auto *n = std::get_if<std::int64_t>(&v))
-        return mpq_class(mpz_class(static_cast<long>(*n)));
+        return mpq_class(wide(*n));
     return mpq_class(std::get<mpz_class>(v));
 }
 
 mpz_class big(const Value &v)
 {
     if (const auto *n = std::get_if<std::int64_t>(&v))
-        return mpz_class(static_cast<long>(*n));
+        return wide(*n);
     return std::get<mpz_class>(v);
 }
 

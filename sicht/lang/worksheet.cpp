@@ -1,4 +1,5 @@
 #include "worksheet.h"
+#include "wide.h"
 
 #include "exact.h"
 #include "interpreter.h"
@@ -443,7 +444,7 @@ SheetSource sheetSource(const Program &program, std::size_t index, Arithmetic ar
         CallRequest call;
         call.definition = index;
         for (const std::int64_t a : arguments) {
-            call.arguments.push_back(mpz_class(static_cast<long>(a)));
+            call.arguments.push_back(wide(std::int64_t(a)));
             call.truths.push_back(false);
         }
         auto interpreter = std::make_shared<Interpreter>(*shared, arithmetic, sheetLimits());

@@ -1,4 +1,5 @@
 #include "calls.h"
+#include "wide.h"
 
 #include "deep.h"
 #include "recursions.h"
@@ -35,14 +36,14 @@ struct GcdCalls {
 mpz_class power(std::int64_t x, std::uint64_t n)
 {
     mpz_class v;
-    mpz_pow_ui(v.get_mpz_t(), mpz_class(static_cast<long>(x)).get_mpz_t(), static_cast<unsigned long>(n));
+    mpz_pow_ui(v.get_mpz_t(), wide(x).get_mpz_t(), static_cast<unsigned long>(n));
     return v;
 }
 
 // True values small enough to compute, for finding where wrapping begins.
 mpz_class smallExact(Function f, std::int32_t base, std::int64_t n)
 {
-    const mpz_class m = static_cast<long>(n);
+    const mpz_class m = wide(n);
     mpz_class v;
     switch (f) {
     case Function::NFR:
@@ -166,7 +167,7 @@ std::optional<std::string> inputWrapAccount(std::string_view typed, std::int32_t
         return std::nullopt;
     if (negative)
         number = -number;
-    const mpz_class turns = (number - static_cast<long>(value)) / (mpz_class(1) << 32);
+    const mpz_class turns = (number - wide(std::int64_t(value))) / (mpz_class(1) << 32);
     if (turns == 0)
         return std::nullopt;
     return exactText(number) + (turns > 0 ? " − " : " + ") + exactText(abs(turns)) + " · "
@@ -328,7 +329,7 @@ Count Run::passed(const Call &c, int index, std::uint64_t times) const
     const std::int64_t n = c.n, low = n - 2 * std::int64_t(times);
     if (n <= exactFibLimit)
         return Count::exactly(2 * (fibonacci(std::uint64_t(n)) - fibonacci(std::uint64_t(low)))
-                              - mpz_class(static_cast<unsigned long>(times)));
+                              - wide(std::uint64_t(times)));
     const long double ratio = std::pow(10.0L, fibonacciLog10(std::uint64_t(std::max<std::int64_t>(low, 1)))
                                                   - fibonacciLog10(std::uint64_t(n)));
     return Count::about(std::log10(2.0L) + fibonacciLog10(std::uint64_t(n)) + std::log10(1 - ratio));
@@ -456,7 +457,7 @@ std::string Run::mathematicalValue(const Call &c) const
         if (!v)
             return {};
         const mpz_class divisor = gcd(mpz_class(static_cast<long>(m_input.a)), mpz_class(static_cast<long>(m_input.b)));
-        return divisor == *v ? "" : exactText(divisor);
+        return divisor == wide(std::int64_t(*v)) ? "" : exactText(divisor);
     }
     case Function::Fib:
         break;

@@ -1,4 +1,5 @@
 #include "exact.h"
+#include "wide.h"
 
 #include "inttext.h"
 #include "texts.h"
@@ -44,9 +45,8 @@ std::string groupDigits(const std::string &digits)
 }
 
 Count::Count(std::uint64_t n)
-    : m_exact(static_cast<unsigned long>(n))
+    : m_exact(wide(n))
 {
-    static_assert(sizeof(unsigned long) == sizeof(std::uint64_t));
 }
 
 Count Count::exactly(const mpz_class &n)
@@ -88,9 +88,9 @@ long double Count::log10() const
 
 std::optional<std::uint64_t> Count::small() const
 {
-    if (m_kind != Exact || !m_exact.fits_ulong_p())
+    if (m_kind != Exact || !fitsUint64(m_exact))
         return std::nullopt;
-    return m_exact.get_ui();
+    return uint64Of(m_exact);
 }
 
 Count Count::operator+(const Count &other) const
@@ -107,7 +107,7 @@ Count Count::operator*(std::uint64_t factor) const
     if (isInfinite())
         return factor ? infinite() : Count(0);
     if (isExact())
-        return exactly(m_exact * mpz_class(static_cast<unsigned long>(factor)));
+        return exactly(m_exact * wide(factor));
     return factor ? about(m_log10 + std::log10((long double)factor)) : Count(0);
 }
 
@@ -115,7 +115,7 @@ Count Count::minus(std::uint64_t n) const
 {
     if (!isExact())
         return *this;
-    const mpz_class less = m_exact - mpz_class(static_cast<unsigned long>(n));
+    const mpz_class less = m_exact - wide(n);
     return sgn(less) < 0 ? Count(0) : Count::exactly(less);
 }
 
