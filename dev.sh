@@ -92,6 +92,12 @@ add_source_entries() {
             file=$d/torvex-deb-src.list
             text=$(sed -n 's/^deb\([[:space:]]\)/deb-src\1/p' /etc/apt/sources.list)
         fi
+        if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
+            echo "apt has no deb-src entries. There is no sudo here: as root, write $file as" >&2
+            printf '%s\n' "$text" >&2
+            echo "run apt-get update, then run this command again as yourself." >&2
+            exit 1
+        fi
         echo "Adding the source package entries: $file"
         printf '%s\n' "$text" | as_root tee "$file" >/dev/null
         as_root apt-get update -qq
