@@ -328,6 +328,9 @@ windows)
     need "${build_packages[@]}" "${windows_packages[@]}"
     cache=${XDG_CACHE_HOME:-$HOME/.cache}/torvex
     windows
+    # Ends here, as parsed: bash would read on in this file, which may have
+    # changed during the hours the first run takes.
+    exit
     ;;
 startup)
     need "${build_packages[@]}" xvfb xdotool openbox x11-utils libx11-dev libxtst-dev libxdamage-dev valgrind
