@@ -213,7 +213,8 @@ windows() {
     # Widgets, Gui, PrintSupport and what they need, with Qt's own copies of
     # zlib, libpng, FreeType, HarfBuzz and PCRE2. OpenGL stays: the Windows
     # platform plugin of 6.4 does not build without it. Debian's source has
-    # no Wintab, so no tablet events.
+    # no Wintab, so no tablet events. Direct2D stays too: without it Gui
+    # leaves out the DirectWrite font database the platform plugin calls.
     fetch_source qt6-base "$qt_version"
     qt_part qtbase "$src/qt6-base_${qt_version#*:}" "$qt" \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
@@ -221,7 +222,7 @@ windows() {
         -DBUILD_SHARED_LIBS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
         -DFEATURE_pkg_config=OFF \
         -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF \
-        -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF \
+        -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF \
         -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
         -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
         -DFEATURE_system_doubleconversion=OFF
