@@ -9,6 +9,8 @@
 #                      sicht, sichtlang, aufwand, startup: the viewer's beside Torvex's), all unless named
 #   bash dev.sh startup  build optimised, measure start-up time and memory [RUNS]
 #   bash dev.sh deb    build the Debian package build/release/torvex_*.deb
+#   bash dev.sh windows  build Qt and GMP for Windows once (kept in ~/.cache/torvex)
+#                      and configure the Windows build of the two programs in build/windows
 # Each installs the Debian packages it needs when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -19,6 +21,11 @@ test_packages=(xvfb xauth xdotool xclip openbox x11-utils imagemagick desktop-fi
     libxml2-utils shared-mime-info at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0)
 # cpack's Debian generator reads the programs' libraries with these.
 package_packages=(dpkg-dev file)
+# The Windows build: the MinGW-w64 cross compiler (POSIX threads), m4 and
+# the autotools for GMP (Debian's patches change its configure.ac), and
+# dpkg-dev and xz-utils to fetch and unpack Debian's sources of Qt and GMP;
+# Debian's own Qt of the same version gives the host tools.
+windows_packages=(g++-mingw-w64-x86-64-posix m4 autoconf automake libtool make dpkg-dev xz-utils)
 
 need() {
     local missing=() p
@@ -55,6 +62,193 @@ package() {
     build build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
     rm -f build/release/torvex_*.deb
     (cd build/release && cpack >/dev/null)
+}
+
+# Runs a command as root: itself when root, else through sudo (need() has
+# made sure there is one before anything here runs).
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Everything compiled for Windows runs last in line: the machine is shared.
+low() {
+    nice -n 19 "$@"
+}
+
+say() {
+    echo "== $(date '+%F %T') $*"
+}
+
+# Debian's source packages need deb-src entries. Where the machine has none,
+# a file of our own mirrors its deb entries as deb-src.
+add_source_entries() {
+    local d=/etc/apt/sources.list.d file text
+    if ! grep -Eqs '^[[:space:]]*(Types:.*deb-src|deb-src[[:space:]])' \
+        /etc/apt/sources.list "$d"/*.list "$d"/*.sources; then
+        if [ -f "$d/debian.sources" ]; then
+            file=$d/torvex-deb-src.sources
+            text=$(sed -e '/^#/d' -e 's/^Types:.*/Types: deb-src/' "$d/debian.sources")
+        else
+            file=$d/torvex-deb-src.list
+            text=$(sed -n 's/^deb\([[:space:]]\)/deb-src\1/p' /etc/apt/sources.list)
+        fi
+        if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
+            echo "apt has no deb-src entries. There is no sudo here: as root, write $file as" >&2
+            printf '%s\n' "$text" >&2
+            echo "run apt-get update, then run this command again as yourself." >&2
+            exit 1
+        fi
+        echo "Adding the source package entries: $file"
+        printf '%s\n' "$text" | as_root tee "$file" >/dev/null
+        as_root apt-get update -qq
+    elif [ -z "$(apt-cache showsrc qt6-base 2>/dev/null)" ]; then
+        as_root apt-get update -qq
+    fi
+}
+
+# The version of the source package an installed package was built from:
+# the Windows build takes the sources of the very versions the Linux build
+# uses. Names in the cache leave out its epoch (2:).
+source_version() {
+    dpkg-query -W -f='${source:Version}' "$1"
+}
+
+# fetch_source PACKAGE VERSION: Debian's source package unpacked (patches
+# applied) into $cache/src/PACKAGE_VERSION, once.
+fetch_source() {
+    local pkg=$1 version=$2 dir=$cache/src/$1_${2#*:} tmp
+    [ -d "$dir" ] && return
+    say "fetching the source package $pkg $version"
+    tmp=$cache/src/.fetching-$pkg
+    rm -rf "$tmp"
+    mkdir -p "$tmp"
+    (cd "$tmp" && apt-get source -qq "$pkg=$version" 2>&1 | grep -v '^W: Download is performed unsandboxed' >&2 || true)
+    # Only a whole unpacked tree is kept.
+    local unpacked
+    unpacked=$(find "$tmp" -mindepth 1 -maxdepth 1 -type d)
+    [ -n "$unpacked" ] && [ -f "$unpacked/debian/changelog" ] || { echo "apt-get source $pkg=$version failed" >&2; exit 1; }
+    mv "$unpacked" "$dir"
+    rm -rf "$tmp"
+}
+
+# A step is skipped when its stamp holds the same recipe (versions and
+# options); a changed recipe builds it again.
+done_before() {
+    [ -f "$1" ] && [ "$(cat "$1")" = "$2" ]
+}
+
+# build_gmp SOURCE PREFIX: GMP with its C++ interface, static.
+build_gmp() {
+    local src=$1 prefix=$2 build=$cache/windows/build/${1##*/}
+    local recipe="${src##*/} --host=x86_64-w64-mingw32 --enable-cxx --disable-shared --enable-static"
+    done_before "$prefix/.built" "$recipe" && return
+    if ! done_before "$build/.configured" "$recipe"; then
+        say "GMP: configuring"
+        rm -rf "$build" "$prefix"
+        mkdir -p "$build"
+        # As Debian builds it: its patches leave configure behind.
+        (cd "$src" && low autoreconf -fi >/dev/null 2>&1)
+        (cd "$build" && low "$src/configure" -q --build=x86_64-pc-linux-gnu --host=x86_64-w64-mingw32 \
+            CC=x86_64-w64-mingw32-gcc-posix CXX=x86_64-w64-mingw32-g++-posix \
+            --prefix="$prefix" --enable-cxx --disable-shared --enable-static)
+        echo "$recipe" >"$build/.configured"
+    fi
+    say "GMP: building"
+    low make -C "$build" -j2
+    low make -C "$build" install >/dev/null
+    echo "$recipe" >"$prefix/.built"
+    rm -rf "$build"
+    say "GMP: done"
+}
+
+# qt_part NAME SOURCE PREFIX CMAKE-ARGUMENTS...: one Qt module configured,
+# built and installed into PREFIX. Ninja goes on where a run stopped.
+qt_part() {
+    local name=$1 src=$2 prefix=$3 build=$cache/windows/build/${2##*/}
+    shift 3
+    local recipe="${src##*/} $*"
+    done_before "$prefix/.built-$name" "$recipe" && return
+    if ! done_before "$build/.configured" "$recipe"; then
+        say "$name: configuring"
+        rm -rf "$build"
+        low cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DCMAKE_INSTALL_PREFIX="$prefix" "$@"
+        echo "$recipe" >"$build/.configured"
+    fi
+    say "$name: building"
+    low cmake --build "$build" --parallel 2
+    low cmake --install "$build" >/dev/null
+    echo "$recipe" >"$prefix/.built-$name"
+    rm -rf "$build"
+    say "$name: done"
+}
+
+# Qt and GMP for Windows, static, built once into $cache/windows and kept by
+# version; then the two programs configured against them in build/windows.
+windows() {
+    add_source_entries
+    local qt_version gmp_version pegtl_version
+    qt_version=$(source_version qt6-base-dev)
+    gmp_version=$(source_version libgmp-dev)
+    pegtl_version=$(source_version tao-pegtl-dev)
+    local svg_version charts_version
+    svg_version=$(source_version qt6-svg-dev)
+    charts_version=$(source_version qt6-charts-dev)
+    local win=$cache/windows src=$cache/src
+    local qt=$win/qt-${qt_version#*:} gmp=$win/gmp-${gmp_version#*:} pegtl=$win/pegtl-${pegtl_version#*:}
+    mkdir -p "$win"
+    # Qt records its toolchain file; a copy in the cache stays where Qt saw
+    # it, whichever checkout runs this.
+    local toolchain=$win/mingw-w64.cmake
+    cmp -s cmake/mingw-w64.cmake "$toolchain" || cp cmake/mingw-w64.cmake "$toolchain"
+
+    fetch_source gmp "$gmp_version"
+    build_gmp "$src/gmp_${gmp_version#*:}" "$gmp"
+
+    # Header-only: the Linux package's headers serve as they are.
+    mkdir -p "$pegtl/include"
+    cp -a /usr/include/tao "$pegtl/include/"
+
+    local host_cmake=/usr/lib/x86_64-linux-gnu/cmake
+    # Widgets, Gui, PrintSupport and what they need, with Qt's own copies of
+    # zlib, libpng, FreeType, HarfBuzz and PCRE2. OpenGL stays: the Windows
+    # platform plugin of 6.4 does not build without it. Debian's source has
+    # no Wintab, so no tablet events. Direct2D stays too: without it Gui
+    # leaves out the DirectWrite font database the platform plugin calls.
+    fetch_source qt6-base "$qt_version"
+    qt_part qtbase "$src/qt6-base_${qt_version#*:}" "$qt" \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
+        -DBUILD_SHARED_LIBS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
+        -DFEATURE_pkg_config=OFF \
+        -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF \
+        -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF \
+        -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
+        -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
+        -DFEATURE_system_doubleconversion=OFF
+    local modules=(-DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake"
+        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF)
+    fetch_source qt6-svg "$svg_version"
+    qt_part qtsvg "$src/qt6-svg_${svg_version#*:}" "$qt" "${modules[@]}"
+    fetch_source qt6-charts "$charts_version"
+    qt_part qtcharts "$src/qt6-charts_${charts_version#*:}" "$qt" "${modules[@]}"
+    # Qt's German texts for its standard dialogs, as Debian's package has
+    # them: translations are the same on every platform.
+    local texts=qt6-translations-l10n_$(dpkg-query -W -f='${Version}' qt6-translations-l10n)
+    if ! done_before "$qt/.built-translations" "$texts"; then
+        mkdir -p "$qt/translations"
+        cp /usr/share/qt6/translations/qtbase_de.qm "$qt/translations/"
+        echo "$texts" >"$qt/.built-translations"
+    fi
+
+    say "Torvex: configuring build/windows"
+    local prefixes="$qt;$gmp;$pegtl"
+    low cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
+        -DCMAKE_PREFIX_PATH="$prefixes" -DCMAKE_FIND_ROOT_PATH="$prefixes" \
+        -DTORVEX_X11=OFF
+    say "Torvex: configured in build/windows (Qt ${qt_version#*:}, GMP ${gmp_version#*:})"
 }
 
 case ${1:-} in
@@ -131,6 +325,14 @@ bench)
         esac
     done
     ;;
+windows)
+    need "${build_packages[@]}" "${windows_packages[@]}"
+    cache=${XDG_CACHE_HOME:-$HOME/.cache}/torvex
+    windows
+    # Ends here, as parsed: bash would read on in this file, which may have
+    # changed during the hours the first run takes.
+    exit
+    ;;
 startup)
     need "${build_packages[@]}" xvfb xdotool openbox x11-utils libx11-dev libxtst-dev libxdamage-dev valgrind
     cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -138,7 +340,7 @@ startup)
     bash tests/bench_startup.sh build/bench/app/pTorvex build/bench/tests/bench_minimal "${2:-7}"
     ;;
 *)
-    echo "usage: bash dev.sh run|sicht|test|fuzz|bench|startup|deb" >&2
+    echo "usage: bash dev.sh run|sicht|test|fuzz|bench|startup|deb|windows" >&2
     exit 2
     ;;
 esac
