@@ -28,12 +28,8 @@ QString SichtWindow::saveTo(const QString &fileName, TreePart part) const
     const CallTree *tree = whole ? whole.get() : ui->tree;
     if (*format == ExportFormat::Text)
         return exportText(tree->visibleText(), fileName);
-    QString title = windowTitle();
-    if (m_walk)
-        title = tr("%1 – Schritt %2 von %3")
-                    .arg(qs(m_run->text(m_run->root())), callsPhrase(m_walk->position()), callsPhrase(m_walk->steps()));
     return exportPicture([tree](QPainter &p, QSizeF size) { tree->paintView(p, size); }, tree->size(), *format,
-                         fileName, title);
+                         fileName, viewTitle());
 }
 
 void SichtWindow::saveClick()
