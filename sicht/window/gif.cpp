@@ -180,8 +180,10 @@ GifRecording::~GifRecording()
 
 void GifRecording::stop()
 {
-    stopFrames();
+    // Cancelled before the encoder is woken: it must not end as if done,
+    // which would say a file was written that was not.
     m_save->cancel();
+    stopFrames();
 }
 
 void GifRecording::stopFrames()
