@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -73,9 +72,7 @@ void moveFrame(QWidget *window, const QRect &frame, QPoint to)
 }
 
 // Once the window system has shown a window, moves its frame where it should
-// be if it is elsewhere; then leaves the window to the user. A window
-// manager under load may place the window itself a moment after it is shown
-// (over its owner, say): for a short while such a move is undone too.
+// be if it is elsewhere; then leaves the window to the user.
 class FrameCheck : public QObject
 {
 public:
@@ -98,39 +95,22 @@ protected:
         QWindow *handle = m_window->windowHandle();
         if (watched == m_window && event->type() == QEvent::Show && handle)
             handle->installEventFilter(this);
-        if (watched == handle && event->type() == QEvent::Expose && handle->isExposed() && !m_shown) {
-            m_shown = true;
+        if (watched == handle && event->type() == QEvent::Expose && handle->isExposed()) {
             handle->removeEventFilter(this);
-            check();
-            QTimer::singleShot(settling, this, [this] {
-                m_window->removeEventFilter(this);
-                deleteLater();
-            });
-        } else if (watched == m_window && event->type() == QEvent::Move && m_shown && m_corrections < 3) {
-            // After the event, when Qt has taken in the new frame too.
-            QTimer::singleShot(0, this, [this] { check(); });
+            m_window->removeEventFilter(this);
+            const QRect frame = outerFrame(m_window, m_owner);
+            const QPoint wanted = m_wanted(frame);
+            if (wanted != frame.topLeft())
+                moveFrame(m_window, frame, wanted);
+            deleteLater();
         }
         return false;
     }
 
 private:
-    static constexpr int settling = 1500; // ms
-
-    void check()
-    {
-        const QRect frame = outerFrame(m_window, m_owner);
-        const QPoint wanted = m_wanted(frame);
-        if (wanted != frame.topLeft()) {
-            ++m_corrections;
-            moveFrame(m_window, frame, wanted);
-        }
-    }
-
     QWidget *m_window;
     QPointer<const QWidget> m_owner;
     Wanted m_wanted;
-    bool m_shown = false;
-    int m_corrections = 0;
 };
 
 } // namespace
