@@ -108,6 +108,25 @@ std::vector<std::string_view> linesOf(std::string_view text, bool file = true)
     return lines;
 }
 
+// What follows "rechne": "mit 32 Bit", "mit 64 Bit" or "exakt", blanks
+// between the words as they come; none for anything else.
+std::optional<Arithmetic> arithmeticNamed(std::string_view rest)
+{
+    std::string words;
+    for (const char c : rest)
+        if (c != ' ' && c != '\t')
+            words += c;
+        else if (!words.empty() && words.back() != ' ')
+            words += ' ';
+    if (words == "mit 32 Bit")
+        return Arithmetic::Bits32;
+    if (words == "mit 64 Bit")
+        return Arithmetic::Bits64;
+    if (words == "exakt")
+        return Arithmetic::Exact;
+    return std::nullopt;
+}
+
 std::string arithmeticLine(Arithmetic a)
 {
     return std::string(a == Arithmetic::Exact ? "rechne " : "rechne mit ") + arithmeticName(a);
@@ -164,19 +183,7 @@ LessonFile readLesson(std::string_view bytes, std::optional<std::uint64_t> fileS
             continue;
         }
         if (startsWith(trimmed(line), "rechne", &rest)) {
-            std::string words;
-            for (std::size_t i = 0; i < rest.size(); ++i)
-                if (rest[i] != ' ' && rest[i] != '\t')
-                    words += rest[i];
-                else if (!words.empty() && words.back() != ' ')
-                    words += ' ';
-            std::optional<Arithmetic> a;
-            if (words == "mit 32 Bit")
-                a = Arithmetic::Bits32;
-            else if (words == "mit 64 Bit")
-                a = Arithmetic::Bits64;
-            else if (words == "exakt")
-                a = Arithmetic::Exact;
+            const std::optional<Arithmetic> a = arithmeticNamed(rest);
             if (!file.error && !a)
                 file.error = lineError(
                     number,
@@ -241,6 +248,7 @@ std::string writeLesson(const Lesson &lesson, std::string_view before)
     std::vector<std::size_t> definitionAt, callAt;
     std::vector<std::string_view> oldCalls;
     std::optional<std::size_t> arithmeticAt;
+    std::optional<Arithmetic> oldArithmetic;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string_view rest;
         if (startsWith(trimmed(lines[i]), "zeige", &rest)) {
@@ -251,6 +259,9 @@ std::string writeLesson(const Lesson &lesson, std::string_view before)
             kinds.push_back(Kind::Arithmetic);
             if (!arithmeticAt)
                 arithmeticAt = i;
+            // The first that names one counts, as in reading.
+            if (!oldArithmetic)
+                oldArithmetic = arithmeticNamed(rest);
         } else {
             kinds.push_back(Kind::Definition);
             definitionAt.push_back(i);
@@ -317,9 +328,6 @@ std::string writeLesson(const Lesson &lesson, std::string_view before)
     for (std::size_t k = 0; k < oldCalls.size(); ++k)
         dropped[callAt[k]] = !callKept[k];
 
-    std::optional<Arithmetic> oldArithmetic;
-    if (arithmeticAt)
-        oldArithmetic = readLesson(before).lesson.arithmetic;
     if (lesson.arithmetic != oldArithmetic) {
         for (std::size_t i = 0; i < lines.size(); ++i)
             dropped[i] = dropped[i] || kinds[i] == Kind::Arithmetic;

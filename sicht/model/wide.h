@@ -56,14 +56,10 @@ inline bool fitsUint64(const mpz_class &m)
 // The low 64 bits of the magnitude, as GMP keeps it.
 inline std::uint64_t lowBits(const mpz_class &m)
 {
-    if constexpr (sizeof(unsigned long) >= sizeof(std::uint64_t)) {
-        return mpz_getlimbn(m.get_mpz_t(), 0) & ~std::uint64_t(0);
-    } else {
-        std::uint64_t low = 0;
-        for (int i = 0; i < 64 / GMP_NUMB_BITS && i < int(mpz_size(m.get_mpz_t())); ++i)
-            low |= std::uint64_t(mpz_getlimbn(m.get_mpz_t(), i)) << (i * GMP_NUMB_BITS);
-        return low;
-    }
+    std::uint64_t low = 0;
+    for (int i = 0; i < 64 / GMP_NUMB_BITS && i < int(mpz_size(m.get_mpz_t())); ++i)
+        low |= std::uint64_t(mpz_getlimbn(m.get_mpz_t(), i)) << (i * GMP_NUMB_BITS);
+    return low;
 }
 
 // A number that fits (fitsUint64), as it is.

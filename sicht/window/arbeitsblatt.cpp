@@ -160,9 +160,9 @@ void ArbeitsblattDialog::printClick(bool solution)
     dialog.setWindowTitle(solution ? tr("Lösung drucken") : tr("Arbeitsblatt drucken"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool printed = paintWorksheet(printer, *sheet, solution);
-    QGuiApplication::restoreOverrideCursor();
-    if (!printed)
-        showFailure(this, tr("Das Blatt lässt sich auf „%1“ nicht drucken.").arg(printer.printerName()));
+    saveShowingFailure(this, [&] {
+        return paintWorksheet(printer, *sheet, solution)
+                   ? QString()
+                   : tr("Das Blatt lässt sich auf „%1“ nicht drucken.").arg(printer.printerName());
+    });
 }

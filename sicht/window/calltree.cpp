@@ -130,15 +130,9 @@ bool CallTree::keepWhole()
 {
     if (m_moved || m_items.empty())
         return false;
-    double left = 1e300, right = -1e300;
-    int rows = 0;
-    for (const Shown &item : m_items) {
-        if (item.kind != Shown::Box)
-            return false;
-        left = std::min(left, item.column);
-        right = std::max(right, item.column);
-        rows = std::max(rows, item.row);
-    }
+    const auto [left, right, rows, folded, onlyBoxes] = extent();
+    if (!onlyBoxes)
+        return false;
     const double w = (right - left + 1) * (m_boxWidth + columnGap), h = (rows + 1) * rowHeight;
     const double scale = std::min({m_unit, (width() - 16) / w, (height() - 16) / h});
     if (scale < readable())
@@ -364,6 +358,19 @@ void CallTree::prune()
     layout();
 }
 
+CallTree::Extent CallTree::extent() const
+{
+    Extent e;
+    for (const Shown &item : m_items) {
+        e.left = std::min(e.left, item.column);
+        e.right = std::max(e.right, item.column);
+        e.rows = std::max(e.rows, item.row);
+        e.folded = e.folded || item.kind == Shown::Folded;
+        e.onlyBoxes = e.onlyBoxes && item.kind == Shown::Box;
+    }
+    return e;
+}
+
 void CallTree::keepInView(const QRectF &box)
 {
     const QRectF room = viewRect().adjusted(8, 8, -8, -8);
@@ -379,11 +386,8 @@ void CallTree::keepInView(const QRectF &box)
     // A tree as deep as the view is high keeps its root on top; a deeper
     // one moves just enough for a row below the box, or its caller above,
     // so as many of its callers as fit stay in sight.
-    int rows = 0;
-    for (const Shown &item : m_items)
-        rows = std::max(rows, item.row);
     const double row = rowHeight * m_scale;
-    if ((rows + 1) * rowHeight * m_scale <= room.height())
+    if ((extent().rows + 1) * row <= room.height())
         m_offset.ry() = 16;
     else if (room.height() < 2 * row)
         m_offset.ry() += height() / 2.0 - box.center().y();
@@ -439,13 +443,7 @@ void CallTree::fit()
     m_moved = false;
     m_scale = std::min(m_scale, readable());
     unfoldToFit();
-    double left = 1e300, right = -1e300;
-    int rows = 0;
-    for (const Shown &item : m_items) {
-        left = std::min(left, item.column);
-        right = std::max(right, item.column);
-        rows = std::max(rows, item.row);
-    }
+    const auto [left, right, rows, folded, onlyBoxes] = extent();
     const double w = (right - left + 1) * (m_boxWidth + columnGap), h = (rows + 1) * rowHeight;
     m_scale = std::clamp(std::min((width() - 16) / w, (height() - 16) / h), readable(), 1.5 * m_unit);
     m_offset = QPointF(width() / 2.0 - (left + right) / 2 * (m_boxWidth + columnGap) * m_scale,
@@ -468,15 +466,7 @@ std::unique_ptr<CallTree> CallTree::wholeTree() const
     tree->m_scale = 1;
     tree->layout();
     tree->unfoldToFit(true);
-    double left = 1e300, right = -1e300;
-    int rows = 0;
-    bool folds = false;
-    for (const Shown &item : tree->m_items) {
-        left = std::min(left, item.column);
-        right = std::max(right, item.column);
-        rows = std::max(rows, item.row);
-        folds = folds || item.kind == Shown::Folded;
-    }
+    const auto [left, right, rows, folds, onlyBoxes] = tree->extent();
     constexpr double margin = 16;
     const double column = m_boxWidth + columnGap;
     tree->m_offset = QPointF(margin + m_boxWidth / 2 - left * column, margin);

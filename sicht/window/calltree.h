@@ -118,6 +118,14 @@ private:
     void followCursor();
     // A tree shown whole, not moved by hand, stays whole in view.
     bool keepWhole();
+    // How far the laid-out items reach, in columns and rows.
+    struct Extent {
+        double left = 1e300, right = -1e300;
+        int rows = 0;
+        bool folded = false;   // a subtree lies folded under its call
+        bool onlyBoxes = true; // no fold, no stretch of levels
+    };
+    Extent extent() const;
     int itemAt(QPointF at) const;
     int cursorItem() const;
     QRectF viewRect() const;

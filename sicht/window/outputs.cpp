@@ -15,7 +15,6 @@
 #include "windowshared.h"
 #include "worksheet.h"
 
-#include <QMessageBox>
 
 using namespace windowshared;
 
@@ -52,8 +51,7 @@ void SichtWindow::saveClick()
         return;
     // A drawing of millions of strokes takes a while: saved beside the window.
     if (picture.contains(chosen))
-        return followSave(
-            this, ui->picture->save(name, tr("%1 – %2").arg(qs(m_run->text(m_run->root())), ui->lSchritt->text())));
+        return followSave(this, ui->picture->save(name, pictureTitle()));
     const TreePart part = view.contains(chosen) ? TreePart::View : TreePart::Whole;
     QString failure;
     saveShowingFailure(this, [&] { return failure = saveTo(name, part); });
@@ -62,15 +60,11 @@ void SichtWindow::saveClick()
     // A huge tree keeps to the bound on pixels: said, with where it stays sharp.
     const QSize size = part == TreePart::View || !m_walk ? ui->tree->size() : ui->tree->wholeTree()->size();
     if (const double scale = pngScale(size); scale < 2) {
-        QMessageBox box(QMessageBox::Information, windowTitle(),
-                        tr("Der Baum ist zu groß für ein PNG in doppelter Auflösung: Gespeichert ist er mit "
-                           "%1 × %2 Pixeln, so vielen, wie höchstens 32 Millionen erlauben. Scharf in jeder Größe "
-                           "bleibt er als SVG oder PDF.")
-                            .arg(qs(grouped(std::uint64_t(size.width() * scale))),
-                                 qs(grouped(std::uint64_t(size.height() * scale)))),
-                        QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        showNotice(this, tr("Der Baum ist zu groß für ein PNG in doppelter Auflösung: Gespeichert ist er mit "
+                            "%1 × %2 Pixeln, so vielen, wie höchstens 32 Millionen erlauben. Scharf in jeder Größe "
+                            "bleibt er als SVG oder PDF.")
+                             .arg(qs(grouped(std::uint64_t(size.width() * scale))),
+                                  qs(grouped(std::uint64_t(size.height() * scale)))));
     }
 }
 
@@ -102,11 +96,7 @@ void SichtWindow::sheetClick()
 {
     stop();
     if (!m_input && !m_shownJob) {
-        QMessageBox box(QMessageBox::Information, windowTitle(),
-                        tr("Drücke erst „Anzeigen“: Das Arbeitsblatt gilt der Definition, die gezeigt wird."),
-                        QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        showNotice(this, tr("Drücke erst „Anzeigen“: Das Arbeitsblatt gilt der Definition, die gezeigt wird."));
         return;
     }
     const Interpreter *own = m_shownJob ? m_shownJob->interpreter.get() : nullptr;

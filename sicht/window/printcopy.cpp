@@ -14,7 +14,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPrintDialog>
@@ -259,13 +258,9 @@ void SichtWindow::saveGif(const QString &fileName, bool picture)
                 [this, all, count = steps.size()](const QString &failure, bool cancelled) {
                     if (failure.isEmpty() && !cancelled)
                         invokeHandler([&] {
-                            QMessageBox box(QMessageBox::Information, windowTitle(),
-                                            tr("Der Lauf hat %1 Schritte; das GIF zeigt %2 davon, gleichmäßig "
-                                               "verteilt, mit dem ersten und dem letzten.")
-                                                .arg(qs(grouped(all)), qs(grouped(std::uint64_t(count)))),
-                                            QMessageBox::Ok, this);
-                            box.setTextFormat(Qt::PlainText);
-                            box.exec();
+                            showNotice(this, tr("Der Lauf hat %1 Schritte; das GIF zeigt %2 davon, gleichmäßig "
+                                                "verteilt, mit dem ersten und dem letzten.")
+                                                 .arg(qs(grouped(all)), qs(grouped(std::uint64_t(count)))));
                         });
                 });
     followSave(this, recording->save());
