@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -53,11 +54,15 @@ QRect availableArea(QPoint at, const QWidget *owner)
 // told its frame, the owner's stands in: the same window manager draws both.
 // (While kwin is still framing a window, Qt may read a frame smaller than
 // the window from it.)
+// Margins a window manager has told: none, or a kwin frame still being
+// made, are not.
+bool known(const QMargins &m)
+{
+    return !m.isNull() && m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0;
+}
+
 QRect outerFrame(const QWidget *window, const QWidget *owner)
 {
-    const auto known = [](const QMargins &m) {
-        return !m.isNull() && m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0;
-    };
     QMargins margins = frameMargins(window);
     if (!known(margins))
         margins = owner && known(frameMargins(owner)) ? frameMargins(owner) : QMargins();
@@ -72,17 +77,20 @@ void moveFrame(QWidget *window, const QRect &frame, QPoint to)
 }
 
 // Once the window system has shown a window, moves its frame where it should
-// be if it is elsewhere; then leaves the window to the user.
+// be if it is elsewhere; then leaves the window to the user. Where asked, a
+// move the window manager makes a moment later (openbox may still centre a
+// box over its owner) is undone once, when the window's own frame is known.
 class FrameCheck : public QObject
 {
 public:
     using Wanted = std::function<QPoint(const QRect &frame)>;
 
-    FrameCheck(QWidget *window, const QWidget *owner, Wanted wanted)
+    FrameCheck(QWidget *window, const QWidget *owner, Wanted wanted, bool settle = false)
         : QObject(window)
         , m_window(window)
         , m_owner(owner)
         , m_wanted(std::move(wanted))
+        , m_settle(settle)
     {
         window->installEventFilter(this);
         if (QWindow *handle = window->windowHandle())
@@ -97,20 +105,42 @@ protected:
             handle->installEventFilter(this);
         if (watched == handle && event->type() == QEvent::Expose && handle->isExposed()) {
             handle->removeEventFilter(this);
-            m_window->removeEventFilter(this);
-            const QRect frame = outerFrame(m_window, m_owner);
-            const QPoint wanted = m_wanted(frame);
-            if (wanted != frame.topLeft())
-                moveFrame(m_window, frame, wanted);
-            deleteLater();
+            m_exposed = true;
+            check();
+            if (!m_settle) {
+                m_window->removeEventFilter(this);
+                deleteLater();
+                return false;
+            }
+            QTimer::singleShot(1000, this, [this] {
+                m_window->removeEventFilter(this);
+                deleteLater();
+            });
+        } else if (watched == m_window && event->type() == QEvent::Move && m_settle && m_exposed
+                   && known(frameMargins(m_window))) {
+            // Once it has had to be undone, the window is left alone.
+            QTimer::singleShot(0, this, [this] { m_settle = m_settle && !check(); });
         }
         return false;
     }
 
 private:
+    // Whether the frame had to be moved.
+    bool check()
+    {
+        const QRect frame = outerFrame(m_window, m_owner);
+        const QPoint wanted = m_wanted(frame);
+        if (wanted == frame.topLeft())
+            return false;
+        moveFrame(m_window, frame, wanted);
+        return true;
+    }
+
     QWidget *m_window;
     QPointer<const QWidget> m_owner;
     Wanted m_wanted;
+    bool m_settle;
+    bool m_exposed = false;
 };
 
 } // namespace
@@ -147,7 +177,7 @@ void centreOnScreen(QWidget *window, const QWidget *owner)
     };
     const QRect frame = outerFrame(window, owner);
     moveFrame(window, frame, centredPosition(frame.size(), area()));
-    new FrameCheck(window, owner, [area](const QRect &frame) { return centredPosition(frame.size(), area()); });
+    new FrameCheck(window, owner, [area](const QRect &frame) { return centredPosition(frame.size(), area()); }, true);
 }
 
 namespace {
