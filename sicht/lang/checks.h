@@ -17,6 +17,8 @@ struct Problem {
     std::size_t byte;
 };
 
+// The place of a byte offset in `text`: line, column in characters, UTF-16 units.
+TextPosition positionOf(std::string_view text, std::size_t byte);
 // "1 Argument", "3 Argumente".
 std::string arguments(std::size_t n);
 // Where two numbers of an argument list stand with only a comma between

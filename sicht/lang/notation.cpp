@@ -2,6 +2,8 @@
 
 #include "checks.h"
 #include "grammar.h"
+#include "java.h"
+#include "python.h"
 #include "quote.h"
 #include "texts.h"
 
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
+#include <regex>
 
 namespace {
 
@@ -134,7 +137,9 @@ TextPosition at(std::string_view text, std::size_t byte, std::size_t line, std::
     return p;
 }
 
-TextPosition positionOf(std::string_view text, std::size_t byte)
+} // namespace
+
+TextPosition reading::positionOf(std::string_view text, std::size_t byte)
 {
     std::size_t line = 1, lineStart = 0;
     for (std::size_t i = 0; i < byte && i < text.size(); ++i)
@@ -142,6 +147,10 @@ TextPosition positionOf(std::string_view text, std::size_t byte)
             ++line, lineStart = i + 1;
     return at(text, byte, line, byte - lineStart + 1);
 }
+
+namespace {
+
+using reading::positionOf;
 
 template <class Input>
 TextPosition here(const Input &in, const Builder &b)
@@ -745,6 +754,41 @@ std::optional<std::size_t> Program::find(std::string_view name) const
         if (definitions[i].name == name)
             return i;
     return std::nullopt;
+}
+
+std::optional<Program> parseProgram(std::string_view text, Notation notation, TextError *error)
+{
+    switch (notation) {
+    case Notation::Python:
+        return parsePython(text, error);
+    case Notation::Java:
+        return parseJava(text, error);
+    case Notation::Board:
+        break;
+    }
+    return parseProgram(text, error);
+}
+
+Notation recognisedNotation(std::string_view text)
+{
+    // By the first line that declares a function; a long line is no declaration.
+    static const std::regex python(R"(^[ \t]*def[ \t]+[A-Za-z_]\w*[ \t]*\(.*\)[^:]*:.*)");
+    static const std::regex java(R"(^.*\bstatic\b.*\b[A-Za-z_]\w*[ \t]*\([^)]*\)[^{;=]*(\{.*)?$)");
+    for (std::size_t from = 0; from < text.size();) {
+        std::size_t to = text.find('\n', from);
+        if (to == std::string_view::npos)
+            to = text.size();
+        const std::string_view line = text.substr(from, to - from);
+        from = to + 1;
+        if (line.size() > 400)
+            continue;
+        const std::string l(line);
+        if (std::regex_match(l, python))
+            return Notation::Python;
+        if (std::regex_match(l, java))
+            return Notation::Java;
+    }
+    return Notation::Board;
 }
 
 std::optional<Program> parseProgram(std::string_view text, TextError *error)

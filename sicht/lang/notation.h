@@ -58,11 +58,18 @@ struct TextError {
 // A message at its place in the text: "Zeile 3, Spalte 12: „)“ erwartet".
 std::string where(const TextPosition &p, const std::string &message);
 
+// Which language a text is written in: the board's notation, or the subset
+// of Python or Java a class writes its functions in (see python.h, java.h).
+enum class Notation : std::uint8_t { Board, Python, Java };
+
 enum class Operator : std::uint8_t {
     Add, Subtract, Multiply, Div, Mod, Power,
     Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual,
     And, Or,
-    Divide, // "/", exact: gives fractions
+    Divide,   // "/", exact: gives fractions
+    FloorDiv, // Python's "//" and "%": toward minus infinity (div and mod,
+    FloorMod, // and Java's "/" and "%", go toward zero)
+    Compare,  // BigInteger's compareTo: −1, 0 or 1
 };
 
 // What a case does beside computing, in the order it does it.
@@ -74,13 +81,21 @@ struct Expression {
         Fraction, // a number with a decimal point, its text in `name`
         Sequence, // parts joined by "dann"
         Action,   // ziehe, vor, drehe, hebe, senke
+        // Of Python and Java:
+        Local,    // a variable of a body of statements: `index` is its slot
+        Choice,   // operands: condition, value if it holds, value if not
+        Text,     // a string literal, only where something is printed; in `name`
+        Narrow,   // Java's (int) or (long): its one operand wrapped to `bits`
+        Nothing,  // Python's None, what a function without return gives
     };
     Kind kind = Kind::Number;
     Operator op = Operator::Add;  // of a Binary
     Command command = Command::Move; // of an Action
     bool truth = false;           // of a Truth
     std::size_t index = 0;        // a Parameter's place, a Call's definition
-    std::string name;             // a Parameter's or Call's name as written
+    std::string name;             // a Parameter's or Call's name as written;
+                                  // of a Java BigInteger Binary its method
+                                  // ("add"), drawn a.add(b)
     mpz_class number;             // of a Number
     mpq_class fraction;           // of a Fraction
     std::vector<Expression> operands;
@@ -93,6 +108,10 @@ struct Expression {
     // It or a part of it calls or acts: a replay that only lists children
     // and actions must look at it. Set when the text is checked.
     bool acts = true;
+    // Java: the width its int (32) or long (64) arithmetic wraps at, for a
+    // Binary, Negate, Abs, a Number, a Narrow; 0 where the run's arithmetic
+    // decides (the board, Python, BigInteger, boolean).
+    std::uint8_t bits = 0;
 };
 
 // The operator before operands[i] of a Binary, i ≥ 1, and where it stands.
@@ -111,6 +130,39 @@ struct Case {
     TextPosition position;               // of its value
 };
 
+// A statement of a Python or Java function's body.
+struct Statement {
+    enum class Kind : std::uint8_t {
+        Block,    // `body`, in order
+        Assign,   // slot `index` = expression; with `op`: slot op= expression
+        If,       // if expression: `body`, else `otherwise` (elif: an If there)
+        While,    // while expression: `body`, then `step` (Java for's update,
+                  // also after continue)
+        ForRange, // Python: for slot `index` in range(operands…): `body`;
+                  // operands are start, stop, step as range has them
+        Return,   // expression; `hasValue` false: a bare return
+        Print,    // operands printed, joined by `separator`, `newline` after
+        Evaluate, // expression for what it does: a call, an action
+        Break,
+        Continue,
+    };
+    Kind kind = Kind::Block;
+    std::optional<Operator> op;
+    std::size_t index = 0;
+    Expression expression;
+    std::vector<Expression> operands;
+    std::vector<Statement> body, otherwise, step;
+    std::string separator = " ";
+    bool newline = true;
+    bool hasValue = true;
+    // Its number in the definition's `statements`: a call that stops in it,
+    // or returns by it, "takes" it, as a board definition takes a case.
+    std::uint16_t number = 0;
+    TextPosition position;
+    // It or a part calls or acts (as Expression::acts), set when read.
+    bool acts = true;
+};
+
 struct Definition {
     std::string name;
     std::vector<std::string> parameters;
@@ -119,6 +171,18 @@ struct Definition {
     // The lines it spans, as written, for showing which case a call takes.
     int firstLine = 1;
     std::vector<std::string> lines;
+    // Python and Java: a body of statements in place of cases (which stay
+    // empty). Its variables are slots, the parameters first (so slot i <
+    // parameters.size() is parameter i), then locals in order of first use;
+    // `slots` names them. `statements` lists where each statement stands,
+    // by its number, for the line a call takes.
+    std::optional<Statement> body;
+    std::vector<std::string> slots;
+    std::vector<TextPosition> statements;
+    // Java: each parameter's width (32 int, 64 long, 0 BigInteger or
+    // boolean) and the result's; empty elsewhere.
+    std::vector<std::uint8_t> parameterBits;
+    std::uint8_t resultBits = 0;
 };
 
 struct Program {
@@ -126,6 +190,14 @@ struct Program {
     // What its actions make: nothing, moves of towers, or a drawing.
     enum class Picture : std::uint8_t { None, Towers, Turtle };
     Picture picture = Picture::None;
+    Notation notation = Notation::Board;
+    // Python and Java: some function prints (the window shows its output).
+    bool prints = false;
+    // The calls the text itself makes, in order, as the call field takes
+    // them: Python's module-level lines (print(fib(10)): "fib(10)"), the
+    // calls in Java's main. Each names a definition with whole numbers or
+    // truth values as arguments.
+    std::vector<std::string> calls;
     std::optional<std::size_t> find(std::string_view name) const;
 };
 
@@ -137,9 +209,19 @@ constexpr int deepestNesting = 64;
 // many arguments as its definition has parameters. None, with `error` set,
 // where the text is wrong.
 std::optional<Program> parseProgram(std::string_view text, TextError *error);
+// The text read in the notation given (Board as above, Python, Java).
+std::optional<Program> parseProgram(std::string_view text, Notation notation, TextError *error);
+// The notation a pasted text is written in: Python where a line begins
+// "def name(…):", Java where a method is declared "static … name(…) {",
+// else the board's.
+Notation recognisedNotation(std::string_view text);
+// "Tafel", "Python", "Java"; and back, none for another word.
+const char *notationName(Notation n);
+std::optional<Notation> notationNamed(std::string_view name);
 
 // A call as typed in the field beside the editor: "ack(2, 3)", arguments
-// whole numbers (or wahr/falsch). Positions count within `text`.
+// whole numbers (or wahr/falsch; in Python True/False, in Java true/false
+// and 5L). Positions count within `text`.
 struct CallRequest {
     std::size_t definition = 0;
     std::vector<mpz_class> arguments; // truth values as 1 and 0
@@ -150,10 +232,12 @@ std::optional<CallRequest> parseCall(const Program &program, std::string_view te
 // The definitions as text again, a case a line, the conditions after
 // "falls": read back, the same definitions.
 std::string programText(const Program &program);
-// An expression as text again, in the notation's own signs ("n − 1").
-std::string expressionText(const Expression &e);
+// An expression as text again, in the notation's own signs ("n − 1";
+// Python "n - 1", Java "n.subtract(BigInteger.ONE)").
+std::string expressionText(const Expression &e, Notation n = Notation::Board);
 // Binding strength of an operator, for parentheses: higher binds tighter.
 int precedence(Operator op);
-const char *operatorText(Operator op);
+// "−", "div", "und"; Python "-", "//", "and"; Java "-", "/", "&&".
+const char *operatorText(Operator op, Notation n = Notation::Board);
 // "ziehe", "vor", …
 const char *commandText(Command c);

@@ -24,17 +24,40 @@ int precedence(Operator op)
     case Operator::Div:
     case Operator::Mod:
     case Operator::Divide:
+    case Operator::FloorDiv:
+    case Operator::FloorMod:
         return 6;
+    case Operator::Compare: // drawn as a method: a.compareTo(b)
+        return 9;
     case Operator::Power:
         return 8;
     }
     return 0;
 }
 
-const char *operatorText(Operator op)
+const char *operatorText(Operator op, Notation n)
 {
-    static const char *const texts[] = {"+", "−", "·", "div", "mod", "^", "=", "≠", "<", "≤", ">", "≥", "und", "oder", "/"};
+    static const char *const board[] = {"+", "−", "·", "div", "mod", "^", "=", "≠", "<", "≤", ">", "≥",
+                                        "und", "oder", "/", "div", "mod", "vergleiche"};
+    static const char *const python[] = {"+", "-", "*", "//", "%", "**", "==", "!=", "<", "<=", ">", ">=",
+                                         "and", "or", "/", "//", "%", "compareTo"};
+    static const char *const java[] = {"+", "-", "*", "/", "%", "**", "==", "!=", "<", "<=", ">", ">=",
+                                       "&&", "||", "/", "/", "%", "compareTo"};
+    const char *const *texts = n == Notation::Python ? python : n == Notation::Java ? java : board;
     return texts[std::size_t(op)];
+}
+
+const char *notationName(Notation n)
+{
+    return n == Notation::Python ? "Python" : n == Notation::Java ? "Java" : "Tafel";
+}
+
+std::optional<Notation> notationNamed(std::string_view name)
+{
+    for (const Notation n : {Notation::Board, Notation::Python, Notation::Java})
+        if (name == notationName(n))
+            return n;
+    return std::nullopt;
 }
 
 const char *commandText(Command c)
@@ -58,13 +81,17 @@ std::string programText(const Program &program)
     return out;
 }
 
-std::string expressionText(const Expression &e)
+std::string expressionText(const Expression &e, Notation n)
 {
     using K = Expression::Kind;
-    const auto operand = [](const Expression &inner, int outer, bool right) {
-        std::string text = expressionText(inner);
-        if (inner.kind == K::Binary || inner.kind == K::Negate || inner.kind == K::Not) {
-            const int p = inner.kind == K::Negate ? 7 : inner.kind == K::Not ? 3 : precedence(inner.op);
+    const auto operand = [n](const Expression &inner, int outer, bool right) {
+        std::string text = expressionText(inner, n);
+        if (inner.kind == K::Binary || inner.kind == K::Negate || inner.kind == K::Not || inner.kind == K::Choice) {
+            const int p = inner.kind == K::Negate ? 7
+                          : inner.kind == K::Not  ? 3
+                          : inner.kind == K::Choice ? 0
+                          : inner.name.empty()    ? precedence(inner.op)
+                                                  : 9;
             // Powers group from the right, the others from the left.
             const bool power = inner.op == Operator::Power;
             if (p < outer || (p == outer && (right != power)))
@@ -78,13 +105,33 @@ std::string expressionText(const Expression &e)
     case K::Fraction:
         return e.name;
     case K::Truth:
-        return e.truth ? "wahr" : "falsch";
+        return n == Notation::Python ? (e.truth ? "True" : "False")
+               : n == Notation::Java ? (e.truth ? "true" : "false")
+                                     : (e.truth ? "wahr" : "falsch");
     case K::Parameter:
+    case K::Local:
         return e.name;
+    case K::Nothing:
+        return "None";
+    case K::Text: {
+        // Quoted as the language writes a string.
+        std::string text = "\"";
+        for (const char c : e.name)
+            text += c == '"' || c == '\\' ? std::string{'\\', c} : c == '\n' ? std::string("\\n") : std::string{c};
+        return text + "\"";
+    }
+    case K::Narrow:
+        return std::string(e.bits == 32 ? "(int) " : "(long) ") + operand(e.operands[0], 7, true);
+    case K::Choice:
+        if (n == Notation::Python)
+            return operand(e.operands[1], 1, false) + " if " + operand(e.operands[0], 1, false) + " else "
+                   + operand(e.operands[2], 0, true);
+        return operand(e.operands[0], 1, false) + " ? " + operand(e.operands[1], 1, false) + " : "
+               + operand(e.operands[2], 0, true);
     case K::Sequence: {
         std::string text;
         for (std::size_t i = 0; i < e.operands.size(); ++i)
-            text += (i ? " dann " : "") + expressionText(e.operands[i]);
+            text += (i ? " dann " : "") + expressionText(e.operands[i], n);
         return text;
     }
     case K::Action:
@@ -97,17 +144,20 @@ std::string expressionText(const Expression &e)
     case K::Max: {
         std::string text = e.name + "(";
         for (std::size_t i = 0; i < e.operands.size(); ++i)
-            text += (i ? ", " : "") + expressionText(e.operands[i]);
+            text += (i ? ", " : "") + expressionText(e.operands[i], n);
         return text + ")";
     }
     case K::Negate:
-        return "−" + operand(e.operands[0], 7, true);
+        return (n == Notation::Board ? "−" : "-") + operand(e.operands[0], 7, true);
     case K::Not:
-        return "nicht " + operand(e.operands[0], 3, true);
+        return (n == Notation::Python ? "not " : n == Notation::Java ? "!" : "nicht ")
+               + operand(e.operands[0], n == Notation::Java ? 7 : 3, true);
     case K::Binary: {
+        if (!e.name.empty()) // a BigInteger method: a.add(b)
+            return operand(e.operands[0], 9, false) + "." + e.name + "(" + expressionText(e.operands[1], n) + ")";
         std::string text = operand(e.operands[0], precedence(e.op), false);
         for (std::size_t i = 1; i < e.operands.size(); ++i)
-            text += std::string(" ") + operatorText(linkOperator(e, i)) + " "
+            text += std::string(" ") + operatorText(linkOperator(e, i), n) + " "
                     + operand(e.operands[i], precedence(e.op), true);
         return text;
     }
