@@ -84,7 +84,9 @@ struct Expression {
         // Of Python and Java:
         Local,    // a variable of a body of statements: `index` is its slot
         Choice,   // operands: condition, value if it holds, value if not
-        Text,     // a string literal, only where something is printed; in `name`
+        Text,     // only where something is printed: a string literal (in
+                  // `name`), or with operands the texts of them joined (an
+                  // f-string, Java's "a " + n), numbers as the language writes them
         Narrow,   // Java's (int) or (long): its one operand wrapped to `bits`
         Nothing,  // Python's None, what a function without return gives
     };
@@ -141,7 +143,7 @@ struct Statement {
         ForRange, // Python: for slot `index` in range(operands…): `body`;
                   // operands are start, stop, step as range has them
         Return,   // expression; `hasValue` false: a bare return
-        Print,    // operands printed, joined by `separator`, `newline` after
+        Print,    // operands printed, joined by `separator`, `ending` after
         Evaluate, // expression for what it does: a call, an action
         Break,
         Continue,
@@ -153,8 +155,12 @@ struct Statement {
     std::vector<Expression> operands;
     std::vector<Statement> body, otherwise, step;
     std::string separator = " ";
-    bool newline = true;
+    std::string ending = "\n";
     bool hasValue = true;
+    // Java: an Assign's variable's width (32 int, 64 long): x += e computes
+    // in the wider of it and e's, then wraps to it as Java's compound
+    // assignment does. 0 elsewhere.
+    std::uint8_t bits = 0;
     // Its number in the definition's `statements`: a call that stops in it,
     // or returns by it, "takes" it, as a board definition takes a case.
     std::uint16_t number = 0;
