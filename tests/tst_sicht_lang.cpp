@@ -1408,7 +1408,7 @@ void TestSichtLang::definitionLinesOfCasesOnOneLine()
 void TestSichtLang::lessonRoundTrip()
 {
     for (const Example &e : ::examples()) {
-        Lesson lesson{e.text, {e.call, "  " + std::string(e.call) + " "}, e.arithmetic};
+        Lesson lesson{e.text, {e.call, "  " + std::string(e.call) + " "}, e.arithmetic, std::nullopt};
         lesson.calls[1] = e.call; // as read back: trimmed
         const std::string bytes = writeLesson(lesson);
         const LessonFile back = readLesson(bytes);
@@ -1418,7 +1418,7 @@ void TestSichtLang::lessonRoundTrip()
     }
     const LessonFile plain = readLesson("\xEF\xBB\xBF" "f(n) = n\r\n\r\nzeige f(2)\r\n");
     QVERIFY(!plain.error);
-    QCOMPARE(plain.lesson, (Lesson{"f(n) = n\n", {"f(2)"}, std::nullopt}));
+    QCOMPARE(plain.lesson, (Lesson{"f(n) = n\n", {"f(2)"}, std::nullopt, std::nullopt}));
     QCOMPARE(writeLesson(plain.lesson), std::string("f(n) = n\n\nzeige f(2)\n"));
 }
 

@@ -43,6 +43,20 @@ Step Eval::fail(std::string message, const TextPosition &p)
 Step Eval::body(Value &out, std::uint16_t &branch)
 {
     const Definition &d = I.program.definitions[I.function(self)];
+    if (d.body) {
+        frame.assign(d.variables.size(), Value(std::monostate{}));
+        for (std::size_t i = 0; i < d.parameters.size(); ++i)
+            frame[i] = arg(i);
+        returned = std::monostate{};
+        // A variable's value may decide later: none is left out.
+        const Needing all(needed);
+        Flow flow = Flow::Next;
+        const Step s = exec(*d.body, flow);
+        branch = at;
+        if (s == Step::Value)
+            out = std::move(returned);
+        return s;
+    }
     for (std::size_t i = 0; i < d.cases.size(); ++i) {
         const Case &c = d.cases[i];
         branch = std::uint16_t(i); // the case being tried, for a run that stops in it
@@ -80,6 +94,7 @@ Step Eval::eval(const Expression &e, Value &out)
         return Step::Value;
     }
     const Needing decides(needed); // "und" and "oder" go by their values
+    const Width own(bits, e.bits);
     switch (e.kind) {
     case K::Number:
         if (const int w = width(); w && mpz_sizeinbase(e.number.get_mpz_t(), 2) >= std::size_t(w))
@@ -122,6 +137,29 @@ Step Eval::eval(const Expression &e, Value &out)
     }
     case K::Action:
         return action(e, out);
+    case K::Local:
+        out = frame[e.index];
+        return Step::Value;
+    case K::Nothing:
+        out = std::monostate{};
+        return Step::Value;
+    case K::Choice: {
+        bool holds = false;
+        if (const Step s = truth(e.operands[0], holds); s != Step::Value)
+            return s;
+        return eval(e.operands[holds ? 1 : 2], out);
+    }
+    case K::Narrow: {
+        Value v;
+        if (const Step s = eval(e.operands[0], v); s != Step::Value)
+            return s;
+        if (!isNumber(v) || std::holds_alternative<Fraction>(v))
+            return fail(texts::say("Interpreter", "Nur ganze Zahlen lassen sich umwandeln"), e.position);
+        out = width() ? fixed(big(v), e.position) : v;
+        return Step::Value;
+    }
+    case K::Text:
+        return fail(texts::say("Interpreter", "Ein Text lässt sich nur ausgeben"), e.position);
     case K::Not: {
         if (const Step s = eval(e.operands[0], out); s != Step::Value)
             return s;
@@ -408,6 +446,11 @@ Step Eval::arithmetic(Operator op, const Value &l, const Value &r, Value &out, c
     if (cheap && isNumber(l) && isNumber(r) && costly(op, l, r))
         return Step::Stop;
     if (op == Operator::Equal || op == Operator::NotEqual) {
+        const bool noneL = std::holds_alternative<std::monostate>(l), noneR = std::holds_alternative<std::monostate>(r);
+        if (noneL || noneR) {
+            out = (noneL && noneR) == (op == Operator::Equal);
+            return Step::Value;
+        }
         if (isNumber(l) != isNumber(r))
             return fail(
                 texts::fill(texts::say("Interpreter", "„%1“ vergleicht eine Zahl mit einem Wahrheitswert"), {sign}),
@@ -433,11 +476,16 @@ Step Eval::arithmetic(Operator op, const Value &l, const Value &r, Value &out, c
     case Operator::GreaterEqual:
         out = compare(l, r) >= 0;
         return Step::Value;
+    case Operator::Compare:
+        out = std::int64_t(compare(l, r));
+        return Step::Value;
     default:
         break;
     }
     const auto *x = std::get_if<std::int64_t>(&l), *y = std::get_if<std::int64_t>(&r);
-    if ((op == Operator::Div || op == Operator::Mod || op == Operator::Divide) && compare(r, std::int64_t(0)) == 0)
+    if ((op == Operator::Div || op == Operator::Mod || op == Operator::Divide || op == Operator::FloorDiv
+         || op == Operator::FloorMod)
+        && compare(r, std::int64_t(0)) == 0)
         return fail(texts::say("Interpreter", "Division durch null"), p);
     if (op == Operator::Divide && width())
         return fail(
@@ -472,6 +520,18 @@ Step Eval::arithmetic(Operator op, const Value &l, const Value &r, Value &out, c
             break;
         case Operator::Mod:
             return out = *y == -1 ? 0 : *x % *y, Step::Value;
+        case Operator::FloorDiv:
+            if (!(*y == -1 && *x == std::numeric_limits<std::int64_t>::min())) {
+                const std::int64_t q = *x / *y;
+                return out = q - ((*x % *y != 0) && ((*x < 0) != (*y < 0))), Step::Value;
+            }
+            break;
+        case Operator::FloorMod: {
+            if (*y == -1)
+                return out = std::int64_t(0), Step::Value;
+            const std::int64_t m = *x % *y;
+            return out = m != 0 && ((m < 0) != (*y < 0)) ? m + *y : m, Step::Value;
+        }
         default:
             break;
         }
@@ -496,6 +556,12 @@ Step Eval::arithmetic(Operator op, const Value &l, const Value &r, Value &out, c
         break;
     case Operator::Mod:
         mpz_tdiv_r(v.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+        break;
+    case Operator::FloorDiv:
+        mpz_fdiv_q(v.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+        break;
+    case Operator::FloorMod:
+        mpz_fdiv_r(v.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
         break;
     case Operator::Power: {
         if (a == 0 || a == 1 || a == -1) {

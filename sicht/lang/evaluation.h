@@ -12,6 +12,8 @@
 namespace interp {
 
 enum class Step { Value, Need, Stop };
+// How a statement ends: on to the next, or leaving its loop or its function.
+enum class Flow { Next, Break, Continue, Return };
 
 // One evaluation of a call's body. In a run, it stops at the first child
 // not computed yet; replayed on a computed call, it lists the children and
@@ -64,11 +66,34 @@ struct Eval {
         children.clear();
     }
 
-    int width() const { return exact ? 0 : I.width(); }
+    // The width the operation at hand wraps at: a Java int or long its
+    // own, else the run's.
+    int bits = 0;
+    int width() const { return exact ? 0 : bits ? bits : I.width(); }
+
+    // A body of statements: its variables, parameters first, what it
+    // returned, the statement it is at, and how many loop rounds it made
+    // (a run stopped inside a loop is replayed no further).
+    std::vector<Value> frame;
+    Value returned;
+    std::uint16_t at = 0;
+    std::uint64_t rounds = 0;
+    // A replay that looks for the statement in which child `holeChild` is
+    // made stops after it: `holeIn` is the statement, `holeFrame` the
+    // variables and `holeFirst` the children made before it began.
+    std::size_t holeChild = std::size_t(-1);
+    const Statement *holeIn = nullptr;
+    std::vector<Value> holeFrame;
+    std::size_t holeFirst = 0;
 
     Step fail(std::string message, const TextPosition &p);
     Step body(Value &out, std::uint16_t &branch);
     Step eval(const Expression &e, Value &out);
+    Step exec(const Statement &s, Flow &flow);
+    Step exec(const std::vector<Statement> &list, Flow &flow);
+    Step loopRound();
+    Step truth(const Expression &e, bool &holds);
+    Step printed(const Expression &e, std::string &out);
     Step call(const Expression &e, Value &out);
     Step action(const Expression &e, Value &out);
     static int compare(const Value &a, const Value &b);
@@ -80,6 +105,19 @@ struct Eval {
     Step arithmetic(Operator op, const Value &l, const Value &r, Value &out, const TextPosition &p, const char *sign);
     Step fractions(Operator op, const Value &l, const Value &r, Value &out, const TextPosition &p, const char *sign);
     Step wrapping(Operator op, std::int64_t x, std::int64_t y, Value &out, const TextPosition &p);
+};
+
+// The width of the operation at hand while it lives.
+struct Width {
+    int &bits;
+    int was;
+    Width(int &b, int now)
+        : bits(b)
+        , was(b)
+    {
+        b = now;
+    }
+    ~Width() { bits = was; }
 };
 
 } // namespace interp

@@ -143,7 +143,10 @@ struct text : seq<star<blank_line>, star<definition, star<blank_line>>, sp, opt<
 
 // A call typed in the field beside the editor.
 struct argument_sign : opt<sor<one<'-'>, utf8::one<0x2212>>, sp> {};
-struct argument : sor<truth_true, truth_false, seq<argument_sign, number>> {};
+// Python's and Java's truth words too, and Java's long literal 5L.
+struct language_truth : sor<key<TAO_PEGTL_STRING("True")>, key<TAO_PEGTL_STRING("False")>,
+                            key<TAO_PEGTL_STRING("true")>, key<TAO_PEGTL_STRING("false")>> {};
+struct argument : sor<truth_true, truth_false, language_truth, seq<argument_sign, number, opt<one<'L', 'l'>>>> {};
 struct expect_argument : seq<argument> {};
 struct argument_tail : seq<comma, must<expect_argument>, sp> {};
 struct call_name : name {};

@@ -156,7 +156,7 @@ std::optional<std::string> InterpretedRun::valueText(const Call &c) const
     const Entry &e = entryOf(*m_interpreter->d, c);
     if (e.state != State::Done)
         return std::nullopt;
-    return ::text(e.value);
+    return ::text(e.value, m_interpreter->d->program.notation);
 }
 
 std::string InterpretedRun::exactValue(const Call &c) const
@@ -168,7 +168,7 @@ std::string InterpretedRun::exactValue(const Call &c) const
         return m->get_str();
     if (const auto *f = std::get_if<Fraction>(&e.value))
         return f->q->get_str();
-    return argumentText(e.value);
+    return argumentText(e.value, m_interpreter->d->program.notation);
 }
 
 bool InterpretedRun::wraps(const Call &c) const
@@ -191,7 +191,7 @@ std::string InterpretedRun::trueValue(const Call &c) const
     // Grouped, as the first wrap's true value is.
     if (const auto *n = std::get_if<std::int64_t>(&v))
         return groupedValue(*n);
-    return ::text(v);
+    return ::text(v, I.program.notation);
 }
 
 bool InterpretedRun::fails(const Call &c) const
@@ -218,6 +218,27 @@ bool hasCall(const Expression &e)
     return std::any_of(e.operands.begin(), e.operands.end(), hasCall);
 }
 
+// The lines of a body of statements on which a call is made.
+void callLines(const Expression &e, std::vector<int> &lines)
+{
+    if (e.kind == Expression::Kind::Call)
+        lines.push_back(e.position.line);
+    for (const Expression &o : e.operands)
+        callLines(o, lines);
+}
+
+void callLines(const Statement &s, std::vector<int> &lines)
+{
+    if (!s.acts)
+        return;
+    callLines(s.expression, lines);
+    for (const Expression &o : s.operands)
+        callLines(o, lines);
+    for (const auto *list : {&s.body, &s.otherwise, &s.step})
+        for (const Statement &t : *list)
+            callLines(t, lines);
+}
+
 } // namespace
 
 namespace {
@@ -240,6 +261,16 @@ std::vector<DefinitionLine> InterpretedRun::definition(const Call &c) const
     const Definition &d = I.program.definitions[entryOf(I, c).function];
     const auto recursive = [](const Case &k) { return hasCall(k.value) || (k.condition && hasCall(*k.condition)); };
     std::vector<DefinitionLine> lines;
+    if (d.body) {
+        for (const std::string &line : d.lines)
+            lines.push_back({line, DefinitionLine::Base});
+        std::vector<int> calling;
+        callLines(*d.body, calling);
+        for (const int line : calling)
+            if (line >= d.firstLine && std::size_t(line - d.firstLine) < lines.size())
+                lines[std::size_t(line - d.firstLine)].kind = DefinitionLine::Recursive;
+        return lines;
+    }
     if (casesShareALine(d)) {
         std::string head = d.name + "(";
         for (std::size_t i = 0; i < d.parameters.size(); ++i)
@@ -270,6 +301,8 @@ std::size_t InterpretedRun::branch(const Call &c) const
     const auto &I = *m_interpreter->d;
     const Entry &e = entryOf(I, c);
     const Definition &d = I.program.definitions[e.function];
+    if (d.body)
+        return e.branch < d.statements.size() ? std::size_t(d.statements[e.branch].line - d.firstLine) : 0;
     if (casesShareALine(d))
         return e.branch;
     return std::size_t(d.cases[e.branch].position.line - d.firstLine);
@@ -283,6 +316,7 @@ struct Hole {
     Eval &eval;
     std::size_t hole;
     std::size_t seen = 0;
+    Notation notation = Notation::Board;
 
     struct Drawn {
         std::string text;
@@ -335,9 +369,41 @@ struct Hole {
             return {s, std::nullopt};
         }
         case K::Truth:
-            return {e.truth ? "wahr" : "falsch", Value(e.truth)};
+            return {expressionText(e, notation), Value(e.truth)};
         case K::Parameter:
             return shown(eval.arg(e.index));
+        case K::Local:
+            return shown(eval.frame[e.index]);
+        case K::Nothing:
+            return {"None", Value(std::monostate{})};
+        case K::Text: {
+            std::string s;
+            if (e.operands.empty())
+                return {expressionText(e, notation), std::nullopt};
+            for (const Expression &part : e.operands)
+                s += (s.empty() ? "" : " + ") + draw(part).text;
+            return {s, std::nullopt, 5};
+        }
+        case K::Choice: {
+            // Once the condition is known, only the side it chose.
+            const Drawn condition = draw(e.operands[0]);
+            if (const bool *t = condition.value ? std::get_if<bool>(&*condition.value) : nullptr)
+                return draw(e.operands[*t ? 1 : 2]);
+            const Drawn yes = draw(e.operands[1]), no = draw(e.operands[2]);
+            if (notation == Notation::Python)
+                return {yes.text + " if " + condition.text + " else " + no.text, std::nullopt, 0};
+            return {condition.text + " ? " + yes.text + " : " + no.text, std::nullopt, 0};
+        }
+        case K::Narrow: {
+            Drawn inner = draw(e.operands[0]);
+            if (inner.value) {
+                Value v;
+                if (eval.eval(e, v) == Step::Value)
+                    return shown(v);
+            }
+            return {std::string(e.bits == 32 ? "(int) " : "(long) ") + (inner.precedence < 9 ? "(" + inner.text + ")" : inner.text),
+                    std::nullopt, 7};
+        }
         case K::Call:
         case K::Abs:
         case K::Min:
@@ -372,7 +438,11 @@ struct Hole {
             }
             const bool paren = inner.precedence < (e.kind == K::Not ? 3 : 7);
             const std::string body = paren ? "(" + inner.text + ")" : inner.text;
-            return {(e.kind == K::Not ? "nicht " : "−") + body, std::nullopt, e.kind == K::Not ? 3 : 7};
+            const char *sign = e.kind == K::Negate ? (notation == Notation::Board ? "−" : "-")
+                               : notation == Notation::Python ? "not "
+                               : notation == Notation::Java   ? "!"
+                                                              : "nicht ";
+            return {sign + body, std::nullopt, e.kind == K::Not ? 3 : 7};
         }
         case K::Binary:
             break;
@@ -402,14 +472,17 @@ struct Hole {
                     continue;
                 }
             }
-            left = {wrap(left, false) + " " + operatorText(op) + " " + wrap(right, true), std::nullopt, p};
+            if (!e.name.empty()) // a BigInteger method
+                left = {wrap(left, false) + "." + e.name + "(" + right.text + ")", std::nullopt, 9};
+            else
+                left = {wrap(left, false) + " " + operatorText(op, notation) + " " + wrap(right, true), std::nullopt, p};
         }
         return left;
     }
 
-    static Drawn shown(const Value &v)
+    Drawn shown(const Value &v) const
     {
-        std::string s = text(v);
+        std::string s = text(v, notation);
         const bool negative = s.rfind('-', 0) == 0;
         return {negative ? "(" + s + ")" : s, v, negative ? 7 : 9};
     }
@@ -425,12 +498,14 @@ std::string InterpretedRun::pending(const Call &c, int index) const
     // Which condition or value the child is in: the cases as they were
     // tried, counting the calls each made.
     std::size_t calls = 0;
+    if (d.body)
+        return pendingStatement(c, index);
     const std::string head = text(c) + " = ";
     for (const Case &kase : d.cases) {
         if (kase.condition) {
             Eval probe(I, id, true);
             probe.cheap = true;
-            Hole hole{probe, std::size_t(index) - calls};
+            Hole hole{probe, std::size_t(index) - calls, 0, I.program.notation};
             const Hole::Drawn drawn = hole.draw(*kase.condition);
             if (std::size_t(index) < calls + hole.seen)
                 return cut(head + "… falls " + drawn.text, 400);
@@ -441,13 +516,71 @@ std::string InterpretedRun::pending(const Call &c, int index) const
         }
         Eval probe(I, id, true);
         probe.cheap = true;
-        Hole hole{probe, std::size_t(index) - calls};
+        Hole hole{probe, std::size_t(index) - calls, 0, I.program.notation};
         const Hole::Drawn drawn = hole.draw(kase.value);
         if (std::size_t(index) < calls + hole.seen)
             return cut(head + drawn.text, 400);
         break;
     }
     return head + "□";
+}
+
+// In a body of statements: the statement the child is made in, drawn with
+// the variables as they were when it began ("fak(5): return 5 * □").
+std::string InterpretedRun::pendingStatement(const Call &c, int index) const
+{
+    auto &I = *m_interpreter->d;
+    const auto id = std::uint32_t(c.n);
+    const std::string head = text(c) + ": ";
+    Eval find(I, id, true);
+    find.holeChild = std::size_t(index);
+    Value ignored;
+    std::uint16_t branch = 0;
+    find.body(ignored, branch);
+    if (!find.holeIn)
+        return head + "□";
+    const Statement &s = *find.holeIn;
+    Eval probe(I, id, true);
+    probe.cheap = true;
+    probe.frame = std::move(find.holeFrame);
+    Hole hole{probe, std::size_t(index) - find.holeFirst, 0, I.program.notation};
+    const Notation n = I.program.notation;
+    const Definition &d = I.program.definitions[I.entries[id].function];
+    using K = Statement::Kind;
+    std::string text;
+    switch (s.kind) {
+    case K::Assign:
+        text = d.variables[s.index] + " " + (s.op ? std::string(operatorText(*s.op, n)) + "=" : "=") + " "
+               + hole.draw(s.expression).text;
+        break;
+    case K::Return:
+        text = "return " + hole.draw(s.expression).text;
+        break;
+    case K::If:
+    case K::While: {
+        const std::string word = s.kind == K::If ? "if" : "while";
+        const std::string condition = hole.draw(s.expression).text;
+        text = n == Notation::Python ? word + " " + condition + ":" : word + " (" + condition + ")";
+        break;
+    }
+    case K::ForRange: {
+        text = "for " + d.variables[s.index] + " in range(";
+        for (std::size_t i = 0; i < s.operands.size(); ++i)
+            text += (i ? ", " : "") + hole.draw(s.operands[i]).text;
+        text += "):";
+        break;
+    }
+    case K::Print: {
+        for (std::size_t i = 0; i < s.operands.size(); ++i)
+            text += (i ? ", " : "") + hole.draw(s.operands[i]).text;
+        text = (n == Notation::Java ? "System.out.println(" : "print(") + text + ")";
+        break;
+    }
+    default:
+        text = hole.draw(s.expression).text;
+        break;
+    }
+    return cut(head + text, 400);
 }
 
 std::string InterpretedRun::neverEnds() const
@@ -486,6 +619,14 @@ std::optional<Path> InterpretedRun::firstWrapping() const
     if (!wrap)
         return std::nullopt;
     return wayTo(std::uint32_t(wrap->call));
+}
+
+std::optional<Path> InterpretedRun::languageLimitPath() const
+{
+    const auto limit = m_interpreter->languageLimit();
+    if (!limit)
+        return std::nullopt;
+    return wayTo(std::uint32_t(limit->call));
 }
 
 Path InterpretedRun::wayTo(std::uint32_t id) const

@@ -59,12 +59,13 @@ void Interpreter::Impl::compute(const CallRequest &request)
 {
     std::vector<Value> arguments;
     const Definition &d = program.definitions[request.definition];
-    const int w = width();
     for (std::size_t i = 0; i < request.arguments.size(); ++i) {
         if (request.truths[i]) {
             arguments.emplace_back(request.arguments[i] != 0);
             continue;
         }
+        // A Java int or long parameter takes what fits it.
+        const int w = i < d.parameterBits.size() ? d.parameterBits[i] : width();
         const mpz_class &a = request.arguments[i];
         if (w && mpz_sizeinbase(a.get_mpz_t(), 2) >= std::size_t(w) && a != -(mpz_class(1) << (w - 1))) {
             outcome = {Outcome::Failed,
@@ -122,6 +123,7 @@ void Interpreter::Impl::compute(const CallRequest &request)
         // Where the run stops in it, a replay stops too.
         cutCall = top;
         cutChildren = e.children.size();
+        cutRounds = e.rounds;
         if (s == Step::Need) {
             if (stack.size() >= limits.depth)
                 return stop(
@@ -143,6 +145,8 @@ void Interpreter::Impl::compute(const CallRequest &request)
             entries[e.need].creator = top;
             doneBefore.push_back(std::uint32_t(e.children.size()));
             stack.push_back(e.need);
+            if (stack.size() == languageDepth() && tooDeep == none)
+                tooDeep = e.need;
             continue;
         }
         entries[top].branch = branch;
@@ -172,6 +176,8 @@ void Interpreter::Impl::compute(const CallRequest &request)
 bool Interpreter::Impl::walkedAway(std::uint32_t top, std::uint32_t child, std::uint16_t branch, std::size_t done)
 {
     const std::uint32_t f = entries[top].function;
+    if (branch >= walks[f].size()) // a body of statements has no cases to walk away from
+        return false;
     const std::optional<Walkaway> &walk = walks[f][branch];
     if (entries[child].function != f || !walk
         || !walk->beyond([&](std::size_t i) -> const Value & { return arg(top, i); }))
@@ -191,6 +197,24 @@ bool Interpreter::Impl::walkedAway(std::uint32_t top, std::uint32_t child, std::
                      {cycleText(*this, chain), walk->why(d)}),
          d.cases[branch].position);
     return true;
+}
+
+// How many calls deep the language itself would stop: Python's default
+// recursion limit is 1,000 frames, the module's own among them (measured:
+// f(998) returns, f(999) raises RecursionError); Java's stack, about 10,000
+// calls of a small int method (measured with Java 17: 9,000 interpreted,
+// 19,000 compiled, by the default stack).
+std::size_t Interpreter::Impl::languageDepth() const
+{
+    switch (program.notation) {
+    case Notation::Python:
+        return 1000;
+    case Notation::Java:
+        return 10000;
+    case Notation::Board:
+        break;
+    }
+    return 0;
 }
 
 void Interpreter::Impl::stop(Outcome::Kind kind, std::string message, std::optional<TextPosition> position)
@@ -306,6 +330,26 @@ const Outcome &Interpreter::run(const CallRequest &call)
             d->progress->calls.store(d->entries.size());
     }
     return d->outcome;
+}
+
+std::optional<LanguageLimit> Interpreter::languageLimit() const
+{
+    if (d->tooDeep == none)
+        return std::nullopt;
+    const std::string call = d->callText(d->tooDeep);
+    if (d->program.notation == Notation::Python)
+        return LanguageLimit{
+            d->tooDeep,
+            texts::fill(texts::say("Interpreter", "Python hätte hier aufgehört: %1 ist der 1.000. Aufruf übereinander, "
+                                                  "mehr erlaubt Python nicht (RecursionError). Torvex rechnet weiter."),
+                        {call})};
+    return LanguageLimit{
+        d->tooDeep,
+        texts::fill(texts::say("Interpreter", "Java hätte etwa hier aufgehört: bei %1 liegen 10.000 Aufrufe übereinander, "
+                                              "so viele fasst Javas Stapel gewöhnlich nicht (StackOverflowError; "
+                                              "gemessen mit Java 17: 9.000 bis 19.000 Aufrufe, je nach Stapel und "
+                                              "Übersetzung). Torvex rechnet weiter."),
+                    {call})};
 }
 
 const Outcome &Interpreter::outcome() const

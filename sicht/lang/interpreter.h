@@ -56,15 +56,23 @@ struct FirstWrap {
     std::string trueValue;
 };
 
+// Where Python or Java themselves would have stopped a recursion this deep
+// (RecursionError, StackOverflowError), which Torvex runs on through.
+struct LanguageLimit {
+    std::uint64_t call; // a Call's n
+    std::string message;
+};
+
 // What a call does, in order: an action, or one of its children (which
 // does its own). Lengths and angles were exact fractions while computed;
 // only here, for drawing, are they floating point.
 struct Happening {
-    enum Kind : std::uint8_t { Child, Move, Forward, Turn, PenUp, PenDown };
+    enum Kind : std::uint8_t { Child, Move, Forward, Turn, PenUp, PenDown, Print };
     Kind kind = Child;
     int child = 0;       // of a Child: its index among the call's children
     int from = 0, to = 0; // of a Move: the pegs, from 1
     double amount = 0;   // of a Forward its length, of a Turn its degrees
+    std::string text;    // of a Print: what it prints, its line end included
 };
 
 class Interpreter
@@ -84,6 +92,7 @@ public:
     const Program &program() const;
     Arithmetic arithmetic() const;
     std::optional<FirstWrap> firstWrap() const;
+    std::optional<LanguageLimit> languageLimit() const;
     std::uint64_t distinctCalls() const;
     // The repeating calls of a run that never ends, as n of a Call, the
     // first one again last.
@@ -132,10 +141,13 @@ public:
     std::string neverEnds() const override;
     std::optional<Path> failing() const override;
     std::optional<Path> firstWrapping() const override;
+    // The way to the call at which the language would have stopped.
+    std::optional<Path> languageLimitPath() const;
 
 private:
     // The way to where the call `id` is first made.
     Path wayTo(std::uint32_t id) const;
+    std::string pendingStatement(const Call &c, int index) const;
 
     // The children of a call with their remembered marks, replayed.
     const std::vector<Call> &kids(const Call &c) const;

@@ -101,6 +101,8 @@ struct Interpreter::Impl {
     std::deque<std::vector<Value>> buffers;
     std::uint32_t root = none;
     std::uint32_t justDone = none;
+    // The first call as deep as the language itself would have stopped.
+    std::uint32_t tooDeep = none;
     std::optional<FirstWrap> firstWrap;
     std::vector<std::uint64_t> cycle;
     std::size_t bigBytes = 0;   // outside GMP, which counts its own
@@ -110,6 +112,7 @@ struct Interpreter::Impl {
     // a replay of it goes no further, whatever it would meet after.
     std::uint32_t cutCall = none;
     std::size_t cutChildren = 0;
+    std::uint64_t cutRounds = 0; // and loop rounds, for a body of statements
     // By definition and case, how a run may walk away from the base cases.
     std::vector<std::vector<std::optional<Walkaway>>> walks;
 
@@ -127,7 +130,14 @@ struct Interpreter::Impl {
         limits.distinctCalls = std::min<std::uint64_t>(limits.distinctCalls, none - 1);
     }
 
-    int width() const { return arithmetic == Arithmetic::Bits32 ? 32 : arithmetic == Arithmetic::Bits64 ? 64 : 0; }
+    // Python computes exactly, Java in each type's own width: the run's
+    // width is the board's alone.
+    int width() const
+    {
+        if (program.notation != Notation::Board)
+            return 0;
+        return arithmetic == Arithmetic::Bits32 ? 32 : arithmetic == Arithmetic::Bits64 ? 64 : 0;
+    }
     std::uint32_t function(std::uint32_t id) const { return id == none ? probeFunction : entries[id].function; }
     std::size_t arity(std::uint32_t id) const { return program.definitions[function(id)].parameters.size(); }
     const Value &arg(std::uint32_t id, std::size_t i) const { return id == none ? probe[i] : pool[entries[id].args + i]; }
@@ -137,7 +147,7 @@ struct Interpreter::Impl {
         const Definition &d = program.definitions[function(id)];
         std::string s = d.name + "(";
         for (std::size_t i = 0; i < d.parameters.size(); ++i)
-            s += (i ? ", " : "") + argumentText(arg(id, i));
+            s += (i ? ", " : "") + argumentText(arg(id, i), program.notation);
         return cut(s + ")");
     }
 
@@ -189,6 +199,7 @@ struct Interpreter::Impl {
     bool overLimit() const { return bytes() > limits.bytes; }
     bool cancelRequested() const { return progress && progress->cancel.load(std::memory_order_relaxed); }
     std::string memoryMessage(const std::string &at) const;
+    std::size_t languageDepth() const;
 
     void run(const CallRequest &request);
     void compute(const CallRequest &request);

@@ -141,6 +141,11 @@ std::string marked(std::string out)
     return out;
 }
 
+std::string notationLine(Notation n)
+{
+    return std::string("schreibweise ") + notationName(n);
+}
+
 TextError lineError(int line, const std::string &message)
 {
     TextError e;
@@ -150,6 +155,11 @@ TextError lineError(int line, const std::string &message)
 }
 
 } // namespace
+
+Notation notationOf(const Lesson &lesson)
+{
+    return lesson.notation.value_or(recognisedNotation(lesson.definitions));
+}
 
 LessonFile readLesson(std::string_view bytes, std::optional<std::uint64_t> fileSize)
 {
@@ -194,6 +204,17 @@ LessonFile readLesson(std::string_view bytes, std::optional<std::uint64_t> fileS
                 file.lesson.arithmetic = a;
             continue;
         }
+        if (startsWith(trimmed(line), "schreibweise", &rest)) {
+            const std::optional<Notation> n = notationNamed(trimmed(rest));
+            if (!file.error && !n)
+                file.error = lineError(
+                    number, texts::say("Lesson", "„schreibweise Tafel“, „schreibweise Python“ oder „schreibweise Java“ erwartet"));
+            else if (!file.error && file.lesson.notation)
+                file.error = lineError(number, texts::say("Lesson", "Die Schreibweise steht schon weiter oben"));
+            if (n && !file.lesson.notation)
+                file.lesson.notation = n;
+            continue;
+        }
         kept.emplace_back(line);
     }
     while (!kept.empty() && trimmed(kept.back()).empty())
@@ -204,7 +225,7 @@ LessonFile readLesson(std::string_view bytes, std::optional<std::uint64_t> fileS
         return file;
 
     TextError error;
-    const auto program = parseProgram(file.lesson.definitions, &error);
+    const auto program = parseProgram(file.lesson.definitions, notationOf(file.lesson), &error);
     if (!program) {
         file.error = error;
         return file;
@@ -227,12 +248,14 @@ std::string writeLesson(const Lesson &lesson)
     while (!out.empty() && (out.back() == '\n' || out.back() == ' ' || out.back() == '\t' || out.back() == '\r'))
         out.pop_back();
     out += "\n";
-    if (!lesson.calls.empty() || lesson.arithmetic)
+    if (!lesson.calls.empty() || lesson.arithmetic || lesson.notation)
         out += "\n";
     for (const std::string &call : lesson.calls)
         out += "zeige " + call + "\n";
     if (lesson.arithmetic)
         out += arithmeticLine(*lesson.arithmetic) + "\n";
+    if (lesson.notation)
+        out += notationLine(*lesson.notation) + "\n";
     return marked(std::move(out));
 }
 
@@ -243,12 +266,13 @@ std::string writeLesson(const Lesson &lesson, std::string_view before)
     std::vector<std::string_view> lines = linesOf(text);
     if (!lines.empty() && lines.back().empty())
         lines.pop_back(); // what follows the last line end
-    enum class Kind { Definition, Call, Arithmetic };
+    enum class Kind { Definition, Call, Arithmetic, Notation };
     std::vector<Kind> kinds;
     std::vector<std::size_t> definitionAt, callAt;
     std::vector<std::string_view> oldCalls;
-    std::optional<std::size_t> arithmeticAt;
+    std::optional<std::size_t> arithmeticAt, notationAt;
     std::optional<Arithmetic> oldArithmetic;
+    std::optional<Notation> oldNotation;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string_view rest;
         if (startsWith(trimmed(lines[i]), "zeige", &rest)) {
@@ -262,6 +286,12 @@ std::string writeLesson(const Lesson &lesson, std::string_view before)
             // The first that names one counts, as in reading.
             if (!oldArithmetic)
                 oldArithmetic = arithmeticNamed(rest);
+        } else if (startsWith(trimmed(lines[i]), "schreibweise", &rest)) {
+            kinds.push_back(Kind::Notation);
+            if (!notationAt)
+                notationAt = i;
+            if (!oldNotation)
+                oldNotation = notationNamed(trimmed(rest));
         } else {
             kinds.push_back(Kind::Definition);
             definitionAt.push_back(i);
@@ -333,6 +363,13 @@ std::string writeLesson(const Lesson &lesson, std::string_view before)
             dropped[i] = dropped[i] || kinds[i] == Kind::Arithmetic;
         if (lesson.arithmetic)
             insertedBefore[arithmeticAt.value_or(lines.size())].push_back(arithmeticLine(*lesson.arithmetic));
+    }
+
+    if (lesson.notation != oldNotation) {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            dropped[i] = dropped[i] || kinds[i] == Kind::Notation;
+        if (lesson.notation)
+            insertedBefore[notationAt.value_or(lines.size())].push_back(notationLine(*lesson.notation));
     }
 
     const std::string_view end = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";

@@ -879,10 +879,11 @@ std::optional<CallRequest> parseCall(const Program &program, std::string_view te
     CallRequest request;
     request.definition = *f;
     for (const std::string &a : s.arguments) {
-        const bool truth = a == "wahr" || a == "falsch";
+        const bool yes = a == "wahr" || a == "True" || a == "true";
+        const bool truth = yes || a == "falsch" || a == "False" || a == "false";
         request.truths.push_back(truth);
         if (truth) {
-            request.arguments.emplace_back(a == "wahr" ? 1 : 0);
+            request.arguments.emplace_back(yes ? 1 : 0);
             continue;
         }
         std::string digits;

@@ -180,10 +180,10 @@ struct Definition {
     // Python and Java: a body of statements in place of cases (which stay
     // empty). Its variables are slots, the parameters first (so slot i <
     // parameters.size() is parameter i), then locals in order of first use;
-    // `slots` names them. `statements` lists where each statement stands,
+    // `variables` names them. `statements` lists where each statement stands,
     // by its number, for the line a call takes.
     std::optional<Statement> body;
-    std::vector<std::string> slots;
+    std::vector<std::string> variables;
     std::vector<TextPosition> statements;
     // Java: each parameter's width (32 int, 64 long, 0 BigInteger or
     // boolean) and the result's; empty elsewhere.

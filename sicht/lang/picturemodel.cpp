@@ -43,6 +43,7 @@ void turnBy(double degrees, double *c, double *s)
 void append(Effect &a, const Effect &b, std::uint64_t shift)
 {
     a.actions = add(a.actions, b.actions);
+    a.printed = add(a.printed, b.printed);
     double c, s;
     turnBy(a.turn, &c, &s);
     a.dx += c * b.dx - s * b.dy;
@@ -114,6 +115,9 @@ void act(Effect &e, const Happening &h, std::uint64_t number)
     case Happening::PenDown:
         one.pen = h.kind == Happening::PenDown;
         break;
+    case Happening::Print:
+        one.printed = 1;
+        break;
     }
     append(e, one, number);
 }
@@ -130,9 +134,11 @@ PictureModel::PictureModel(const InterpretedRun &run, std::uint64_t mostStrokes,
     , m_kind(run.interpreter().program().picture)
     , m_mostStrokes(mostStrokes)
 {
+    const bool prints = run.interpreter().program().prints;
     if (m_kind == Program::Picture::None) {
         m_problem = texts::say("PictureModel", "Diese Definitionen ziehen keine Scheiben und zeichnen nicht.");
-        return;
+        if (!prints)
+            return;
     }
     if (run.interpreter().outcome().kind != Outcome::Returned) {
         m_problem = texts::say("PictureModel", "Ein Bild gibt es nur für einen Aufruf, der endet.");
@@ -151,18 +157,25 @@ PictureModel::PictureModel(const InterpretedRun &run, std::uint64_t mostStrokes,
                                 {std::to_string(mostDiscs)});
         return;
     }
+    m_ready = true;
     const Effect &all = effect(run.root());
     m_total = all.actions;
+    m_totalPrints = all.printed;
     if (m_kind == Program::Picture::Towers) {
         for (int p = 1; p <= 8; ++p)
             m_discs += int(all.need[p]);
         if (m_discs > int(mostDiscs)) {
+            m_ready = false;
             m_problem = texts::fill(texts::say("PictureModel", "Zu viele Scheiben für ein Bild (höchstens %1)."),
                                     {std::to_string(mostDiscs)});
             return;
         }
-    } else if (!listStrokes(progress))
+        if (prints && !listStrokes(progress))
+            m_problem = cancelled;
+    } else if (!listStrokes(progress)) {
+        m_ready = false;
         m_problem = cancelled;
+    }
 }
 
 const std::vector<Happening> &PictureModel::happenings(const Call &c) const
@@ -273,10 +286,11 @@ bool PictureModel::listStrokes(Progress *progress)
     Pose at;
     std::vector<Frame> stack;
     stack.push_back({m_run.root(), &happenings(m_run.root()), 0});
-    const std::uint64_t most = std::min(m_total, m_mostStrokes);
+    const std::uint64_t most = m_kind == Program::Picture::Turtle ? std::min(m_total, m_mostStrokes) : 0;
+    const std::uint64_t mostLines = std::min(m_totalPrints, mostPrints);
     Drawing &d = *m_drawing;
     d.reserve(std::size_t(most));
-    while (!stack.empty() && d.size() < most) {
+    while (!stack.empty() && (d.size() < most || m_prints.size() < mostLines)) {
         Frame &f = stack.back();
         if (f.next == f.happenings->size()) {
             stack.pop_back();
@@ -291,7 +305,13 @@ bool PictureModel::listStrokes(Progress *progress)
             stack.push_back({child, &happenings(child), 0});
             break;
         }
+        case Happening::Print:
+            if (m_prints.size() < mostLines)
+                m_prints.push_back(h.text);
+            break;
         case Happening::Forward: {
+            if (d.size() >= most)
+                break;
             double c, s;
             turnBy(at.heading, &c, &s);
             at.x += c * h.amount;
@@ -301,6 +321,7 @@ bool PictureModel::listStrokes(Progress *progress)
                 progress->strokes = d.size();
                 if (progress->cancel) {
                     m_drawing = std::make_shared<Drawing>();
+                    m_prints.clear();
                     return false;
                 }
             }
@@ -327,7 +348,7 @@ PictureModel::Effect PictureModel::upTo(const Walk &walk, std::uint64_t *before)
     Effect acc;
     if (before)
         *before = 0;
-    if (!m_problem.empty() || walk.phase() == Walk::Phase::Before)
+    if (!m_ready || walk.phase() == Walk::Phase::Before)
         return acc;
     const bool returned = walk.phase() == Walk::Phase::Returned;
     const std::uint64_t depth = walk.place().path.depth();
@@ -384,6 +405,11 @@ PictureModel::Effect PictureModel::upTo(const Walk &walk, std::uint64_t *before)
             act(acc, h, number);
         }
     return acc;
+}
+
+std::uint64_t PictureModel::printsDone(const Walk &walk) const
+{
+    return upTo(walk).printed;
 }
 
 std::uint64_t PictureModel::done(const Walk &walk) const

@@ -132,6 +132,15 @@ public:
     // The way to the call numbered `number`, for a click on what it made.
     Path pathOf(std::uint64_t number) const;
 
+    // What the functions print (Python's print, Java's println), in order,
+    // as many prints as they make and the first `mostPrints` of them
+    // listed; done at the walk's step. Kept for a run that prints, even
+    // where it has no picture.
+    std::uint64_t totalPrints() const { return m_totalPrints; }
+    const std::vector<std::string> &prints() const { return m_prints; }
+    std::uint64_t printsDone(const Walk &walk) const;
+    static constexpr std::uint64_t mostPrints = 100'000;
+
     // An effect, composable; public for the helpers in picturemodel.cpp.
     struct Ref {
         std::uint8_t peg;      // the disc was at `index` from the top of
@@ -140,6 +149,7 @@ public:
     };
     struct Effect {
         std::uint64_t actions = 0;
+        std::uint64_t printed = 0; // lines, or parts of lines, printed
         // The turtle.
         double dx = 0, dy = 0, turn = 0;
         std::int8_t pen = -1; // -1 unchanged, 0 up, 1 down
@@ -165,6 +175,9 @@ private:
     Program::Picture m_kind;
     std::string m_problem;
     std::uint64_t m_total = 0;
+    std::uint64_t m_totalPrints = 0;
+    std::vector<std::string> m_prints;
+    bool m_ready = false; // every call's effect is known
     std::uint64_t m_mostStrokes;
     int m_pegs = 3, m_discs = 0;
     std::shared_ptr<Drawing> m_drawing = std::make_shared<Drawing>();

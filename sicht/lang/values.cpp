@@ -73,23 +73,44 @@ mpz_class big(const Value &v)
 
 bool isNumber(const Value &v)
 {
-    return !std::holds_alternative<bool>(v);
+    return !std::holds_alternative<bool>(v) && !std::holds_alternative<std::monostate>(v);
 }
 
-std::string text(const Value &v)
+namespace {
+
+std::string truthText(bool t, Notation n)
+{
+    switch (n) {
+    case Notation::Python:
+        return t ? "True" : "False";
+    case Notation::Java:
+        return t ? "true" : "false";
+    case Notation::Board:
+        break;
+    }
+    return t ? "wahr" : "falsch";
+}
+
+} // namespace
+
+std::string text(const Value &v, Notation notation)
 {
     if (const auto *n = std::get_if<std::int64_t>(&v))
         return groupedValue(*n);
     if (const auto *t = std::get_if<bool>(&v))
-        return *t ? "wahr" : "falsch";
+        return truthText(*t, notation);
+    if (std::holds_alternative<std::monostate>(v))
+        return notation == Notation::Java ? "–" : "None";
     if (const auto *f = std::get_if<Fraction>(&v))
         return shortDecimal(*f->q, true).value_or(exactText(f->q->get_num()) + "/" + exactText(f->q->get_den()));
     return exactText(std::get<mpz_class>(v));
 }
 
 // An argument as it is typed in a call: digits only, so a way can name it.
-std::string argumentText(const Value &v)
+std::string argumentText(const Value &v, Notation notation)
 {
+    if (const auto *t = std::get_if<bool>(&v))
+        return truthText(*t, notation);
     if (const auto *n = std::get_if<std::int64_t>(&v))
         return std::to_string(*n);
     if (const auto *m = std::get_if<mpz_class>(&v); m && mpz_sizeinbase(m->get_mpz_t(), 10) <= 40)
@@ -101,7 +122,16 @@ std::string argumentText(const Value &v)
     if (const auto *f = std::get_if<Fraction>(&v); f && mpz_sizeinbase(f->q->get_num_mpz_t(), 10) <= 40
                                                     && mpz_sizeinbase(f->q->get_den_mpz_t(), 10) <= 40)
         return f->q->get_num().get_str() + "/" + f->q->get_den().get_str();
-    return text(v);
+    return text(v, notation);
+}
+
+std::string printedText(const Value &v, Notation notation)
+{
+    if (const auto *m = std::get_if<mpz_class>(&v))
+        return m->get_str();
+    if (const auto *f = std::get_if<Fraction>(&v))
+        return shortDecimal(*f->q, false).value_or(f->q->get_str());
+    return argumentText(v, notation);
 }
 
 
@@ -113,6 +143,8 @@ std::size_t hashOf(const Value &v)
         return *t ? 0x51ed27a9u : 0x2c1b3c6du;
     if (const auto *f = std::get_if<Fraction>(&v))
         return limbHash(f->q->get_num()) * 31 + limbHash(f->q->get_den());
+    if (std::holds_alternative<std::monostate>(v))
+        return 0x6a09e667u;
     return limbHash(std::get<mpz_class>(v));
 }
 

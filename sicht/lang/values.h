@@ -5,6 +5,7 @@
 // interpreter's own files only; other units see just interpreter.h.
 
 #include "exact.h"
+#include "notation.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,11 +22,12 @@ struct Fraction {
     friend bool operator==(const Fraction &a, const Fraction &b) { return *a.q == *b.q; }
 };
 
-// A whole number, a truth value or, in drawings, a fraction. A number that
+// A whole number, a truth value, in drawings a fraction, or nothing (what a
+// Python function without return gives, None; a Java void method). A number that
 // fits 64 bits is always kept as one, and a fraction only where it is not
 // whole, so equal calls hash alike; in a fixed width every number fits and
 // none is a fraction.
-using Value = std::variant<std::int64_t, bool, mpz_class, Fraction>;
+using Value = std::variant<std::int64_t, bool, mpz_class, Fraction, std::monostate>;
 static_assert(sizeof(Value) == sizeof(std::variant<std::int64_t, bool, mpz_class>), "a fraction must not widen every value");
 
 Value canonical(const mpz_class &v);
@@ -33,8 +35,12 @@ Value canonical(const mpq_class &v);
 mpq_class ratio(const Value &v);
 mpz_class big(const Value &v);
 bool isNumber(const Value &v);
-std::string text(const Value &v);
-std::string argumentText(const Value &v);
+// As shown: "1.234", "wahr"; in Python "True", "None", in Java "true".
+std::string text(const Value &v, Notation n = Notation::Board);
+// As typed in a call: digits only.
+std::string argumentText(const Value &v, Notation n = Notation::Board);
+// As the language prints it: Python's print, Java's println.
+std::string printedText(const Value &v, Notation n);
 std::size_t hashOf(const Value &v);
 // What a value holds outside itself and outside GMP.
 std::size_t bytesOf(const Value &v);

@@ -47,17 +47,34 @@ Lesson SichtWindow::currentLesson() const
     // A lesson that said nothing of its arithmetic and still computes exactly says nothing still.
     if (a != Arithmetic::Exact || (m_saved && m_saved->arithmetic))
         lesson.arithmetic = a;
+    // Likewise the notation, where the text itself does not tell it.
+    if (notation() != recognisedNotation(lesson.definitions) || (m_saved && m_saved->notation))
+        lesson.notation = notation();
     return lesson;
+}
+
+Notation SichtWindow::notation() const
+{
+    return Notation(std::clamp(ui->cbSchreibweise->currentIndex(), 0, 2));
+}
+
+void SichtWindow::notationChanged()
+{
+    // Python and Java bring their own widths: int, long, BigInteger.
+    ui->cbRechnen->setEnabled(notation() == Notation::Board);
+    lessonEdited();
 }
 
 void SichtWindow::setLesson(const Lesson &lesson)
 {
-    const QSignalBlocker quietText(ui->editor), quietWidth(ui->cbRechnen);
+    const QSignalBlocker quietText(ui->editor), quietWidth(ui->cbRechnen), quietNotation(ui->cbSchreibweise);
     ui->editor->setPlainText(qs(lesson.definitions));
     ui->cbAufruf->clear();
     for (const std::string &call : lesson.calls)
         ui->cbAufruf->addItem(qs(call));
     ui->cbRechnen->setCurrentIndex(int(lesson.arithmetic.value_or(Arithmetic::Exact)));
+    ui->cbSchreibweise->setCurrentIndex(int(notationOf(lesson)));
+    ui->cbRechnen->setEnabled(notation() == Notation::Board);
     // Kept as the widgets hold it: the editor makes line breaks of a lone
     // "\r", spaces of U+00A0, and so on, which is no change of the user's.
     m_saved = std::make_unique<Lesson>(lesson);
@@ -67,6 +84,13 @@ void SichtWindow::setLesson(const Lesson &lesson)
 
 void SichtWindow::lessonEdited()
 {
+    // Code pasted or typed is read in the language it is written in.
+    if (const Notation seen = recognisedNotation(ui->editor->toPlainText().toStdString());
+        seen != Notation::Board && seen != notation()) {
+        const QSignalBlocker quiet(ui->cbSchreibweise);
+        ui->cbSchreibweise->setCurrentIndex(int(seen));
+        ui->cbRechnen->setEnabled(false);
+    }
     const QString name = m_file.isEmpty() ? tr("Unbenannt") : QFileInfo(m_file).fileName();
     setWindowTitle(six() ? programTitle() : tr("%1[*] – %2").arg(name, programTitle()));
     // Only a title naming the lesson has the mark to show it.
@@ -180,7 +204,7 @@ bool SichtWindow::openLesson(const QString &fileName)
 QStringList SichtWindow::dropCallsThatDoNotFit()
 {
     QStringList dropped;
-    const auto program = parseProgram(ui->editor->toPlainText().toStdString(), nullptr);
+    const auto program = parseProgram(ui->editor->toPlainText().toStdString(), notation(), nullptr);
     if (!program)
         return dropped;
     for (int k = ui->cbAufruf->count(); k-- > 0;)

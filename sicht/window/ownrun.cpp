@@ -22,14 +22,19 @@ void SichtWindow::showOwn()
     m_job->text = ui->editor->toPlainText().toStdString();
     m_job->typed = ui->cbAufruf->currentText().trimmed().toStdString();
     m_job->arithmetic = arithmeticAt(ui->cbRechnen->currentIndex());
+    m_job->notation = notation();
     // Reading a long text takes a while too. Nothing may unwind out of the
     // thread: a failed allocation is told.
     m_worker = QThread::create([job = m_job] {
         try {
             TextError error;
-            auto program = parseProgram(job->text, &error);
+            auto program = parseProgram(job->text, job->notation, &error);
             if (!program)
                 return void(job->textError = error);
+            job->prepared = program->calls;
+            // Pasted code shows the first call it makes itself.
+            if (job->typed.empty() && !program->calls.empty())
+                job->typed = program->calls.front();
             const auto call = parseCall(*program, job->typed, &error);
             if (!call)
                 return void(job->callError = error);
@@ -38,7 +43,8 @@ void SichtWindow::showOwn()
                                                              &job->progress);
             const Interpreter &interpreter = *job->interpreter;
             job->interpreter->run(job->call);
-            if (interpreter.program().picture != Program::Picture::None && interpreter.distinctCalls() > 0) {
+            if ((interpreter.program().picture != Program::Picture::None || interpreter.program().prints)
+                && interpreter.distinctCalls() > 0) {
                 job->run = std::make_unique<InterpretedRun>(job->interpreter);
                 job->preparing = true;
                 job->picture = std::make_unique<PictureModel>(*job->run, 4'000'000, &job->progress);
@@ -115,12 +121,15 @@ void SichtWindow::computed(quint64 job)
         m_error = tr("Für diese Rechnung reicht der Speicher nicht.");
         return runReady();
     }
-    // A call that could be read joins the lesson's prepared ones.
-    if (ui->cbAufruf->findText(typed) < 0) {
+    // A call that could be read joins the lesson's prepared ones, as do
+    // those the code makes itself.
+    for (const std::string &call : done->prepared)
+        if (ui->cbAufruf->findText(qs(call)) < 0)
+            ui->cbAufruf->addItem(qs(call));
+    if (ui->cbAufruf->findText(typed) < 0)
         ui->cbAufruf->addItem(typed);
-        ui->cbAufruf->setCurrentIndex(ui->cbAufruf->count() - 1);
-        lessonEdited();
-    }
+    ui->cbAufruf->setCurrentIndex(ui->cbAufruf->findText(typed));
+    lessonEdited();
     m_shownJob = done;
     const std::shared_ptr<const Interpreter> interpreter = done->interpreter;
     const Outcome &outcome = interpreter->outcome();
@@ -131,6 +140,9 @@ void SichtWindow::computed(quint64 job)
     else {
         if (outcome.kind == Outcome::Failed || outcome.kind == Outcome::Stopped)
             m_runNote = tr("%1.").arg(qs(outcome.message));
+        // Where Python or Java themselves would have given up.
+        if (const auto limit = interpreter->languageLimit())
+            m_runNote += (m_runNote.isEmpty() ? QString() : QStringLiteral(" ")) + qs(limit->message);
         auto run = done->run ? std::move(done->run) : std::make_unique<InterpretedRun>(interpreter);
         m_walk = std::make_unique<Walk>(*run);
         // Beside a run that ends: the table has nothing to say of one that does not.
@@ -140,12 +152,17 @@ void SichtWindow::computed(quint64 job)
         }
         // Towers or a drawing beside the tree, in step with it; none for a
         // call that neither moves nor draws, though its text may.
-        if (done->picture && (done->picture->total() > 0 || !done->picture->problem().empty())) {
+        const Program &program = interpreter->program();
+        if (done->picture && program.picture != Program::Picture::None
+            && (done->picture->total() > 0 || !done->picture->problem().empty())) {
             m_picture = std::move(done->picture);
             ui->picture->setPicture(m_picture.get(), m_walk.get());
             ui->picture->show();
-            placePanes();
         }
+        if (done->picture && program.prints)
+            m_output = std::move(done->picture);
+        ui->ptAusgabe->setVisible(program.prints);
+        placePanes();
         m_run = std::move(run);
     }
     if (outcome.position)

@@ -48,6 +48,31 @@ constexpr std::int64_t tableRows = 6;
 
 } // namespace
 
+void SichtWindow::showOutput()
+{
+    const PictureModel *model = m_output ? m_output.get() : m_picture.get();
+    if (ui->ptAusgabe->isHidden())
+        return;
+    if (!model || !m_walk || (!model->problem().empty() && model->totalPrints() == 0)) {
+        ui->ptAusgabe->setPlainText(m_walk && m_walk->ends() ? QString()
+                                                             : tr("Ausgabe gibt es nur für einen Aufruf, der endet."));
+        return;
+    }
+    // The last lines up to the step: what a console would still show.
+    const auto done = std::size_t(std::min<std::uint64_t>(model->printsDone(*m_walk), model->prints().size()));
+    constexpr std::size_t shown = 300;
+    QString text;
+    for (std::size_t i = done > shown ? done - shown : 0; i < done; ++i)
+        text += qs(model->prints()[i]);
+    if (done < model->printsDone(*m_walk))
+        text += tr("… (nur die ersten %1 Ausgaben sind gezeigt)").arg(number(std::int64_t(model->prints().size())));
+    if (text != ui->ptAusgabe->toPlainText()) {
+        ui->ptAusgabe->setPlainText(text);
+        ui->ptAusgabe->moveCursor(QTextCursor::End);
+        ui->ptAusgabe->ensureCursorVisible();
+    }
+}
+
 void SichtWindow::refresh()
 {
     // A prediction's answer may stand in the arguments of a call not yet begun.
@@ -70,6 +95,7 @@ void SichtWindow::refresh()
     if (any)
         step = tr("Schritt %1 von %2").arg(callsPhrase(w->position()), callsPhrase(w->steps()));
     showText(ui->lSchritt, tr("Schritt"), step);
+    showOutput();
     ui->wVorhersage->setVisible(ui->cbVorhersage->isChecked() && any);
     if (m_asking && any) {
         if (const auto next = nextReturn())

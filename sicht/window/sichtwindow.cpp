@@ -109,6 +109,9 @@ SichtWindow::SichtWindow(QWidget *parent)
                                                   "       = n · fak(n − 1) sonst"));
     ui->wRechnet->hide();
     ui->picture->hide();
+    ui->ptAusgabe->hide();
+    ui->ptAusgabe->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ui->cbSchreibweise->addItems({tr("Tafel"), QStringLiteral("Python"), QStringLiteral("Java")});
     m_progressTimer.setInterval(100);
     buildMenu();
     ui->tvGliederung->setModel(m_outline);
@@ -147,6 +150,7 @@ SichtWindow::SichtWindow(QWidget *parent)
     onEvent(&m_progressTimer, &QTimer::timeout, this, &SichtWindow::showProgress);
     onEvent(ui->editor, &QPlainTextEdit::textChanged, this, &SichtWindow::lessonEdited);
     onEvent(ui->cbRechnen, &QComboBox::currentIndexChanged, this, &SichtWindow::lessonEdited);
+    onEvent(ui->cbSchreibweise, &QComboBox::currentIndexChanged, this, &SichtWindow::notationChanged);
     onEvent(ui->bVor, &QPushButton::clicked, this, &SichtWindow::forwardClick);
     onEvent(ui->bZurueck, &QPushButton::clicked, this, &SichtWindow::backClick);
     onEvent(ui->bAnfang, &QPushButton::clicked, this, &SichtWindow::startClick);
@@ -495,8 +499,10 @@ void SichtWindow::placePanes()
     const int editor = std::min(h / 2, around + (lines + 1) * ui->editor->fontMetrics().lineSpacing()
                                            + 2 * ui->editor->frameWidth());
     const int rest = h - editor;
-    ui->splitterLinks->setSizes(ui->picture->isHidden() ? QList<int>{editor, rest, 0}
-                                                        : QList<int>{editor, rest / 2, rest - rest / 2});
+    // The output, where the functions print, below the tree and the picture.
+    const int output = ui->ptAusgabe->isHidden() ? 0 : rest / (ui->picture->isHidden() ? 3 : 4);
+    const int tree = ui->picture->isHidden() ? rest - output : (rest - output) / 2;
+    ui->splitterLinks->setSizes({editor, tree, rest - output - tree, output});
 }
 
 void SichtWindow::exampleChanged()
@@ -512,7 +518,7 @@ void SichtWindow::exampleChanged()
                 return exampleChanged();
             }
             const Example &e = examples()[std::size_t(chosen - firstOwnExample)];
-            setLesson(Lesson{e.text, {e.call}, e.arithmetic});
+            setLesson(Lesson{e.text, {e.call}, e.arithmetic, std::nullopt});
             m_file.clear();
             m_shownExample = chosen;
             lessonEdited();
@@ -570,6 +576,9 @@ void SichtWindow::forgetRun()
     ui->picture->setPicture(nullptr, nullptr);
     ui->picture->hide();
     m_picture.reset();
+    m_output.reset();
+    ui->ptAusgabe->clear();
+    ui->ptAusgabe->hide();
     ui->tree->setWalk(nullptr);
     ui->treeGedaechtnis->setWalk(nullptr);
     m_outline->setWalk(nullptr);

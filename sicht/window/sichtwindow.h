@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "notation.h"
+
 #include <functional>
 #include <memory>
 
@@ -105,6 +107,11 @@ private:
     Lesson currentLesson() const;
     void setLesson(const Lesson &lesson);
     void lessonEdited();
+    // The notation chosen, or recognised in text pasted.
+    Notation notation() const;
+    void notationChanged();
+    // What the functions printed up to the step, below the tree.
+    void showOutput();
     // Unsaved changes saved, dropped or kept: false where the user keeps them.
     bool mayDropLesson();
     void forwardClick();
@@ -166,6 +173,7 @@ private:
     std::shared_ptr<OwnJob> m_job;
     std::shared_ptr<const OwnJob> m_shownJob; // the own run shown, for its cost
     std::unique_ptr<PictureModel> m_picture;  // where its definitions move discs or draw
+    std::unique_ptr<PictureModel> m_output;   // where they print without a picture
     QThread *m_worker = nullptr;
     quint64 m_jobs = 0; // a finished job is known by its number
     QElapsedTimer m_computed; // since the job began

@@ -871,6 +871,41 @@ below</translation>
         <source>%1 wird immer kleiner und bleibt unter %2</source>
         <translation>%1 keeps shrinking and stays below %2</translation>
     </message>
+    <message>
+        <source>Nur ganze Zahlen lassen sich umwandeln</source>
+        <translation>Only whole numbers can be converted</translation>
+    </message>
+    <message>
+        <source>Ein Text lässt sich nur ausgeben</source>
+        <translation>A text can only be printed</translation>
+    </message>
+    <message>
+        <source>Python hätte hier aufgehört: %1 ist der 1.000. Aufruf übereinander, mehr erlaubt Python nicht (RecursionError). Torvex rechnet weiter.</source>
+        <translation>Python would have stopped here: %1 is the 1,000th call on top of each other, more than Python allows (RecursionError). Torvex goes on computing.</translation>
+    </message>
+    <message>
+        <source>Java hätte etwa hier aufgehört: bei %1 liegen 10.000 Aufrufe übereinander, so viele fasst Javas Stapel gewöhnlich nicht (StackOverflowError; gemessen mit Java 17: 9.000 bis 19.000 Aufrufe, je nach Stapel und Übersetzung). Torvex rechnet weiter.</source>
+        <translation>Java would have stopped about here: at %1, 10,000 calls lie on top of each other, more than Java&apos;s stack usually holds (StackOverflowError; measured with Java 17: 9,000 to 19,000 calls, depending on the stack and on compilation). Torvex goes on computing.</translation>
+    </message>
+    <message>
+        <source>Mehr als %1 Schleifendurchläufe: endet die Schleife nie?</source>
+        <translation>More than %1 rounds of a loop: does the loop never end?</translation>
+    </message>
+    <message>
+        <source>range() verlangt ganze Zahlen</source>
+        <translation>range() takes whole numbers</translation>
+    </message>
+    <message>
+        <source>range() mit der Schrittweite 0 (ValueError)</source>
+        <translation>range() with a step of 0 (ValueError)</translation>
+    </message>
+</context>
+<context>
+    <name>Java</name>
+    <message>
+        <source>Java wird noch nicht gelesen</source>
+        <translation>Java is not read yet</translation>
+    </message>
 </context>
 <context>
     <name>Lesson</name>
@@ -901,6 +936,14 @@ below</translation>
     <message>
         <source>Die Datei ist zu groß für eine Lektion (mehr als %1 Bytes)</source>
         <translation>The file is too large for a lesson (more than %1 bytes)</translation>
+    </message>
+    <message>
+        <source>„schreibweise Tafel“, „schreibweise Python“ oder „schreibweise Java“ erwartet</source>
+        <translation>“schreibweise Tafel”, “schreibweise Python” or “schreibweise Java” expected</translation>
+    </message>
+    <message>
+        <source>Die Schreibweise steht schon weiter oben</source>
+        <translation>The notation is already given further up</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1286,13 @@ below</translation>
     <message>
         <source>Falsch: %1 gibt %2 zurück, nicht %3.</source>
         <translation>Wrong: %1 returns %2, not %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Python</name>
+    <message>
+        <source>Python wird noch nicht gelesen</source>
+        <translation>Python is not read yet</translation>
     </message>
 </context>
 <context>
@@ -2059,6 +2109,34 @@ Table: </translation>
     <message>
         <source>Ansicht speichern</source>
         <translation>Save view</translation>
+    </message>
+    <message>
+        <source>S&amp;chreibweise:</source>
+        <translation>N&amp;otation:</translation>
+    </message>
+    <message>
+        <source>Wie die Definitionen geschrieben sind: an der Tafel, oder als Funktionen in Python oder Java (eingefügter Code wird erkannt)</source>
+        <translation>How the definitions are written: as on the board, or as functions in Python or Java (pasted code is recognised)</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Was die Funktionen bis zu diesem Schritt ausgegeben haben (print, System.out.println)</source>
+        <translation>What the functions have printed up to this step (print, System.out.println)</translation>
+    </message>
+    <message>
+        <source>Ausgabe gibt es nur für einen Aufruf, der endet.</source>
+        <translation>There is output only for a call that ends.</translation>
+    </message>
+    <message>
+        <source>… (nur die ersten %1 Ausgaben sind gezeigt)</source>
+        <translation>… (only the first %1 outputs are shown)</translation>
+    </message>
+    <message>
+        <source>Tafel</source>
+        <translation>Board</translation>
     </message>
 </context>
 <context>

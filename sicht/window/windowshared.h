@@ -104,6 +104,9 @@ struct OwnJob {
     std::string text;
     std::string typed;
     Arithmetic arithmetic = Arithmetic::Exact;
+    Notation notation = Notation::Board;
+    // The calls the text itself makes (Python's module, Java's main).
+    std::vector<std::string> prepared;
     Progress progress;
     std::optional<TextError> textError, callError;
     std::shared_ptr<Interpreter> interpreter; // once both are read
