@@ -18,7 +18,8 @@ cd "$(dirname "$0")"
 build_packages=(cmake ninja-build g++ qt6-base-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-liberation libfontconfig-dev libgmp-dev qt6-svg-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools tao-pegtl-dev qt6-charts-dev libgif-dev)
 test_packages=(xvfb xauth xdotool xclip openbox x11-utils imagemagick desktop-file-utils
     weston xwayland qt6-wayland kwin-x11 kwin-style-breeze clang libclang-rt-14-dev lintian
-    libxml2-utils shared-mime-info at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0)
+    libxml2-utils shared-mime-info at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
+    openjdk-17-jdk-headless)
 # cpack's Debian generator reads the programs' libraries with these.
 package_packages=(dpkg-dev file)
 # The Windows build: the MinGW-w64 cross compiler (POSIX threads), m4 and

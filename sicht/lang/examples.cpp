@@ -92,6 +92,110 @@ const std::vector<Example> &examples()
          "    = drehe(−w) dann hilbert(n − 1, −w) dann vor(10) dann drehe(w) dann hilbert(n − 1, w) dann vor(10) "
          "dann hilbert(n − 1, w) dann drehe(w) dann vor(10) dann hilbert(n − 1, −w) dann drehe(−w) sonst\n",
          "hilbert(4, 90)", Arithmetic::Exact, std::nullopt},
+        // Code from class, as students write it.
+        {TRANSLATABLE("Examples", "Python: Fakultät"),
+         "def fak(n):\n"
+         "    if n == 0:\n"
+         "        return 1\n"
+         "    return n * fak(n - 1)\n"
+         "\n"
+         "print(fak(5))\n",
+         "fak(5)", Arithmetic::Exact, std::nullopt},
+        {TRANSLATABLE("Examples", "Python: Türme von Hanoi mit Ausgabe"),
+         "def hanoi(n, von, nach, ueber):\n"
+         "    if n == 0:\n"
+         "        return\n"
+         "    hanoi(n - 1, von, ueber, nach)\n"
+         "    print(\"Scheibe\", n, \"von\", von, \"nach\", nach)\n"
+         "    hanoi(n - 1, ueber, nach, von)\n"
+         "\n"
+         "hanoi(3, 1, 3, 2)\n",
+         "hanoi(3, 1, 3, 2)", Arithmetic::Exact, std::nullopt},
+        {TRANSLATABLE("Examples", "Python: Quersumme mit // und %"),
+         "def quersumme(n):\n"
+         "    if n < 10:\n"
+         "        return n\n"
+         "    return n % 10 + quersumme(n // 10)\n"
+         "\n"
+         "print(quersumme(98765))\n",
+         "quersumme(98765)", Arithmetic::Exact, std::nullopt},
+        {TRANSLATABLE("Examples", "Python: Koch-Kurve mit turtle"),
+         "from turtle import *\n"
+         "\n"
+         "def koch(n, laenge):\n"
+         "    if n == 0:\n"
+         "        forward(laenge)\n"
+         "    else:\n"
+         "        koch(n - 1, laenge / 3)\n"
+         "        left(60)\n"
+         "        koch(n - 1, laenge / 3)\n"
+         "        right(120)\n"
+         "        koch(n - 1, laenge / 3)\n"
+         "        left(60)\n"
+         "        koch(n - 1, laenge / 3)\n"
+         "\n"
+         "koch(3, 270)\n",
+         "koch(3, 270)", Arithmetic::Exact, std::nullopt},
+        {TRANSLATABLE("Examples", "Java: Fakultät in int (läuft über)"),
+         "public class Rekursion {\n"
+         "    static int fak(int n) {\n"
+         "        if (n == 0) {\n"
+         "            return 1;\n"
+         "        }\n"
+         "        return n * fak(n - 1);\n"
+         "    }\n"
+         "\n"
+         "    public static void main(String[] args) {\n"
+         "        System.out.println(fak(15));\n"
+         "    }\n"
+         "}\n",
+         "fak(15)", Arithmetic::Exact, std::nullopt},
+        {TRANSLATABLE("Examples", "Java: Fakultät mit BigInteger"),
+         "import java.math.BigInteger;\n"
+         "\n"
+         "public class Rekursion {\n"
+         "    static BigInteger fak(int n) {\n"
+         "        if (n == 0) {\n"
+         "            return BigInteger.ONE;\n"
+         "        }\n"
+         "        return BigInteger.valueOf(n).multiply(fak(n - 1));\n"
+         "    }\n"
+         "\n"
+         "    public static void main(String[] args) {\n"
+         "        System.out.println(fak(30));\n"
+         "    }\n"
+         "}\n",
+         "fak(30)", Arithmetic::Exact, std::nullopt},
+        {TRANSLATABLE("Examples", "Java: Türme von Hanoi mit Ausgabe"),
+         "public class Hanoi {\n"
+         "    static void hanoi(int n, int von, int nach, int ueber) {\n"
+         "        if (n == 0) {\n"
+         "            return;\n"
+         "        }\n"
+         "        hanoi(n - 1, von, ueber, nach);\n"
+         "        System.out.println(\"Scheibe \" + n + \" von \" + von + \" nach \" + nach);\n"
+         "        hanoi(n - 1, ueber, nach, von);\n"
+         "    }\n"
+         "\n"
+         "    public static void main(String[] args) {\n"
+         "        hanoi(3, 1, 3, 2);\n"
+         "    }\n"
+         "}\n",
+         "hanoi(3, 1, 3, 2)", Arithmetic::Exact, std::nullopt},
+        {TRANSLATABLE("Examples", "Java: Fibonacci"),
+         "public class Fibonacci {\n"
+         "    static long fib(int n) {\n"
+         "        if (n <= 1) {\n"
+         "            return n;\n"
+         "        }\n"
+         "        return fib(n - 1) + fib(n - 2);\n"
+         "    }\n"
+         "\n"
+         "    public static void main(String[] args) {\n"
+         "        System.out.println(fib(10));\n"
+         "    }\n"
+         "}\n",
+         "fib(10)", Arithmetic::Exact, std::nullopt},
         // The six, as the dialogs compute them, each in its width.
         {TRANSLATABLE("Calls", "Fakultät: NFR(n) = n!"),
          "NFR(n) = 1              falls n ≤ 1\n"
