@@ -12,6 +12,7 @@
 #include "texts.h"
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 #include <map>
 #include <set>
@@ -443,6 +444,8 @@ private:
     {
         std::size_t at = start;
         const auto call = readCall(r, at, end, true);
+        if (!call)
+            fail(texts::say("Python", "print(…) gibt nichts zurück; es steht als eigene Zeile"), start);
         Statement s = make(S::Print, start);
         s.operands = std::move(call->arguments);
         for (std::size_t k = 0; k < call->keywords.size(); ++k) {
@@ -499,8 +502,9 @@ private:
         if (!(at < end && r.blanked[at] == '=' && (at + 1 >= end || r.blanked[at + 1] != '=')))
             return std::nullopt;
         const std::size_t equals = at;
+        std::set<std::string> distinct;
         for (const auto &[target, byte] : targets) {
-            if (std::count_if(targets.begin(), targets.end(), [&](const auto &t) { return t.first == target; }) > 1)
+            if (!distinct.insert(target).second)
                 fail(texts::fill(texts::say("Python", "„%1“ steht links zweimal"), {target}), byte);
             r.use(target, byte, true);
         }
@@ -595,6 +599,7 @@ private:
         d = &r.program.definitions.back();
         r.names.emplace_back();
         r.scope = &r.names.back();
+        r.scopeIndex.clear();
         for (const std::string &p : d->parameters)
             r.use(p, d->position.byte, true);
         Statement all;
@@ -832,9 +837,13 @@ private:
         }
         if (const auto message = refusedKeyword(w))
             fail(*message, start);
+        if (!w.empty() && !isIdentifier(w) && !std::isdigit(static_cast<unsigned char>(w[0])))
+            moduleRefused(start); // a keyword: while, return, …
         if (w == "print" && at < end && r.blanked[at] == '(') {
             std::size_t after = start;
             const auto call = readCall(r, after, end, true);
+            if (!call)
+                moduleRefused(start);
             for (const Expression &a : call->arguments)
                 if (a.kind != K::Text && !moduleCall(a, loop)
                     && !(a.kind == K::Local && variables.count(a.name)))

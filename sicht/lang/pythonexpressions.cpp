@@ -58,16 +58,15 @@ TextPosition Locator::at(std::size_t byte) const
 std::size_t Reader::use(const std::string &name, std::size_t byte, bool assigned)
 {
     std::vector<Name> &names = *scope;
-    auto it = std::find_if(names.begin(), names.end(), [&](const Name &n) { return n.name == name; });
-    if (it == names.end()) {
+    const auto [it, fresh] = scopeIndex.emplace(name, names.size());
+    if (fresh)
         names.push_back({name, false, byte, byte});
-        it = names.end() - 1;
+    Name &n = names[it->second];
+    if (assigned && !n.assigned) {
+        n.assigned = true;
+        n.firstAssign = byte;
     }
-    if (assigned && !it->assigned) {
-        it->assigned = true;
-        it->firstAssign = byte;
-    }
-    return std::size_t(it - names.begin());
+    return it->second;
 }
 
 std::string refused(const std::string &what)
@@ -462,7 +461,10 @@ struct Converter {
                 } else if (x == '\'' || x == '"') {
                     quote = x;
                 } else if (x == '(' || x == '[' || x == '{') {
-                    ++depth;
+                    if (++depth > deepestNesting)
+                        fail(texts::fill(texts::say("Notation", "Klammern zu tief geschachtelt (höchstens %1)"),
+                                         {std::to_string(deepestNesting)}),
+                             byte + k);
                 } else if (x == ')' || x == ']' || (x == '}' && depth > 0)) {
                     --depth;
                 } else if (x == '}' || (depth == 0 && (x == '!' || x == ':') && body.substr(k, 2) != "!=")) {

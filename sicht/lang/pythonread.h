@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,7 @@ struct Reader {
     // The function being read; none at module level, where names stay
     // unresolved for the module's own evaluation.
     std::vector<Name> *scope = nullptr;
+    std::map<std::string, std::size_t> scopeIndex; // its names' places in it
 
     TextPosition at(std::size_t byte) const { return locator.at(byte); }
     // The provisional slot of `name`, registered on its first appearance.
