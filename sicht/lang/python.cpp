@@ -328,7 +328,7 @@ private:
         Statement s = make(S::ForRange, start);
         std::size_t at = skip(start + 3, end);
         const std::size_t target = at;
-        const std::string variable = name(at, end, TRANSLATABLE("Python", "Der Name der Laufvariable"));
+        const std::string variable = name(at, end, TRANSLATABLE("Python", "Name der Laufvariable"));
         if (at < end && r.blanked[at] == ',')
             fail(refused(texts::say("Python", "Mehrere Laufvariablen")), at);
         s.index = r.use(variable, target, true);
@@ -563,7 +563,7 @@ private:
         std::size_t at = skip(start + 3, end);
         Definition def;
         def.position = r.at(at);
-        def.name = name(at, end, TRANSLATABLE("Python", "Der Name der Funktion"));
+        def.name = name(at, end, TRANSLATABLE("Python", "Name der Funktion"));
         def.firstLine = r.at(start).line;
         if (at >= end || r.blanked[at] != '(')
             fail(texts::say("Python", "„(“ erwartet: def name(parameter):") + reading::found(r.text, at), at);
@@ -572,7 +572,7 @@ private:
             if (r.blanked[at] == '*' || r.blanked[at] == '/')
                 fail(refused(texts::say("Python", "Parameter mit * oder / (wie *args)")), at);
             const std::size_t byte = at;
-            const std::string parameter = name(at, end, TRANSLATABLE("Python", "Ein Parameter"));
+            const std::string parameter = name(at, end, TRANSLATABLE("Python", "Parameter"));
             if (std::find(def.parameters.begin(), def.parameters.end(), parameter) != def.parameters.end())
                 fail(texts::fill(texts::say("Notation", "Parameter „%1“ steht zweimal da"), {parameter}), byte);
             def.parameters.push_back(parameter);
@@ -712,7 +712,7 @@ private:
     {
         const std::size_t start = lines[i].begin, end = lines[i].end;
         std::size_t at = skip(start + 3, end);
-        const std::string variable = name(at, end, TRANSLATABLE("Python", "Der Name der Laufvariable"));
+        const std::string variable = name(at, end, TRANSLATABLE("Python", "Name der Laufvariable"));
         if (word(at, end) != "in")
             fail(texts::say("Python", "„in“ erwartet: for i in range(…)") + reading::found(r.text, at), at);
         at = skip(at + 2, end);
@@ -801,7 +801,7 @@ private:
         if (w == "import") {
             for (;;) {
                 const std::size_t byte = at;
-                const std::string module = name(at, end, TRANSLATABLE("Python", "Der Name eines Moduls"));
+                const std::string module = name(at, end, TRANSLATABLE("Python", "Name eines Moduls"));
                 if (module != "turtle" && module != "math")
                     fail(refused(texts::fill(texts::say("Python", "Das Modul „%1“ (nur turtle und math gehen)"),
                                              {module})),
@@ -809,7 +809,7 @@ private:
                 std::string as = module;
                 if (word(at, end) == "as") {
                     at = skip(at + 2, end);
-                    as = name(at, end, TRANSLATABLE("Python", "Ein Name"));
+                    as = name(at, end, TRANSLATABLE("Python", "Name"));
                 }
                 if (module == "turtle")
                     turtles.insert(as);
@@ -822,7 +822,7 @@ private:
         }
         if (w == "from") {
             const std::size_t byte = at;
-            const std::string module = name(at, end, TRANSLATABLE("Python", "Der Name eines Moduls"));
+            const std::string module = name(at, end, TRANSLATABLE("Python", "Name eines Moduls"));
             if (module != "turtle" && module != "math")
                 fail(refused(texts::fill(texts::say("Python", "Das Modul „%1“ (nur turtle und math gehen)"), {module})),
                      byte);
