@@ -390,6 +390,8 @@ void TestSichtPython::refuses_data()
     QTest::newRow("unterminated triple-quoted string") << "def f(n):\n    \"\"\"Doc\n    return 1\n"
                                                        << "unterminated triple-quoted" << 2 << 5;
     QTest::newRow("text joined to a number") << "def f(n):\n    print(\"Zug \" + n)\n" << "str(n)" << 2 << 20;
+    QTest::newRow("texts chosen by a conditional expression") << "def f(n):\n    print(\"ja\" if n else \"nein\")\n"
+                                                              << "schreibe if und else mit je einem print" << 2 << 16;
     QTest::newRow("called before its definition") << "print(f(2))\ndef f(n):\n    return n\n"
                                                   << "erst in Zeile 2 definiert" << 1 << 7;
     QTest::newRow("no function at all") << "x = 1\n" << "Keine Funktion" << 1 << 1;

@@ -280,12 +280,17 @@ struct Converter {
     Expression choice(const Node &n, unsigned &depth, bool printed)
     {
         const auto &c = n.children;
+        for (std::size_t i = 0; printed && i < c.size(); i += 3)
+            if (textual(*c[i]))
+                fail(texts::say("Python", "Texte in einem bedingten Ausdruck (… if … else …) nimmt Torvex noch "
+                                          "nicht: schreibe if und else mit je einem print"),
+                     c[1]->m_begin.byte);
         unsigned d = 0;
-        Expression e = convert(*c.back(), d, printed);
+        Expression e = convert(*c.back(), d, false);
         for (std::size_t i = c.size() - 1; i >= 3; i -= 3) {
             unsigned k1 = 0, k2 = 0;
             Expression condition = convert(*c[i - 1], k1, false);
-            Expression value = convert(*c[i - 3], k2, printed);
+            Expression value = convert(*c[i - 3], k2, false);
             Expression x = make(K::Choice, at(*c[i - 2]));
             x.operands.push_back(std::move(condition));
             x.operands.push_back(std::move(value));

@@ -1726,6 +1726,10 @@ below</translation>
         <source>Diese „%1“ wird nie geschlossen (&apos;%1&apos; was never closed)</source>
         <translation>This “%1” is never closed (&apos;%1&apos; was never closed)</translation>
     </message>
+    <message>
+        <source>Texte in einem bedingten Ausdruck (… if … else …) nimmt Torvex noch nicht: schreibe if und else mit je einem print</source>
+        <translation>Torvex does not take strings in a conditional expression (… if … else …) yet: write if and else with one print each</translation>
+    </message>
 </context>
 <context>
     <name>Recursions</name>
