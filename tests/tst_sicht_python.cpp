@@ -419,7 +419,7 @@ void TestSichtPython::refuses_data()
     QTest::newRow("open") << "def f(n):\n    open(n)\n" << "open() liest und schreibt Dateien" << 2 << 5;
     QTest::newRow("try") << "def f(n):\n    try:\n        return 1\n    except:\n        return 2\n" << "„try“ behandelt Fehler – " + because << 2 << 5;
     QTest::newRow("raise") << "def f(n):\n    raise ValueError\n" << "„raise“ behandelt Fehler" << 2 << 5;
-    QTest::newRow("lambda") << "def f(n):\n    return lambda x: x\n" << "„lambda“ macht eine Funktion zum Wert" << 2 << 12;
+    QTest::newRow("lambda") << "def f(n):\n    return lambda x: x\n" << "„lambda“ macht eine Funktion zum Wert – " + because << 2 << 12;
     QTest::newRow("a function as a value") << "def f(n):\n    return f\n" << "„f“ ohne Klammern macht die Funktion zum Wert" << 2 << 12;
     QTest::newRow("class") << "class A:\n    pass\n" << "Eine Klasse" << 1 << 1;
     QTest::newRow("another module") << "import random\ndef f(n):\n    return 1\n" << "Das Modul „random“" << 1 << 8;
@@ -430,8 +430,8 @@ void TestSichtPython::refuses_data()
     QTest::newRow("a tuple") << "def f(n):\n    return n, 1\n" << "ein Tupel" << 2 << 13;
     QTest::newRow("a dictionary") << "def f(n):\n    return {}\n" << "Dictionaries" << 2 << 12;
     QTest::newRow("a float") << "def f(n):\n    return 2.5 * n\n" << "es rechnet genau, nur mit ganzen Zahlen" << 2 << 12;
-    QTest::newRow("a string outside print") << "def f(n):\n    x = \"abc\"\n    return 1\n" << "nur in print(…)" << 2 << 9;
-    QTest::newRow("a method") << "def f(n):\n    return n.bit_length()\n" << "Methoden auf Werten" << 2 << 12;
+    QTest::newRow("a string outside print") << "def f(n):\n    x = \"abc\"\n    return 1\n" << "Ein Text (String) außerhalb von print(…) – " + because << 2 << 9;
+    QTest::newRow("a method") << "def f(n):\n    return n.bit_length()\n" << "Methoden auf Werten (wie x.append(…)) – " + because << 2 << 12;
     QTest::newRow("a default value") << "def f(n, m=2):\n    return n\n" << "Vorgabewert" << 1 << 11;
     QTest::newRow("*args") << "def f(*args):\n    return 1\n" << "*args" << 1 << 7;
     QTest::newRow("a keyword argument") << "def f(n):\n    return f(n=1)\n" << "„n=…“" << 2 << 14;

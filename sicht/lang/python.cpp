@@ -1005,6 +1005,8 @@ private:
         if (s.kind != S::Block && s.kind != S::Break && s.kind != S::Continue && s.kind != S::Print
             && s.kind != S::ForRange && !(s.kind == S::Return && !s.hasValue))
             expression(s.expression);
+        else
+            s.expression.acts = false; // unused
         for (Expression &e : s.operands)
             expression(e);
         for (auto *list : {&s.body, &s.otherwise, &s.step})
@@ -1078,7 +1080,7 @@ private:
                                                           "back, left, right, penup, pendown)"),
                                      {e.name})),
                  byte);
-        fail(texts::say("Python", "Methoden auf Werten (wie x.append(…)) nimmt Torvex nicht"), byte);
+        fail(refused(texts::say("Python", "Methoden auf Werten (wie x.append(…))")), byte);
     }
 
     void action(Expression &e, const TurtleWord &word)

@@ -103,14 +103,13 @@ MESSAGE(yield_value, TRANSLATABLE("Python", "„yield“ und „await“ unterbr
 MESSAGE(float_value,
         TRANSLATABLE("Python", "Kommazahlen wie 2.5 nimmt Torvex nicht: es rechnet genau, nur mit ganzen Zahlen"));
 MESSAGE(subscript_value, TRANSLATABLE("Python", "Listen und Indizes ([…]) nimmt Torvex noch nicht"));
-MESSAGE(method_value, TRANSLATABLE("Python", "Methoden auf Werten (wie x.append(…)) nimmt Torvex nicht"));
-MESSAGE(attribute_value, TRANSLATABLE("Python", "Attribute (wie math.pi) nimmt Torvex nicht"));
-MESSAGE(called_value, TRANSLATABLE("Python", "Das Ergebnis eines Aufrufs wird hier wieder aufgerufen; "
-                                             "Funktionen als Werte nimmt Torvex nicht"));
-MESSAGE(star_argument, TRANSLATABLE("Python", "Argumente mit * oder ** nimmt Torvex nicht"));
+MESSAGE(method_value, TRANSLATABLE("Python", "Methoden auf Werten (wie x.append(…))"));
+MESSAGE(attribute_value, TRANSLATABLE("Python", "Attribute (wie math.pi)"));
+MESSAGE(called_value, TRANSLATABLE("Python", "Das Ergebnis eines Aufrufs wird hier aufgerufen, eine Funktion als Wert"));
+MESSAGE(star_argument, TRANSLATABLE("Python", "Argumente mit * oder **"));
 MESSAGE(is_compare, TRANSLATABLE("Python", "„is“ fragt, ob zwei Werte dasselbe Objekt sind; Zahlen vergleicht man mit „==“"));
 MESSAGE(in_compare, TRANSLATABLE("Python", "„in“ sucht in Listen und Texten; die nimmt Torvex noch nicht"));
-MESSAGE(invert_value, TRANSLATABLE("Python", "Bit-Operationen wie ~ nimmt Torvex nicht"));
+MESSAGE(invert_value, TRANSLATABLE("Python", "Bit-Operationen wie ~"));
 MESSAGE(walrus_value, TRANSLATABLE("Python", "Zuweisungen mit „:=“ nimmt Torvex nicht: schreibe eine eigene Zeile"));
 #undef MESSAGE
 
@@ -507,7 +506,7 @@ struct Converter {
     Expression strings(const Node &n, bool printed)
     {
         if (!printed)
-            fail(texts::say("Python", "Texte (Strings) nimmt Torvex nur in print(…)"), n.m_begin.byte);
+            fail(refused(texts::say("Python", "Ein Text (String) außerhalb von print(…)")), n.m_begin.byte);
         std::vector<Expression> parts;
         for (const auto &literalNode : n.children)
             literal(*literalNode, parts);
@@ -644,7 +643,13 @@ std::unique_ptr<Node> parseAt(Reader &r, std::size_t &at, std::size_t end)
         return root;
     } catch (const pegtl::parse_error &e) {
         const std::size_t byte = e.positions().front().byte;
-        const std::string message = texts::say("Python", std::string(e.message()).c_str());
+        std::string message = texts::say("Python", std::string(e.message()).c_str());
+        // What is refused says why.
+        for (const char *what : {missing<g::lambda_value>, missing<g::yield_value>, missing<g::method_value>,
+                                 missing<g::attribute_value>, missing<g::called_value>, missing<g::star_argument>,
+                                 missing<g::invert_value>})
+            if (e.message() == what)
+                message = refused(message);
         throw Problem{message.find("erwartet") != std::string::npos ? message + reading::found(r.text, byte) : message,
                       byte};
     }

@@ -1535,10 +1535,6 @@ below</translation>
         <translation>“%1” is not a movement Torvex draws (forward, back, left, right, penup, pendown)</translation>
     </message>
     <message>
-        <source>Methoden auf Werten (wie x.append(…)) nimmt Torvex nicht</source>
-        <translation>Torvex does not take methods on values (such as x.append(…))</translation>
-    </message>
-    <message>
         <source>Zu wenig Speicher, um diesen Text zu lesen</source>
         <translation>Not enough memory to read this text</translation>
     </message>
@@ -1583,28 +1579,12 @@ below</translation>
         <translation>Torvex does not take lists and indices ([…]) yet</translation>
     </message>
     <message>
-        <source>Attribute (wie math.pi) nimmt Torvex nicht</source>
-        <translation>Torvex does not take attributes (such as math.pi)</translation>
-    </message>
-    <message>
-        <source>Das Ergebnis eines Aufrufs wird hier wieder aufgerufen; Funktionen als Werte nimmt Torvex nicht</source>
-        <translation>The result of a call is called again here; Torvex does not take functions as values</translation>
-    </message>
-    <message>
-        <source>Argumente mit * oder ** nimmt Torvex nicht</source>
-        <translation>Torvex does not take arguments with * or **</translation>
-    </message>
-    <message>
         <source>„is“ fragt, ob zwei Werte dasselbe Objekt sind; Zahlen vergleicht man mit „==“</source>
         <translation>“is” asks whether two values are the same object; numbers are compared with “==”</translation>
     </message>
     <message>
         <source>„in“ sucht in Listen und Texten; die nimmt Torvex noch nicht</source>
         <translation>“in” searches lists and strings; Torvex does not take them yet</translation>
-    </message>
-    <message>
-        <source>Bit-Operationen wie ~ nimmt Torvex nicht</source>
-        <translation>Torvex does not take bit operations such as ~</translation>
     </message>
     <message>
         <source>Zuweisungen mit „:=“ nimmt Torvex nicht: schreibe eine eigene Zeile</source>
@@ -1667,10 +1647,6 @@ below</translation>
         <translation>There is more than one expression between { and } in the f-string</translation>
     </message>
     <message>
-        <source>Texte (Strings) nimmt Torvex nur in print(…)</source>
-        <translation>Torvex takes strings only in print(…)</translation>
-    </message>
-    <message>
         <source>„str“ erwartet hier 1 Argument</source>
         <translation>“str” expects 1 argument here</translation>
     </message>
@@ -1729,6 +1705,30 @@ below</translation>
     <message>
         <source>Texte in einem bedingten Ausdruck (… if … else …) nimmt Torvex noch nicht: schreibe if und else mit je einem print</source>
         <translation>Torvex does not take strings in a conditional expression (… if … else …) yet: write if and else with one print each</translation>
+    </message>
+    <message>
+        <source>Methoden auf Werten (wie x.append(…))</source>
+        <translation>Methods on values (such as x.append(…))</translation>
+    </message>
+    <message>
+        <source>Attribute (wie math.pi)</source>
+        <translation>Attributes (such as math.pi)</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis eines Aufrufs wird hier aufgerufen, eine Funktion als Wert</source>
+        <translation>The result of a call is called here, a function as a value</translation>
+    </message>
+    <message>
+        <source>Argumente mit * oder **</source>
+        <translation>Arguments with * or **</translation>
+    </message>
+    <message>
+        <source>Bit-Operationen wie ~</source>
+        <translation>Bit operations such as ~</translation>
+    </message>
+    <message>
+        <source>Ein Text (String) außerhalb von print(…)</source>
+        <translation>A string outside print(…)</translation>
     </message>
 </context>
 <context>
