@@ -179,7 +179,6 @@ private Q_SLOTS:
     void againstPython_data();
     void againstPython();
     void hostile();
-    void explore();
 };
 
 void TestSichtPython::reads_data()
@@ -527,6 +526,9 @@ void TestSichtPython::againstPython_data()
     row("nested parentheses, 60 deep",
         "def f(n):\n    return ((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((n))))))))))))))))))))))))))))))))))))))))))))))))))))))))))\n");
     row("dedent at the end of the text", "def f(n):\n    if n:\n        return 1");
+    row("keywords right before parentheses", "def f(n):\n    if(n==0):return(1)\n    elif(n):n-=1\n    while(n):n//=2\n    return(n)\n");
+    row("names beginning with keywords", "def f(n):\n    iffy = n\n    returned = iffy\n    return returned\n");
+    row("a space before a call's parenthesis", "def f(n):\n    print (n)\n    return f (n)\n");
     row("annotation and return annotation", "def f(n: int, m: 'int' = 2) -> int:\n    return n\n", false);
 }
 
@@ -638,29 +640,6 @@ void TestSichtPython::hostile()
             QVERIFY(q(error.message).startsWith(QString("Zeile %1, Spalte %2: ").arg(error.position.line).arg(error.position.column)));
         }
     }
-}
-
-void TestSichtPython::explore()
-{
-    const char *env = getenv("PY_EXPLORE");
-    if (!env)
-        QSKIP("exploration only");
-    QFile f(env);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    const std::string text = f.readAll().toStdString();
-    TextError error;
-    const auto p = read(text, &error);
-    if (!p) {
-        qInfo("ERROR %s (line %d col %d)", error.message.c_str(), error.position.line, error.position.column);
-        return;
-    }
-    for (const Definition &d : p->definitions)
-        qInfo("%s [%s] lines %d+%d: %s", d.name.c_str(), slotNames(d).c_str(), d.firstLine, int(d.lines.size()),
-              dump(*d.body).c_str());
-    std::string calls;
-    for (const auto &c : p->calls)
-        calls += c + "; ";
-    qInfo("calls: %s prints=%d picture=%d", calls.c_str(), p->prints, int(p->picture));
 }
 
 QTEST_GUILESS_MAIN(TestSichtPython)
