@@ -7,7 +7,8 @@
 //   and the memoised tree;
 // - any bytes read as a lesson come back with a lesson or a message;
 // - a run that moves towers or draws has a picture at every step looked
-//   at, its moves or strokes so far never more than in all.
+//   at, its moves or strokes so far never more than in all;
+// - any text read as Python gives a sound statement tree or a placed message.
 
 #include "interpreter.h"
 #include "lesson.h"
@@ -75,6 +76,61 @@ void picture(const InterpretedRun &run)
     }
 }
 
+// ---- Python -----------------------------------------------------------------
+// Any text read as Python gives a tree the interpreter can rely on, or a
+// message placed in the text.
+
+void pythonExpression(const Program &p, const Definition &d, const Expression &e, bool printed)
+{
+    using K = Expression::Kind;
+    check(e.kind != K::Parameter && e.kind != K::Sequence && e.kind != K::Fraction && e.kind != K::Narrow);
+    check(e.kind != K::Text || printed);
+    check(e.kind != K::Local || e.index < d.slots.size());
+    check(e.kind != K::Call || (e.index < p.definitions.size()
+                                && p.definitions[e.index].parameters.size() == e.operands.size()));
+    check(e.kind != K::Binary || (e.operands.size() >= 2 && e.chain.size() == e.operands.size() - 2));
+    bool acts = e.kind == K::Call || e.kind == K::Action;
+    for (const Expression &o : e.operands) {
+        pythonExpression(p, d, o, e.kind == K::Text);
+        acts = acts || o.acts;
+    }
+    check(e.acts == acts);
+}
+
+void pythonStatement(const Program &p, const Definition &d, const Statement &s)
+{
+    using S = Statement::Kind;
+    check(s.kind == S::Block || s.number < d.statements.size());
+    check((s.kind != S::Assign && s.kind != S::ForRange) || s.index < d.slots.size());
+    check(s.kind != S::ForRange || s.operands.size() == 3);
+    if (s.kind != S::Block && s.kind != S::Break && s.kind != S::Continue && s.kind != S::Print
+        && s.kind != S::ForRange && !(s.kind == S::Return && !s.hasValue))
+        pythonExpression(p, d, s.expression, false);
+    for (const Expression &o : s.operands)
+        pythonExpression(p, d, o, s.kind == S::Print);
+    for (const auto *list : {&s.body, &s.otherwise, &s.step})
+        for (const Statement &inner : *list)
+            pythonStatement(p, d, inner);
+}
+
+void python(std::string_view text)
+{
+    TextError error;
+    const auto program = parseProgram(text, Notation::Python, &error);
+    if (!program) {
+        check(error.message.rfind("Zeile ", 0) == 0);
+        check(error.position.byte <= text.size());
+        return;
+    }
+    check(program->notation == Notation::Python && !program->definitions.empty());
+    for (const Definition &d : program->definitions) {
+        check(d.cases.empty() && d.body && d.body->kind == Statement::Kind::Block);
+        check(d.slots.size() >= d.parameters.size());
+        check(!d.lines.empty() && d.position.byte < text.size());
+        pythonStatement(*program, d, *d.body);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -83,6 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const std::uint8_t choice = data[0];
     const std::string_view text(reinterpret_cast<const char *>(data) + 1, size - 1);
+    python(text);
 
     const LessonFile lesson = readLesson(text);
     check(lesson.error || !lesson.lesson.definitions.empty());

@@ -908,6 +908,13 @@ below</translation>
     </message>
 </context>
 <context>
+    <name>Java</name>
+    <message>
+        <source>Java wird noch nicht gelesen</source>
+        <translation>Java is not read yet</translation>
+    </message>
+</context>
+<context>
     <name>Lesson</name>
     <message>
         <source>Zeile %1: %2</source>
@@ -1293,6 +1300,480 @@ below</translation>
     <message>
         <source>Python wird noch nicht gelesen</source>
         <translation>Python is not read yet</translation>
+        <source>%1 erwartet</source>
+        <translation>%1 expected</translation>
+    </message>
+    <message>
+        <source>Die Funktion ist zu lang</source>
+        <translation>The function is too long</translation>
+    </message>
+    <message>
+        <source>Mehrere Werte mit Komma (ein Tupel) nimmt Torvex noch nicht</source>
+        <translation>Torvex does not take several values with commas (a tuple) yet</translation>
+    </message>
+    <message>
+        <source>Hier steht „=“, links davon aber kein Name: „%1“ kann man nichts zuweisen</source>
+        <translation>There is a “=” here, but no name to its left: nothing can be assigned to “%1”</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Wort von Python, und danach steht noch etwas – gemeint ist wohl „%2“ (invalid syntax)</source>
+        <translation>“%1” is not a word of Python, and something follows it – “%2” is probably meant (invalid syntax)</translation>
+    </message>
+    <message>
+        <source>Nach „%1“ steht noch etwas: fehlt ein Rechenzeichen, ein Komma oder eine Klammer? (invalid syntax)</source>
+        <translation>Something follows “%1”: is an operator, a comma or a parenthesis missing? (invalid syntax)</translation>
+    </message>
+    <message>
+        <source>Hier endet die Anweisung, es folgt aber noch etwas (invalid syntax)</source>
+        <translation>The statement ends here, but something follows (invalid syntax)</translation>
+    </message>
+    <message>
+        <source>Zum Vergleichen schreibt man „==“; ein einzelnes „=“ weist einen Wert zu</source>
+        <translation>To compare, write “==”; a single “=” assigns a value</translation>
+    </message>
+    <message>
+        <source>Nach „%1“ fehlt der Doppelpunkt (expected &apos;:&apos;)</source>
+        <translation>The colon is missing after “%1” (expected &apos;:&apos;)</translation>
+    </message>
+    <message>
+        <source>Nach „%1:“ fehlt der eingerückte Block, der dazugehört (expected an indented block)</source>
+        <translation>The indented block that belongs to “%1:” is missing (expected an indented block)</translation>
+    </message>
+    <message>
+        <source>Zu tief verschachtelt</source>
+        <translation>Nested too deeply</translation>
+    </message>
+    <message>
+        <source>Diese Zeile ist eingerückt, ohne dass davor ein Block mit „:“ beginnt (unexpected indent)</source>
+        <translation>This line is indented, but no block begins with “:” before it (unexpected indent)</translation>
+    </message>
+    <message>
+        <source>„%1“ ohne „if“ davor auf derselben Einrückung</source>
+        <translation>“%1” without an “if” before it at the same indentation</translation>
+    </message>
+    <message>
+        <source>Eine Funktion in einer Funktion</source>
+        <translation>A function inside a function</translation>
+    </message>
+    <message>
+        <source>„else“ nach einer Schleife nimmt Torvex nicht</source>
+        <translation>Torvex does not take “else” after a loop</translation>
+    </message>
+    <message>
+        <source>Zu viele „elif“ hintereinander</source>
+        <translation>Too many “elif” in a row</translation>
+    </message>
+    <message>
+        <source>Statt „else if“ schreibt man in Python „elif“</source>
+        <translation>In Python, “else if” is written “elif”</translation>
+    </message>
+    <message>
+        <source>Name der Laufvariable</source>
+        <translation>Name of the loop variable</translation>
+    </message>
+    <message>
+        <source>Mehrere Laufvariablen</source>
+        <translation>Several loop variables</translation>
+    </message>
+    <message>
+        <source>„in“ erwartet: for i in range(…)</source>
+        <translation>“in” expected: for i in range(…)</translation>
+    </message>
+    <message>
+        <source>„for“ läuft in Torvex nur über range(…); Listen und Texte nimmt Torvex noch nicht</source>
+        <translation>In Torvex, “for” only runs over range(…); Torvex does not take lists and strings yet</translation>
+    </message>
+    <message>
+        <source>range(…) nimmt keine Schlüsselwort-Argumente</source>
+        <translation>range(…) takes no keyword arguments</translation>
+    </message>
+    <message>
+        <source>range(…) erwartet 1 bis 3 Argumente, nicht %1</source>
+        <translation>range(…) expects 1 to 3 arguments, not %1</translation>
+    </message>
+    <message>
+        <source>„%1“ steht außerhalb einer Schleife (&apos;%1&apos; outside loop)</source>
+        <translation>“%1” stands outside a loop (&apos;%1&apos; outside loop)</translation>
+    </message>
+    <message>
+        <source>„%1“ beginnt eine eigene Zeile; nach „:“ oder „;“ steht hier nur eine einfache Anweisung (invalid syntax)</source>
+        <translation>“%1” begins a line of its own; after “:” or “;” only a simple statement may stand here (invalid syntax)</translation>
+    </message>
+    <message>
+        <source>Diese Zeile rechnet nur etwas aus und tut nichts damit – fehlt „return“ oder eine Zuweisung?</source>
+        <translation>This line only computes something and does nothing with it – is “return” or an assignment missing?</translation>
+    </message>
+    <message>
+        <source>„%1“ ändert eine Variable außerhalb der Funktion</source>
+        <translation>“%1” changes a variable outside the function</translation>
+    </message>
+    <message>
+        <source>„%1“ behandelt Fehler</source>
+        <translation>“%1” handles errors</translation>
+    </message>
+    <message>
+        <source>„with“ öffnet Dateien und andere Dinge</source>
+        <translation>“with” opens files and other things</translation>
+    </message>
+    <message>
+        <source>Eine Klasse („class“)</source>
+        <translation>A class (“class”)</translation>
+    </message>
+    <message>
+        <source>„lambda“ macht eine Funktion zum Wert</source>
+        <translation>“lambda” makes a function a value</translation>
+    </message>
+    <message>
+        <source>„%1“ unterbricht eine Funktion</source>
+        <translation>“%1” interrupts a function</translation>
+    </message>
+    <message>
+        <source>„import“ in einer Funktion</source>
+        <translation>“import” inside a function</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>print(…) gibt nichts zurück; es steht als eigene Zeile</source>
+        <translation>print(…) returns nothing; it stands as a line of its own</translation>
+    </message>
+    <message>
+        <source>print(…, %1=…)</source>
+        <translation>print(…, %1=…)</translation>
+    </message>
+    <message>
+        <source>„%1=“ nimmt in Torvex nur einen festen Text wie &quot; &quot;</source>
+        <translation>In Torvex, “%1=” only takes a fixed string such as &quot; &quot;</translation>
+    </message>
+    <message>
+        <source>Bit-Operationen nimmt Torvex nicht</source>
+        <translation>Torvex does not take bit operations</translation>
+    </message>
+    <message>
+        <source>„%1“ steht links zweimal</source>
+        <translation>“%1” stands twice on the left</translation>
+    </message>
+    <message>
+        <source>Mehrere „=“ in einer Zuweisung nimmt Torvex nicht: schreibe eine Zeile je Variable</source>
+        <translation>Torvex does not take several “=” in one assignment: write one line per variable</translation>
+    </message>
+    <message>
+        <source>Links stehen %1 Namen, rechts %2 Werte</source>
+        <translation>%1 names on the left, %2 values on the right</translation>
+    </message>
+    <message>
+        <source>Name der Funktion</source>
+        <translation>Name of the function</translation>
+    </message>
+    <message>
+        <source>„(“ erwartet: def name(parameter):</source>
+        <translation>“(” expected: def name(parameter):</translation>
+    </message>
+    <message>
+        <source>Parameter mit * oder / (wie *args)</source>
+        <translation>Parameters with * or / (such as *args)</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Ein Parameter mit Vorgabewert (n=0)</source>
+        <translation>A parameter with a default value (n=0)</translation>
+    </message>
+    <message>
+        <source>„,“ oder „)“ erwartet</source>
+        <translation>“,” or “)” expected</translation>
+    </message>
+    <message>
+        <source>Auf der obersten Ebene nimmt Torvex nur Funktionen (def), Aufrufe wie „print(fib(10))“, Konstanten wie „N = 10“ und import turtle</source>
+        <translation>At the top level, Torvex only takes functions (def), calls such as “print(fib(10))”, constants such as “N = 10” and import turtle</translation>
+    </message>
+    <message>
+        <source>Eine Schleife auf oberster Ebene läuft nur zwischen festen ganzen Zahlen</source>
+        <translation>A loop at the top level only runs between fixed whole numbers</translation>
+    </message>
+    <message>
+        <source>range(…) mit Schrittweite 0 (range() arg 3 must not be zero)</source>
+        <translation>range(…) with step 0 (range() arg 3 must not be zero)</translation>
+    </message>
+    <message>
+        <source>Ein Aufruf auf oberster Ebene nimmt als Argumente nur ganze Zahlen, True, False und Konstanten wie N</source>
+        <translation>A call at the top level only takes whole numbers, True, False and constants such as N as arguments</translation>
+    </message>
+    <message>
+        <source>Name eines Moduls</source>
+        <translation>Name of a module</translation>
+    </message>
+    <message>
+        <source>Das Modul „%1“ (nur turtle und math gehen)</source>
+        <translation>The module “%1” (only turtle and math work)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>„import“ erwartet</source>
+        <translation>“import” expected</translation>
+    </message>
+    <message>
+        <source>Auf oberster Ebene druckt print(…) nur Aufrufe wie „print(fib(10))“ und Texte</source>
+        <translation>At the top level, print(…) only prints calls such as “print(fib(10))” and strings</translation>
+    </message>
+    <message>
+        <source>„%1“ wird hier ein zweites Mal gesetzt; Torvex nimmt Konstanten, die einmal gesetzt werden</source>
+        <translation>“%1” is set a second time here; Torvex takes constants that are set once</translation>
+    </message>
+    <message>
+        <source>Die Schildkröte zeichnet hier außerhalb einer Funktion; Torvex zeigt, was Funktionen zeichnen: rufe sie hier nur auf</source>
+        <translation>The turtle draws outside a function here; Torvex shows what functions draw: only call them here</translation>
+    </message>
+    <message>
+        <source>Keine Funktion: schreibe etwa „def f(n):“ und darunter eingerückt ihren Körper</source>
+        <translation>No function: write, say, “def f(n):” and its body indented below it</translation>
+    </message>
+    <message>
+        <source>„%1“ wird erst in Zeile %2 definiert; hier kennt Python es noch nicht (NameError)</source>
+        <translation>“%1” is only defined in line %2; Python does not know it here yet (NameError)</translation>
+    </message>
+    <message>
+        <source>„%1“ ist außerhalb der Funktion gesetzt, und die Funktion setzt es hier neu</source>
+        <translation>“%1” is set outside the function, and the function sets it anew here</translation>
+    </message>
+    <message>
+        <source>„%1“ ohne Klammern macht die Funktion zum Wert</source>
+        <translation>“%1” without parentheses makes the function a value</translation>
+    </message>
+    <message>
+        <source>„%1“ ist eine Variable außerhalb der Funktion</source>
+        <translation>“%1” is a variable outside the function</translation>
+    </message>
+    <message>
+        <source>Unbekannter Name „%1“: er bekommt vorher nirgends einen Wert (NameError)</source>
+        <translation>Unknown name “%1”: it is given no value anywhere before (NameError)</translation>
+    </message>
+    <message>
+        <source>input() fragt nach einer Eingabe</source>
+        <translation>input() asks for input</translation>
+    </message>
+    <message>
+        <source>open() liest und schreibt Dateien</source>
+        <translation>open() reads and writes files</translation>
+    </message>
+    <message>
+        <source>Die eingebaute Funktion „%1“ nimmt Torvex hier nicht</source>
+        <translation>Torvex does not take the built-in function “%1” here</translation>
+    </message>
+    <message>
+        <source>„%1“ stellt das Fenster der Schildkröte ein und gehört auf die oberste Ebene, nicht in eine Funktion</source>
+        <translation>“%1” sets up the turtle&apos;s window and belongs at the top level, not in a function</translation>
+    </message>
+    <message>
+        <source>„%1“ rechnet mit Kommazahlen</source>
+        <translation>“%1” computes with decimal numbers</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bewegung, die Torvex zeichnet (forward, back, left, right, penup, pendown)</source>
+        <translation>“%1” is not a movement Torvex draws (forward, back, left, right, penup, pendown)</translation>
+    </message>
+    <message>
+        <source>Zu wenig Speicher, um diesen Text zu lesen</source>
+        <translation>Not enough memory to read this text</translation>
+    </message>
+    <message>
+        <source>%1 – das nimmt Torvex nicht: es zeigt Funktionen, deren Ergebnis nur von ihren Argumenten abhängt</source>
+        <translation>%1 – Torvex does not take this: it shows functions whose result depends on their arguments alone</translation>
+    </message>
+    <message>
+        <source>„)“ erwartet</source>
+        <translation>“)” expected</translation>
+    </message>
+    <message>
+        <source>Ausdruck erwartet</source>
+        <translation>expression expected</translation>
+    </message>
+    <message>
+        <source>Exponent erwartet</source>
+        <translation>exponent expected</translation>
+    </message>
+    <message>
+        <source>„else“ erwartet: ein bedingter Ausdruck lautet „a if Bedingung else b“</source>
+        <translation>“else” expected: a conditional expression reads “a if condition else b”</translation>
+    </message>
+    <message>
+        <source>Listen ([…]) nimmt Torvex noch nicht</source>
+        <translation>Torvex does not take lists ([…]) yet</translation>
+    </message>
+    <message>
+        <source>Dictionaries und Mengen ({…}) nimmt Torvex noch nicht</source>
+        <translation>Torvex does not take dictionaries and sets ({…}) yet</translation>
+    </message>
+    <message>
+        <source>„yield“ und „await“ unterbrechen eine Funktion</source>
+        <translation>“yield” and “await” interrupt a function</translation>
+    </message>
+    <message>
+        <source>Kommazahlen wie 2.5 nimmt Torvex nicht: es rechnet genau, nur mit ganzen Zahlen</source>
+        <translation>Torvex does not take decimal numbers such as 2.5: it computes exactly, with whole numbers only</translation>
+    </message>
+    <message>
+        <source>Listen und Indizes ([…]) nimmt Torvex noch nicht</source>
+        <translation>Torvex does not take lists and indices ([…]) yet</translation>
+    </message>
+    <message>
+        <source>„is“ fragt, ob zwei Werte dasselbe Objekt sind; Zahlen vergleicht man mit „==“</source>
+        <translation>“is” asks whether two values are the same object; numbers are compared with “==”</translation>
+    </message>
+    <message>
+        <source>„in“ sucht in Listen und Texten; die nimmt Torvex noch nicht</source>
+        <translation>“in” searches lists and strings; Torvex does not take them yet</translation>
+    </message>
+    <message>
+        <source>Zuweisungen mit „:=“ nimmt Torvex nicht: schreibe eine eigene Zeile</source>
+        <translation>Torvex does not take assignments with “:=”: write a line of its own</translation>
+    </message>
+    <message>
+        <source>Ausdruck zu tief verschachtelt (Klammern um Teile helfen nicht: kürzer schreiben oder Zwischenwerte in Variablen)</source>
+        <translation>Expression nested too deeply (parentheses around parts do not help: write it shorter or keep intermediate values in variables)</translation>
+    </message>
+    <message>
+        <source>In einer Vergleichskette wie „0 &lt;= f(n) &lt; 10“ rechnet Python den mittleren Teil nur einmal aus; rechne ihn vorher in eine Variable</source>
+        <translation>In a chain of comparisons such as “0 &lt;= f(n) &lt; 10”, Python computes the middle part only once; compute it into a variable first</translation>
+    </message>
+    <message>
+        <source>Eine ganze Zahl beginnt nicht mit 0 (leading zeros in decimal integer literals are not permitted)</source>
+        <translation>A whole number does not begin with 0 (leading zeros in decimal integer literals are not permitted)</translation>
+    </message>
+    <message>
+        <source>Unvollständige Escape-Sequenz in diesem Text</source>
+        <translation>Incomplete escape sequence in this string</translation>
+    </message>
+    <message>
+        <source>Zeichen mit Namen (\N{…}) nimmt Torvex nicht</source>
+        <translation>Torvex does not take characters by name (\N{…})</translation>
+    </message>
+    <message>
+        <source>Bytes (b&quot;…&quot;) nimmt Torvex nicht</source>
+        <translation>Torvex does not take bytes (b&quot;…&quot;)</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Präfix eines Texts in Python</source>
+        <translation>“%1” is not a string prefix in Python</translation>
+    </message>
+    <message>
+        <source>f-Strings zu tief ineinander</source>
+        <translation>f-strings nested too deeply</translation>
+    </message>
+    <message>
+        <source>Eine einzelne „}“ im f-String: als Zeichen schreibt man „}}“ (f-string: single &apos;}&apos; is not allowed)</source>
+        <translation>A single “}” in the f-string: as a character it is written “}}” (f-string: single &apos;}&apos; is not allowed)</translation>
+    </message>
+    <message>
+        <source>Im f-String fehlt die „}“ zu dieser „{“ (f-string: expecting &apos;}&apos;)</source>
+        <translation>The “}” for this “{” is missing in the f-string (f-string: expecting &apos;}&apos;)</translation>
+    </message>
+    <message>
+        <source>Formatangaben wie {x:5} oder {x!r} im f-String nimmt Torvex nicht</source>
+        <translation>Torvex does not take format specifications such as {x:5} or {x!r} in f-strings</translation>
+    </message>
+    <message>
+        <source>Leere {} im f-String (f-string: empty expression not allowed)</source>
+        <translation>Empty {} in the f-string (f-string: empty expression not allowed)</translation>
+    </message>
+    <message>
+        <source>{x=} im f-String nimmt Torvex nicht: schreibe den Namen davor</source>
+        <translation>Torvex does not take {x=} in f-strings: write the name before it</translation>
+    </message>
+    <message>
+        <source>Im f-String steht zwischen { und } mehr als ein Ausdruck</source>
+        <translation>There is more than one expression between { and } in the f-string</translation>
+    </message>
+    <message>
+        <source>„str“ erwartet hier 1 Argument</source>
+        <translation>“str” expects 1 argument here</translation>
+    </message>
+    <message>
+        <source>Das Schlüsselwort-Argument „%1=…“</source>
+        <translation>The keyword argument “%1=…”</translation>
+    </message>
+    <message>
+        <source>Mit Texten rechnet Torvex nicht</source>
+        <translation>Torvex does not compute with strings</translation>
+    </message>
+    <message>
+        <source>„+“ hängt einen Text nur an einen Text: schreibe str(n) oder einen f-String (TypeError)</source>
+        <translation>“+” joins a string only to a string: write str(n) or an f-string (TypeError)</translation>
+    </message>
+    <message>
+        <source>Nach einem Schlüsselwort-Argument (name=…) kommt kein Argument ohne Namen mehr (positional argument follows keyword argument)</source>
+        <translation>No argument without a name may follow a keyword argument (name=…) (positional argument follows keyword argument)</translation>
+    </message>
+    <message>
+        <source>Dieser Text in %1 wird nie geschlossen (unterminated triple-quoted string literal)</source>
+        <translation>This string in %1 is never closed (unterminated triple-quoted string literal)</translation>
+    </message>
+    <message>
+        <source>Dieser Text wird in seiner Zeile nicht mit %1 geschlossen (unterminated string literal)</source>
+        <translation>This string is not closed with %1 in its line (unterminated string literal)</translation>
+    </message>
+    <message>
+        <source>Nach „\“ darf in der Zeile nichts mehr stehen (unexpected character after line continuation character)</source>
+        <translation>Nothing may follow “\” in its line (unexpected character after line continuation character)</translation>
+    </message>
+    <message>
+        <source>Die Einrückung mischt Tabulatoren und Leerzeichen so, dass sie nicht eindeutig ist (TabError) – rücke nur mit Leerzeichen ein</source>
+        <translation>The indentation mixes tabs and spaces so that it is ambiguous (TabError) – indent with spaces only</translation>
+    </message>
+    <message>
+        <source>Zu tief eingerückt (höchstens %1 Stufen)</source>
+        <translation>Indented too deeply (at most %1 levels)</translation>
+    </message>
+    <message>
+        <source>Diese Zeile ist weniger eingerückt, aber auf keine Stufe einer Zeile davor (unindent does not match any outer indentation level)</source>
+        <translation>This line is indented less, but to no level of a line before it (unindent does not match any outer indentation level)</translation>
+    </message>
+    <message>
+        <source>Zu „%1“ gehört keine öffnende Klammer (unmatched &apos;%1&apos;)</source>
+        <translation>No opening bracket belongs to “%1” (unmatched &apos;%1&apos;)</translation>
+    </message>
+    <message>
+        <source>„%1“ schließt nicht die „%2“ aus Zeile %3</source>
+        <translation>“%1” does not close the “%2” from line %3</translation>
+    </message>
+    <message>
+        <source>Diese „%1“ wird nie geschlossen (&apos;%1&apos; was never closed)</source>
+        <translation>This “%1” is never closed (&apos;%1&apos; was never closed)</translation>
+    </message>
+    <message>
+        <source>Texte in einem bedingten Ausdruck (… if … else …) nimmt Torvex noch nicht: schreibe if und else mit je einem print</source>
+        <translation>Torvex does not take strings in a conditional expression (… if … else …) yet: write if and else with one print each</translation>
+    </message>
+    <message>
+        <source>Methoden auf Werten (wie x.append(…))</source>
+        <translation>Methods on values (such as x.append(…))</translation>
+    </message>
+    <message>
+        <source>Attribute (wie math.pi)</source>
+        <translation>Attributes (such as math.pi)</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis eines Aufrufs wird hier aufgerufen, eine Funktion als Wert</source>
+        <translation>The result of a call is called here, a function as a value</translation>
+    </message>
+    <message>
+        <source>Argumente mit * oder **</source>
+        <translation>Arguments with * or **</translation>
+    </message>
+    <message>
+        <source>Bit-Operationen wie ~</source>
+        <translation>Bit operations such as ~</translation>
+    </message>
+    <message>
+        <source>Ein Text (String) außerhalb von print(…)</source>
+        <translation>A string outside print(…)</translation>
     </message>
 </context>
 <context>

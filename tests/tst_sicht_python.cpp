@@ -1,0 +1,645 @@
+// The Python reader: what it reads into the statement tree (slots, kinds,
+// numbers, operators, the module's calls), what it refuses and where, its
+// indentation against python3's own tokenizer, and hostile texts.
+
+#include "notation.h"
+
+// The variables of a definition, in order.
+static std::string slotNames(const Definition &d)
+{
+    std::string out;
+    for (const std::string &s : d.variables)
+        out += (out.empty() ? "" : " ") + s;
+    return out;
+}
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <functional>
+
+
+namespace {
+
+QString q(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+
+const char *operatorName(Operator op)
+{
+    switch (op) {
+    case Operator::Add: return "Add";
+    case Operator::Subtract: return "Sub";
+    case Operator::Multiply: return "Mul";
+    case Operator::Div: return "Div";
+    case Operator::Mod: return "Mod";
+    case Operator::Power: return "Pow";
+    case Operator::Equal: return "Eq";
+    case Operator::NotEqual: return "Ne";
+    case Operator::Less: return "Lt";
+    case Operator::LessEqual: return "Le";
+    case Operator::Greater: return "Gt";
+    case Operator::GreaterEqual: return "Ge";
+    case Operator::And: return "And";
+    case Operator::Or: return "Or";
+    case Operator::Divide: return "Divide";
+    case Operator::FloorDiv: return "FloorDiv";
+    case Operator::FloorMod: return "FloorMod";
+    case Operator::Compare: return "Compare";
+    }
+    return "?";
+}
+
+// The tree in a short form: "Sub(n#0, 1)", "fib@0(…)", "If … { … } else { … }";
+// a "!" after what acts.
+std::string dump(const Expression &e)
+{
+    using K = Expression::Kind;
+    std::string out;
+    const auto list = [&](const char *open) {
+        std::string s = open;
+        for (std::size_t i = 0; i < e.operands.size(); ++i) {
+            if (i > 0)
+                s += ", ";
+            if (e.kind == K::Binary && i >= 2)
+                s += std::string(operatorName(e.chain[i - 2].first)) + " ";
+            s += dump(e.operands[i]);
+        }
+        return s + ")";
+    };
+    switch (e.kind) {
+    case K::Number: out = e.number.get_str(); break;
+    case K::Truth: out = e.truth ? "True" : "False"; break;
+    case K::Nothing: out = "None"; break;
+    case K::Local: out = e.name + "#" + std::to_string(e.index); break;
+    case K::Call: out = list((e.name + "@" + std::to_string(e.index) + "(").c_str()); break;
+    case K::Abs: out = list("abs("); break;
+    case K::Min: out = list("min("); break;
+    case K::Max: out = list("max("); break;
+    case K::Negate: out = list("-("); break;
+    case K::Not: out = list("not("); break;
+    case K::Binary: out = list((std::string(operatorName(e.op)) + "(").c_str()); break;
+    case K::Choice: out = list("Choice("); break;
+    case K::Text: out = e.operands.empty() ? "'" + e.name + "'" : list("Text("); break;
+    case K::Action: {
+        const char *names[] = {"Move", "Forward", "Turn", "PenUp", "PenDown"};
+        out = list((std::string(names[int(e.command)]) + "(").c_str());
+        break;
+    }
+    default: out = "?"; break;
+    }
+    return out + (e.acts ? "!" : "");
+}
+
+std::string dump(const std::vector<Statement> &body);
+
+std::string dump(const Statement &s)
+{
+    using S = Statement::Kind;
+    std::string n = std::to_string(s.number) + ":";
+    const std::string acts = s.acts ? "!" : "";
+    switch (s.kind) {
+    case S::Block: return "{" + dump(s.body) + "}";
+    case S::Assign:
+        return n + "#" + std::to_string(s.index) + (s.op ? std::string(" ") + operatorName(*s.op) : "") + "= "
+               + dump(s.expression) + acts;
+    case S::If:
+        return n + "if " + dump(s.expression) + " {" + dump(s.body) + "}"
+               + (s.otherwise.empty() ? "" : " else {" + dump(s.otherwise) + "}") + acts;
+    case S::While: return n + "while " + dump(s.expression) + " {" + dump(s.body) + "}" + acts;
+    case S::ForRange: {
+        std::string r = n + "for #" + std::to_string(s.index) + " in";
+        for (const Expression &o : s.operands)
+            r += " " + dump(o);
+        return r + " {" + dump(s.body) + "}" + acts;
+    }
+    case S::Return: return n + "return" + (s.hasValue ? " " + dump(s.expression) : "") + acts;
+    case S::Print: {
+        std::string r = n + "print";
+        for (const Expression &o : s.operands)
+            r += " " + dump(o);
+        if (s.separator != " ")
+            r += " sep='" + s.separator + "'";
+        if (s.ending != "\n")
+            r += " end='" + s.ending + "'";
+        return r + acts;
+    }
+    case S::Evaluate: return n + dump(s.expression) + acts;
+    case S::Break: return n + "break";
+    case S::Continue: return n + "continue";
+    }
+    return "?";
+}
+
+std::string dump(const std::vector<Statement> &body)
+{
+    std::string out;
+    for (const Statement &s : body)
+        out += (out.empty() ? "" : "; ") + dump(s);
+    return out;
+}
+
+std::optional<Program> read(const std::string &text, TextError *error = nullptr)
+{
+    return parseProgram(text, Notation::Python, error);
+}
+
+} // namespace
+
+// Every definition as "name[slots]: body", joined by " | ".
+std::string dump(const Program &p)
+{
+    std::string out;
+    for (const Definition &d : p.definitions)
+        out += (out.empty() ? "" : " | ") + d.name + "[" + slotNames(d) + "]: " + dump(d.body->body);
+    return out;
+}
+
+std::string joined(const std::vector<std::string> &parts)
+{
+    std::string out;
+    for (const std::string &s : parts)
+        out += (out.empty() ? "" : "; ") + s;
+    return out;
+}
+
+class TestSichtPython : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void reads_data();
+    void reads();
+    void places();
+    void refuses_data();
+    void refuses();
+    void againstPython_data();
+    void againstPython();
+    void hostile();
+};
+
+void TestSichtPython::reads_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QString>("calls");
+
+    QTest::newRow("elif chain nests in else; docstring and annotations dropped")
+        << "def fib(n: int) -> int:\n"
+           "    \"\"\"Die n-te Zahl.\"\"\"\n"
+           "    if n < 2:\n"
+           "        return n\n"
+           "    elif n == 2:\n"
+           "        return 1\n"
+           "    else:\n"
+           "        return fib(n - 1) + fib(n - 2)\n"
+           "\n"
+           "print(fib(10))\n"
+        << "fib[n]: 0:if Lt(n#0, 2) {1:return n#0} else {2:if Eq(n#0, 2) {3:return 1} else "
+           "{4:return Add(fib@0(Sub(n#0, 1))!, fib@0(Sub(n#0, 2))!)!!}!}!"
+        << "fib(10)";
+    QTest::newRow("tuple assignment through hidden slots, all right sides first")
+        << "def fib(n):\n    a, b = 0, 1\n    for i in range(n):\n        a, b = b, a + b\n    return a\n"
+        << "fib[n a b (a) (b) i]: 0:#3= 0; 1:#4= 1; 2:#1= (a)#3; 3:#2= (b)#4; "
+           "4:for #5 in 0 n#0 1 {5:#3= b#2; 6:#4= Add(a#1, b#2); 7:#1= (a)#3; 8:#2= (b)#4}; 9:return a#1"
+        << "";
+    QTest::newRow("range with start, stop and step as written")
+        << "def f(n):\n    s = 0\n    for k in range(1, n + 1):\n        s += k\n"
+           "    for k in range(n, 0, -2):\n        s -= k\n    return s\n"
+        << "f[n s k]: 0:#1= 0; 1:for #2 in 1 Add(n#0, 1) 1 {2:#1 Add= k#2}; "
+           "3:for #2 in n#0 0 -(2) {4:#1 Sub= k#2}; 5:return s#1"
+        << "";
+    QTest::newRow("Python's operators: floor division, modulo, power from the right, flat runs")
+        << "def f(n):\n    return n // 2 % 3 / 4 * 5 - n - 1 + 2 ** 3 ** n\n"
+        << "f[n]: 0:return Sub(FloorDiv(n#0, 2, FloorMod 3, Divide 4, Mul 5), n#0, Sub 1, Add Pow(2, Pow(3, n#0)))"
+        << "";
+    QTest::newRow("unary minus binds looser than a power on either side")
+        << "def f(n):\n    return -2 ** 2 + 2 ** -n ** 2 + +n\n"
+        << "f[n]: 0:return Add(-(Pow(2, 2)), Pow(2, -(Pow(n#0, 2))), Add n#0)" << "";
+    QTest::newRow("a chained comparison is two joined by and")
+        << "def f(n):\n    return 0 <= n < 10 != n\n"
+        << "f[n]: 0:return And(Le(0, n#0), Lt(n#0, 10), And Ne(10, n#0))" << "";
+    QTest::newRow("and, or, not, a conditional expression, abs, min, max, None, truth values")
+        << "def f(n, b):\n    if not b and n > 0 or b is_ok:\n        pass\n"
+        << "" << "";
+    QTest::newRow("conditional expressions group from the right")
+        << "def f(n):\n    x = abs(n) if n else min(n, 1) if n > 1 else max(n, 2, 3)\n    return None if False else True\n"
+        << "f[n x]: 0:#1= Choice(n#0, abs(n#0), Choice(Gt(n#0, 1), min(n#0, 1), max(n#0, 2, 3))); "
+           "1:return Choice(False, None, True)"
+        << "";
+    QTest::newRow("not, and, or")
+        << "def f(a, b):\n    return not a and b or not not b\n"
+        << "f[a b]: 0:return Or(And(not(a#0), b#1), not(not(b#1)))" << "";
+    QTest::newRow("while with augmented assignments, break and continue")
+        << "def f(n):\n    while n > 0:\n        n //= 2\n        n %= 7\n        n **= 2\n        n *= 3\n"
+           "        if n == 3: break\n        continue\n    return n\n"
+        << "f[n]: 0:while Gt(n#0, 0) {1:#0 FloorDiv= 2; 2:#0 FloorMod= 7; 3:#0 Pow= 2; 4:#0 Mul= 3; "
+           "5:if Eq(n#0, 3) {6:break}; 7:continue}; 8:return n#0"
+        << "";
+    QTest::newRow("print with sep and end, f-strings, str() and texts joined")
+        << "def hanoi(n, a, b):\n    print(\"Zug\", n, sep=\", \", end=\"\")\n    print()\n"
+           "    print(f\"{n} nach {b + 1}!\", 'x\\ty')\n    print(\"von \" + str(a) + \" nach\")\n"
+        << "hanoi[n a b]: 0:print 'Zug' n#0 sep=', ' end=''; 1:print; 2:print Text(n#0, ' nach ', Add(b#2, 1), '!') "
+           "'x\ty'; 3:print Text('von ', Text(a#1), ' nach')"
+        << "";
+    QTest::newRow("mutual recursion: a call to a function defined below")
+        << "def even(n):\n    return True if n == 0 else odd(n - 1)\n\ndef odd(n):\n"
+           "    return False if n == 0 else even(n - 1)\n\nprint(even(10), odd(-3), even(True))\n"
+        << "even[n]: 0:return Choice(Eq(n#0, 0), True, odd@1(Sub(n#0, 1))!)!! | "
+           "odd[n]: 0:return Choice(Eq(n#0, 0), False, even@0(Sub(n#0, 1))!)!!"
+        << "even(10); odd(-3); even(True)";
+    QTest::newRow("module constants inlined, calls alone, assigned and under __main__")
+        << "N = 10\nM = -3\n\ndef f(n):\n    return n + N\n\nf(N)\nx = f(M)\nprint(x)\n"
+           "if __name__ == \"__main__\":\n    print(f(1))\n    for i in range(2, 5):\n        print(f(i), 'x')\n"
+        << "f[n]: 0:return Add(n#0, 10)" << "f(10); f(-3); f(1); f(2); f(3); f(4)";
+    QTest::newRow("a module loop gives 20 calls at most")
+        << "def f(n):\n    return n\nfor i in range(100):\n    f(i)\n"
+        << "f[n]: 0:return n#0"
+        << "f(0); f(1); f(2); f(3); f(4); f(5); f(6); f(7); f(8); f(9); f(10); f(11); f(12); f(13); f(14); f(15); "
+           "f(16); f(17); f(18); f(19)";
+    QTest::newRow("turtle words on an object, right and back negated")
+        << "import turtle\nt = turtle.Turtle()\nturtle.speed(0)\n\ndef koch(n, l):\n    if n == 0:\n"
+           "        t.forward(l)\n        return\n    koch(n - 1, l // 3); t.left(60)\n    t.right(120)\n"
+           "    t.back(l); t.penup(); t.pd()\n\nkoch(3, 300)\nt.hideturtle()\nturtle.done()\n"
+        << "koch[n l]: 0:if Eq(n#0, 0) {1:Forward(l#1)!!; 2:return}!; 3:koch@0(Sub(n#0, 1), FloorDiv(l#1, 3))!!; "
+           "4:Turn(60)!!; 5:Turn(-(120))!!; 6:Forward(-(l#1))!!; 7:PenUp()!!; 8:PenDown()!!"
+        << "koch(3, 300)";
+    QTest::newRow("turtle words bare after a star import")
+        << "from turtle import *\ndef f(n):\n    fd(n)\n    rt(90)\n    pu()\nf(5)\ndone()\n"
+        << "f[n]: 0:Forward(n#0)!!; 1:Turn(-(90))!!; 2:PenUp()!!" << "f(5)";
+    QTest::newRow("continuation lines, comments, tabs, semicolons and a body on the header's line")
+        << "# Kopf\ndef f(n):  # hier\n\tif (n == 0 and\n\t\t\tn < 2):  return \\\n\t\t1\n\n\t# Mitte\n"
+           "\tx = 1; x += n\n\treturn x\n"
+        << "f[n x]: 0:if And(Eq(n#0, 0), Lt(n#0, 2)) {1:return 1}; 2:#1= 1; 3:#1 Add= n#0; 4:return x#1"
+        << "";
+    QTest::newRow("integers exact and long, with underscores")
+        << "def f(n):\n    return n * 1_000_000_000_000_000_000_000 + 0\n"
+        << "f[n]: 0:return Add(Mul(n#0, 1000000000000000000000), 0)" << "";
+    QTest::newRow("a variable is local everywhere it is assigned, in order of first appearance")
+        << "def f(n):\n    if n > 0:\n        y = 1\n    x = y\n    while x:\n        y = x\n        x = 0\n    return y\n"
+        << "f[n y x]: 0:if Gt(n#0, 0) {1:#1= 1}; 2:#2= y#1; 3:while x#2 {4:#1= x#2; 5:#2= 0}; 6:return y#1" << "";
+}
+
+void TestSichtPython::reads()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, tree);
+    QFETCH(QString, calls);
+    TextError error;
+    const auto program = read(text.toStdString(), &error);
+    if (tree.isEmpty()) { // only that it reads
+        QVERIFY2(!program, "is_ok after a name is no Python");
+        return;
+    }
+    QVERIFY2(program, error.message.c_str());
+    QCOMPARE(q(dump(*program)), tree);
+    QCOMPARE(q(joined(program->calls)), calls);
+    QCOMPARE(program->notation, Notation::Python);
+    // Prints where a function's body does; a module's print only calls.
+    QCOMPARE(program->prints, text.contains(QRegularExpression("\n +print\\(")) && !text.contains("__main__"));
+    QCOMPARE(program->picture == Program::Picture::Turtle, text.contains("turtle"));
+    for (const Definition &d : program->definitions) {
+        QVERIFY(d.cases.empty());
+        QCOMPARE(d.body->kind, Statement::Kind::Block);
+        QVERIFY(d.variables.size() >= d.parameters.size());
+        for (std::size_t i = 0; i < d.parameters.size(); ++i)
+            QCOMPARE(d.variables[i], d.parameters[i]);
+    }
+}
+
+void TestSichtPython::places()
+{
+    const std::string text = "N = 2\n\n# f\ndef  fak(n):\n    if n == 0:\n        return 1\n"
+                             "    return n * fak(n - N)\n\n    # danach\n\nprint(fak(5))\n";
+    TextError error;
+    const auto program = read(text, &error);
+    QVERIFY2(program, error.message.c_str());
+    const Definition &d = program->definitions.front();
+    QCOMPARE(d.position.line, 4);
+    QCOMPARE(d.position.column, 6);
+    QCOMPARE(d.position.byte, text.find("fak"));
+    QCOMPARE(d.firstLine, 4);
+    QCOMPARE(d.lines, (std::vector<std::string>{"def  fak(n):", "    if n == 0:", "        return 1",
+                                                 "    return n * fak(n - N)"}));
+    // Every statement's place, by its number.
+    QCOMPARE(d.statements.size(), std::size_t(3));
+    QCOMPARE(d.statements[0].line, 5);
+    QCOMPARE(d.statements[1].line, 6);
+    QCOMPARE(d.statements[1].column, 9);
+    QCOMPARE(d.statements[2].line, 7);
+    const Statement &last = d.body->body[1];
+    QCOMPARE(last.number, 2);
+    // A Binary at its operator, a call at its name, an inlined constant where it is read.
+    const Expression &product = last.expression;
+    QCOMPARE(product.position.column, 14);
+    QCOMPARE(product.operands[1].position.column, 16);
+    QCOMPARE(product.operands[1].operands[0].position.column, 22);
+    QCOMPARE(product.operands[1].operands[0].operands[1].kind, Expression::Kind::Number);
+    QCOMPARE(product.operands[1].operands[0].operands[1].position.column, 24);
+    // Columns count characters, the UTF-16 offset surrogate pairs.
+    const std::string wide = "def f(n):\n    print(\"ä😀\", n / 0)\n";
+    const auto w = read(wide, &error);
+    QVERIFY2(w, error.message.c_str());
+    const Expression &quotient = w->definitions[0].body->body[0].operands[1];
+    QCOMPARE(quotient.position.column, 19);
+    QCOMPARE(quotient.position.utf16, std::size_t(29));
+    QCOMPARE(quotient.position.byte, wide.find('/'));
+    // CRLF line ends are line ends.
+    const auto crlf = read("def f(n):\r\n    return n\r\n\r\nprint(f(1))\r\n", &error);
+    QVERIFY2(crlf, error.message.c_str());
+    QCOMPARE(crlf->definitions[0].lines.back(), std::string("    return n"));
+    QCOMPARE(crlf->calls, std::vector<std::string>{"f(1)"});
+}
+
+void TestSichtPython::refuses_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    const QString because = "das nimmt Torvex nicht: es zeigt Funktionen, deren Ergebnis nur von ihren Argumenten abhängt";
+
+    // Mistakes, in words with Python's own term beside them.
+    QTest::newRow("missing colon") << "def f(n):\n    if n == 0\n        return 1\n    return n\n"
+                                   << "Nach „if n == 0“ fehlt der Doppelpunkt" << 2 << 14;
+    QTest::newRow("missing colon after def") << "def f(n) -> int\n    return n\n"
+                                             << "Nach „def f(n) -> int“ fehlt der Doppelpunkt" << 1 << 16;
+    QTest::newRow("= for ==") << "def f(n):\n    while n = 0:\n        return 1\n" << "„==“" << 2 << 13;
+    QTest::newRow("unclosed parenthesis, at the opening one")
+        << "def f(n):\n    return f(n + (1\n\nprint(f(2))\n" << "'(' was never closed" << 2 << 18;
+    QTest::newRow("closing bracket of another kind") << "def f(n):\n    return (n]\n" << "„]“ schließt nicht" << 2 << 14;
+    QTest::newRow("else if") << "def f(n):\n    if n:\n        return 1\n    else if n == 1:\n        return 2\n"
+                             << "„elif“" << 4 << 5;
+    QTest::newRow("misspelt keyword") << "def f(n):\n    retrun n\n" << "gemeint ist wohl „return“" << 2 << 5;
+    QTest::newRow("misspelt while") << "def f(n):\n    whiel n > 0:\n        n -= 1\n"
+                                    << "gemeint ist wohl „while“" << 2 << 5;
+    QTest::newRow("unknown function, differing in case") << "def f(n):\n    return Fib(n)\ndef fib(n):\n    return 1\n"
+                                                         << "unbekannte Funktion „Fib“ – definiert ist „fib“" << 2 << 12;
+    QTest::newRow("wrong number of arguments") << "def f(n):\n    return f(n, 1)\n" << "„f“ erwartet 1 Argument, nicht 2" << 2 << 12;
+    QTest::newRow("wrong number of arguments at module level") << "def f(a, b):\n    return a\nf(1)\n"
+                                                               << "„f“ erwartet 2 Argumente, nicht 1" << 3 << 1;
+    QTest::newRow("unknown name") << "def f(n):\n    return m\n" << "Unbekannter Name „m“" << 2 << 12;
+    QTest::newRow("break outside a loop") << "def f(n):\n    break\n" << "'break' outside loop" << 2 << 5;
+    QTest::newRow("leading zero") << "def f(n):\n    return 09\n" << "leading zeros" << 2 << 12;
+    QTest::newRow("expression missing") << "def f(n):\n    x = 1 +\n    return x\n" << "Ausdruck erwartet" << 2 << 12;
+    QTest::newRow("unterminated string") << "def f(n):\n    print('ab)\n" << "unterminated string literal" << 2 << 11;
+    QTest::newRow("unterminated triple-quoted string") << "def f(n):\n    \"\"\"Doc\n    return 1\n"
+                                                       << "unterminated triple-quoted" << 2 << 5;
+    QTest::newRow("text joined to a number") << "def f(n):\n    print(\"Zug \" + n)\n" << "str(n)" << 2 << 20;
+    QTest::newRow("texts chosen by a conditional expression") << "def f(n):\n    print(\"ja\" if n else \"nein\")\n"
+                                                              << "schreibe if und else mit je einem print" << 2 << 16;
+    QTest::newRow("called before its definition") << "print(f(2))\ndef f(n):\n    return n\n"
+                                                  << "erst in Zeile 2 definiert" << 1 << 7;
+    QTest::newRow("no function at all") << "x = 1\n" << "Keine Funktion" << 1 << 1;
+    QTest::newRow("defined twice") << "def f(n):\n    return 1\ndef f(n):\n    return 2\n" << "schon in Zeile 1 definiert" << 3 << 5;
+    QTest::newRow("parameter twice") << "def f(n, n):\n    return n\n" << "Parameter „n“ steht zweimal da" << 1 << 10;
+    QTest::newRow("too few values") << "def f(n):\n    a, b = n\n    return a\n" << "Links stehen 2 Namen, rechts 1 Werte" << 2 << 10;
+    QTest::newRow("a turtle word with the wrong count") << "import turtle\ndef f(n):\n    turtle.forward()\n"
+                                                        << "„turtle.forward“ erwartet 1 Argument (Länge), nicht 0" << 3 << 5;
+
+    // Indentation.
+    QTest::newRow("unexpected indent") << "def f(n):\n  return 1\n    x = 2\n" << "(unexpected indent)" << 3 << 5;
+    QTest::newRow("unexpected indent on the first line") << "\n  def f(n):\n    return 1\n" << "(unexpected indent)" << 2 << 3;
+    QTest::newRow("expected an indented block") << "def f(n):\nreturn 1\n" << "(expected an indented block)" << 2 << 1;
+    QTest::newRow("expected an indented block after if")
+        << "def f(n):\n    if n:\n    return 1\n" << "Nach „if n:“ fehlt der eingerückte Block" << 3 << 5;
+    QTest::newRow("dedent to no earlier level") << "def f(n):\n    if n:\n        return 1\n      return 2\n"
+                                                << "(unindent does not match any outer indentation level)" << 4 << 7;
+    QTest::newRow("tab and spaces ambiguous") << "def f(n):\n\tif n:\n        return 1\n\treturn 2\n" << "(TabError)" << 3 << 1;
+
+    // Outside the subset: what it is and why.
+    QTest::newRow("global") << "def f(n):\n    global x\n    return 1\n" << "„global“ ändert eine Variable außerhalb der Funktion – " + because << 2 << 5;
+    QTest::newRow("nonlocal") << "def f(n):\n    nonlocal x\n" << because << 2 << 5;
+    QTest::newRow("assigning a module name") << "N = 1\ndef f(n):\n    N = n\n    return N\n" << "„N“ ist außerhalb der Funktion gesetzt" << 3 << 5;
+    QTest::newRow("input") << "def f(n):\n    x = input()\n    return 1\n" << "input() fragt nach einer Eingabe – " + because << 2 << 9;
+    QTest::newRow("open") << "def f(n):\n    open(n)\n" << "open() liest und schreibt Dateien" << 2 << 5;
+    QTest::newRow("try") << "def f(n):\n    try:\n        return 1\n    except:\n        return 2\n" << "„try“ behandelt Fehler – " + because << 2 << 5;
+    QTest::newRow("raise") << "def f(n):\n    raise ValueError\n" << "„raise“ behandelt Fehler" << 2 << 5;
+    QTest::newRow("lambda") << "def f(n):\n    return lambda x: x\n" << "„lambda“ macht eine Funktion zum Wert – " + because << 2 << 12;
+    QTest::newRow("a function as a value") << "def f(n):\n    return f\n" << "„f“ ohne Klammern macht die Funktion zum Wert" << 2 << 12;
+    QTest::newRow("class") << "class A:\n    pass\n" << "Eine Klasse" << 1 << 1;
+    QTest::newRow("another module") << "import random\ndef f(n):\n    return 1\n" << "Das Modul „random“" << 1 << 8;
+    QTest::newRow("with") << "def f(n):\n    with open(\"x\") as d:\n        return 1\n" << "„with“" << 2 << 5;
+    QTest::newRow("yield") << "def f(n):\n    yield n\n" << "„yield“ unterbricht eine Funktion" << 2 << 5;
+    QTest::newRow("a list") << "def f(n):\n    return [1, 2]\n" << "Listen ([…]) nimmt Torvex noch nicht" << 2 << 12;
+    QTest::newRow("an index") << "def f(n):\n    return n[0]\n" << "Listen und Indizes" << 2 << 13;
+    QTest::newRow("a tuple") << "def f(n):\n    return n, 1\n" << "ein Tupel" << 2 << 13;
+    QTest::newRow("a dictionary") << "def f(n):\n    return {}\n" << "Dictionaries" << 2 << 12;
+    QTest::newRow("a float") << "def f(n):\n    return 2.5 * n\n" << "es rechnet genau, nur mit ganzen Zahlen" << 2 << 12;
+    QTest::newRow("a string outside print") << "def f(n):\n    x = \"abc\"\n    return 1\n" << "Ein Text (String) außerhalb von print(…) – " + because << 2 << 9;
+    QTest::newRow("a method") << "def f(n):\n    return n.bit_length()\n" << "Methoden auf Werten (wie x.append(…)) – " + because << 2 << 12;
+    QTest::newRow("a default value") << "def f(n, m=2):\n    return n\n" << "Vorgabewert" << 1 << 11;
+    QTest::newRow("*args") << "def f(*args):\n    return 1\n" << "*args" << 1 << 7;
+    QTest::newRow("a keyword argument") << "def f(n):\n    return f(n=1)\n" << "„n=…“" << 2 << 14;
+    QTest::newRow("a nested def") << "def f(n):\n    def g(x):\n        return x\n    return g(n)\n" << "Eine Funktion in einer Funktion" << 2 << 5;
+    QTest::newRow("a chained comparison calling in its middle") << "def f(n):\n    return 0 <= f(n - 1) < 10\n" << "Vergleichskette" << 2 << 17;
+    QTest::newRow("math") << "import math\ndef f(n):\n    return math.sqrt(n)\n" << "„math.sqrt“ rechnet mit Kommazahlen" << 3 << 12;
+    QTest::newRow("for over a list") << "def f(n):\n    for x in n:\n        pass\n" << "nur über range(…)" << 2 << 14;
+    QTest::newRow("other module-level code") << "def f(n):\n    return n\nwhile True:\n    f(1)\n" << "Auf der obersten Ebene" << 3 << 1;
+    QTest::newRow("a module-level call with a computed argument") << "def f(n):\n    return n\nprint(f(1 + 1))\n"
+                                                                   << "nur ganze Zahlen" << 3 << 11;
+    QTest::newRow("the turtle moving outside a function") << "import turtle\ndef f(n):\n    return n\nturtle.forward(10)\n"
+                                                           << "außerhalb einer Funktion" << 4 << 1;
+}
+
+void TestSichtPython::refuses()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    TextError error;
+    const auto program = read(text.toStdString(), &error);
+    QVERIFY(!program);
+    QVERIFY2(q(error.message).contains(message), error.message.c_str());
+    QVERIFY2(q(error.message).startsWith(QString("Zeile %1, Spalte %2: ").arg(line).arg(column)), error.message.c_str());
+    QCOMPARE(error.position.line, line);
+    QCOMPARE(error.position.column, column);
+}
+
+// python3 decides what is Python: where it refuses a text, so does the
+// reader, and where it reads one inside the subset, the reader does too.
+// Where python3 reports an indentation error, the reader names it alike.
+void TestSichtPython::againstPython_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("inSubset");
+    const auto row = [](const char *name, const char *text, bool inSubset = true) {
+        QTest::newRow(name) << QString::fromUtf8(text) << inSubset;
+    };
+    row("plain", "def f(n):\n    return n\n");
+    row("tab indents a level of 8", "def f(n):\n\tif n:\n\t\treturn 1\n\treturn 2\n");
+    row("tab then spaces to the same column", "def f(n):\n\tif n:\n\t        return 1\n\treturn 2\n");
+    row("spaces then a tab", "def f(n):\n    if n:\n    \treturn 1\n    return 2\n");
+    row("tab where spaces were", "def f(n):\n        if n:\n            return 1\n\treturn 2\n");
+    row("tab and eight spaces mixed in one block", "def f(n):\n\tx = 1\n        return x\n");
+    row("dedent to no level", "def f(n):\n    if n:\n        return 1\n  return 2\n");
+    row("unexpected indent", "def f(n):\n    x = 1\n      return x\n");
+    row("missing block at the end", "def f(n):\n    if n:\n");
+    row("missing block, comment only", "def f(n):\n    # nichts\n");
+    row("comment lines at any indentation", "def f(n):\n  # a\n        # b\n    return n\n# c\n");
+    row("blank lines with spaces", "def f(n):\n    x = 1\n   \n\n    return x\n");
+    row("backslash continuation", "def f(n):\n    return n + \\\n1\n");
+    row("backslash before a comment", "def f(n):\n    return n + \\ # x\n        1\n");
+    row("brackets across lines ignore indentation", "def f(n):\n    return max(n,\n1,\n            2)\n");
+    row("closing bracket too many", "def f(n):\n    return n)\n");
+    row("unclosed bracket at the end", "def f(n):\n    return (n\n");
+    row("body on the header's line", "def f(n): return n\n");
+    row("compound statement after a colon", "def f(n):\n    if n: while n: pass\n", false);
+    row("semicolons", "def f(n):\n    x = 1; y = 2; return x + y\n");
+    row("trailing semicolon", "def f(n):\n    return n;\n");
+    row("double semicolon", "def f(n):\n    x = 1;; return x\n");
+    row("no newline at the end", "def f(n):\n    return n");
+    row("form feed", "def f(n):\n\f    return n\n");
+    row("CRLF", "def f(n):\r\n    if n:\r\n        return 1\r\n    return 2\r\n");
+    row("leading zeros", "def f(n):\n    return 007\n");
+    row("zeros only", "def f(n):\n    return 000\n");
+    row("underscores", "def f(n):\n    return 1_0\n");
+    row("double underscore", "def f(n):\n    return 1__0\n");
+    row("trailing underscore", "def f(n):\n    return 10_\n");
+    row("power with a sign", "def f(n):\n    return 2 ** -n ** 2\n");
+    row("not after a comparison", "def f(n):\n    return n == not n\n");
+    row("conditional without else", "def f(n):\n    return 1 if n\n");
+    row("a call's trailing comma", "def f(n):\n    return max(n, 1,)\n");
+    row("an empty f-string part", "def f(n):\n    print(f\"{}\")\n");
+    row("single } in an f-string", "def f(n):\n    print(f\"a}b\")\n");
+    row("f-string escapes", "def f(n):\n    print(f\"{{{n}}}\")\n");
+    row("string prefixes", "def f(n):\n    print(r\"\\d\", Rf'{n}', u'x')\n");
+    row("bad string prefix", "def f(n):\n    print(ur'x')\n");
+    row("adjacent strings", "def f(n):\n    print('a' \"b\")\n");
+    row("elif after else", "def f(n):\n    if n:\n        pass\n    else:\n        pass\n    elif n:\n        pass\n");
+    row("else without if", "def f(n):\n    else:\n        return 1\n");
+    row("keyword as a name", "def f(n):\n    if = 2\n");
+    row("keyword as a parameter", "def f(class):\n    return 1\n");
+    row("assignment to a literal", "def f(n):\n    1 = n\n");
+    row("augmented assignment to two names", "def f(n):\n    a, b += 1\n");
+    row("return outside a function", "return 1\ndef f(n):\n    return n\n", false);
+    row("continue in a loop", "def f(n):\n    while n:\n        continue\n");
+    row("break outside a loop", "def f(n):\n    break\n", false);
+    row("main guard", "def f(n):\n    return n\nif __name__ == '__main__':\n    f(1)\n");
+    row("unicode name", "def größe(n):\n    return n\n");
+    row("minus sign from a word processor", "def f(n):\n    return n − 1\n");
+    row("walrus", "def f(n):\n    return (x := n)\n", false);
+    row("nested parentheses, 60 deep",
+        "def f(n):\n    return ((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((n))))))))))))))))))))))))))))))))))))))))))))))))))))))))))\n");
+    row("dedent at the end of the text", "def f(n):\n    if n:\n        return 1");
+    row("keywords right before parentheses", "def f(n):\n    if(n==0):return(1)\n    elif(n):n-=1\n    while(n):n//=2\n    return(n)\n");
+    row("names beginning with keywords", "def f(n):\n    iffy = n\n    returned = iffy\n    return returned\n");
+    row("a space before a call's parenthesis", "def f(n):\n    print (n)\n    return f (n)\n");
+    row("annotation and return annotation", "def f(n: int, m: 'int' = 2) -> int:\n    return n\n", false);
+}
+
+void TestSichtPython::againstPython()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, inSubset);
+    QProcess python;
+    python.start("/usr/bin/python3",
+                 {"-c", "import ast,sys\n"
+                        "try:\n    ast.parse(sys.stdin.buffer.read())\nexcept SyntaxError as e:\n"
+                        "    print(type(e).__name__, e.msg.split(' after ')[0], sep=': ')\n"});
+    if (!python.waitForStarted())
+        QSKIP("no python3");
+    python.write(text.toUtf8());
+    python.closeWriteChannel();
+    QVERIFY(python.waitForFinished());
+    const QString verdict = QString::fromUtf8(python.readAllStandardOutput()).trimmed();
+    TextError error;
+    const auto program = read(text.toStdString(), &error);
+    if (!verdict.isEmpty()) {
+        QVERIFY2(!program, qPrintable("python3 says " + verdict));
+        if (verdict.startsWith("IndentationError") || verdict.startsWith("TabError")) {
+            const QString term = verdict.startsWith("TabError") ? "TabError" : verdict.section(": ", 1);
+            QVERIFY2(q(error.message).contains(term), qPrintable(q(error.message) + " / python3: " + verdict));
+        }
+    } else if (inSubset) {
+        QVERIFY2(program, error.message.c_str());
+    } else {
+        QVERIFY(!program);
+    }
+}
+
+void TestSichtPython::hostile()
+{
+    TextError error;
+    const auto refusedAt = [&](const std::string &text) {
+        const auto p = read(text, &error);
+        return p ? std::string::npos : error.position.byte;
+    };
+    // Deep brackets, in the text and inside an f-string.
+    const std::string deep(5000, '(');
+    QVERIFY(refusedAt("def f(n):\n    return " + deep + "n" + std::string(5000, ')') + "\n") != std::string::npos);
+    QVERIFY(q(error.message).contains("tief"));
+    QVERIFY(refusedAt("def f(n):\n    print(f\"{" + deep + "n" + std::string(5000, ')') + "}\")\n") != std::string::npos);
+    // A long run of one precedence stays one flat Binary.
+    std::string run = "def f(n):\n    return n";
+    for (int i = 0; i < 20000; ++i)
+        run += i % 2 ? " - n" : " + 1";
+    run += "\n";
+    const auto flat = read(run, &error);
+    QVERIFY2(flat, error.message.c_str());
+    QCOMPARE(flat->definitions[0].body->body[0].expression.operands.size(), std::size_t(20001));
+    // Runs that must nest are held to a depth.
+    std::string powers = "def f(n):\n    return n";
+    for (int i = 0; i < 20000; ++i)
+        powers += " ** n";
+    QVERIFY(refusedAt(powers + "\n") != std::string::npos);
+    QVERIFY(refusedAt("def f(n):\n    return " + std::string(20000, '-') + "n\n") != std::string::npos);
+    QVERIFY(refusedAt("def f(n):\n    return " + [] {
+                std::string s;
+                for (int i = 0; i < 5000; ++i)
+                    s += "n if n else ";
+                return s;
+            }() + "n\n") != std::string::npos);
+    // Long elif chains and deep blocks.
+    std::string chain = "def f(n):\n    if n == 0:\n        return 0\n";
+    for (int i = 1; i < 3000; ++i)
+        chain += "    elif n == " + std::to_string(i) + ":\n        return 1\n";
+    QVERIFY(refusedAt(chain) != std::string::npos);
+    std::string blocks = "def f(n):\n";
+    for (int i = 1; i < 200; ++i)
+        blocks += std::string(std::size_t(i), ' ') + "if n:\n";
+    blocks += std::string(200, ' ') + "return 1\n";
+    QVERIFY(refusedAt(blocks) != std::string::npos);
+    // Too long a text, invalid UTF-8 and a null byte.
+    QCOMPARE(refusedAt("def f(n):\n    return n\n" + std::string(largestText, '#')), std::size_t(0));
+    QCOMPARE(refusedAt(std::string("def f(n):\n    return \xC3(n)\n")), std::size_t(21));
+    QCOMPARE(refusedAt(std::string("def f(n):\n    return n\0\n", 24)), std::size_t(22));
+    // Many names and statements in one function read in reasonable time.
+    std::string many = "def f(n):\n";
+    for (int i = 0; i < 12000; ++i)
+        many += "    v" + std::to_string(i) + " = n\n";
+    many += "    return n\n";
+    const auto wide = read(many, &error);
+    QVERIFY2(wide, error.message.c_str());
+    QCOMPARE(wide->definitions[0].variables.size(), std::size_t(12001));
+    // Any bytes: a tree or a message placed in the text, never a crash.
+    const std::string seed = "import turtle\nN = 3\ndef f(n, m):\n    \"\"\"d\"\"\"\n    if n <= 0 or not m: return 1\n"
+                             "    elif n % 2 == 0:\n        a, b = n // 2, m ** 2\n        print(f\"{a} {b}\", sep='')\n"
+                             "    for i in range(1, n, 2):\n        turtle.forward(i); turtle.right(90)\n"
+                             "    while True:\n        break\n    return -f(n - 1, m) if m else 0\nprint(f(N, True))\n";
+    std::uint32_t state = 12345;
+    const auto next = [&] { return state = state * 1103515245u + 12345u, state >> 8; };
+    const std::string alphabet = " \t\n\\#:()[]{}'\"f=+-*/%<>,.;_0123456789abcdefnrtuxy\xC3\xA4";
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = seed;
+        for (int k = 1 + int(next() % 4); k-- > 0;) {
+            const std::size_t at = next() % (text.size() + 1);
+            switch (next() % 3) {
+            case 0: text.insert(at, 1, alphabet[next() % alphabet.size()]); break;
+            case 1: if (at < text.size()) text.erase(at, 1 + next() % 3); break;
+            default: if (at < text.size()) text[at] = alphabet[next() % alphabet.size()]; break;
+            }
+        }
+        const auto p = read(text, &error);
+        if (!p) {
+            QVERIFY(error.position.byte <= text.size());
+            QVERIFY(q(error.message).startsWith(QString("Zeile %1, Spalte %2: ").arg(error.position.line).arg(error.position.column)));
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestSichtPython)
+#include "tst_sicht_python.moc"
