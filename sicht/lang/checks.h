@@ -19,6 +19,10 @@ struct Problem {
 
 // The place of a byte offset in `text`: line, column in characters, UTF-16 units.
 TextPosition positionOf(std::string_view text, std::size_t byte);
+// Whether `text` is UTF-8 without a null byte; where not, the first bad byte.
+bool validUtf8(std::string_view text, std::size_t *bad);
+// ", gefunden: „wenn“": what stands at `byte`, for a message.
+std::string found(std::string_view text, std::size_t byte);
 // "1 Argument", "3 Argumente".
 std::string arguments(std::size_t n);
 // Where two numbers of an argument list stand with only a comma between

@@ -606,7 +606,9 @@ bool wordByte(char c)
     return std::isalnum(u) || c == '_' || u >= 0x80;
 }
 
-std::string found(std::string_view text, std::size_t byte)
+} // namespace
+
+std::string reading::found(std::string_view text, std::size_t byte)
 {
     if (byte >= text.size())
         return texts::say("Notation", ", gefunden: Textende");
@@ -623,6 +625,10 @@ std::string found(std::string_view text, std::size_t byte)
     return texts::fill(texts::say("Notation", ", gefunden: „%1“"),
                        {quoteTyped(text.substr(byte, end - byte), end - byte)});
 }
+
+namespace {
+
+using reading::found;
 
 // What a student most likely meant where the text stops being read.
 std::string hint(std::string_view text, std::size_t byte)
@@ -693,7 +699,9 @@ std::string hint(std::string_view text, std::size_t byte)
     return {};
 }
 
-bool validUtf8(std::string_view text, std::size_t *bad)
+} // namespace
+
+bool reading::validUtf8(std::string_view text, std::size_t *bad)
 {
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
@@ -709,6 +717,10 @@ bool validUtf8(std::string_view text, std::size_t *bad)
     }
     return true;
 }
+
+namespace {
+
+using reading::validUtf8;
 
 template <class Rule, class State>
 bool read(std::string_view text, State &state, TextError *error, const char *source)
