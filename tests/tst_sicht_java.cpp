@@ -322,6 +322,138 @@ void TestSichtJava::refused_data()
     QTest::addColumn<QString>("message"); // a part of it
     QTest::addColumn<int>("line");
     QTest::addColumn<int>("column");
+
+    const QString fak = "static int fak(int n) {\n    if (n == 0) return 1;\n    return n * fak(n - 1);\n}\n";
+    QTest::newRow("missing semicolon") << "static int f(int n) {\n    int x = n\n    return x;\n}" 
+        << "Hier fehlt das Semikolon „;“ am Ende der Anweisung" << 2 << 14;
+    QTest::newRow("missing close paren") << "static int f(int n) {\n    if ((n == 0) {\n        return 1;\n    }\n    return n;\n}" 
+        << "Zu dieser „(“ fehlt die schließende „)“" << 2 << 8;
+    QTest::newRow("missing close paren of call") << "static int f(int n) {\n    return f(n - 1;\n}" 
+        << "Zu dieser „(“ fehlt die schließende „)“" << 2 << 13;
+    QTest::newRow("missing close brace") << "static int f(int n) {\n    if (n == 0) {\n        return 1;\n    return n;\n}" 
+        << "Zu dieser „{“ fehlt die schließende „}“" << 2 << 17;
+    QTest::newRow("assignment in condition") << "static int f(int n) {\n    if (n = 0) return 1;\n    return n;\n}" 
+        << "Hier steht „=“, eine Zuweisung; vergleichen schreibt man in Java mit" << 2 << 11;
+    QTest::newRow("if without parentheses") << "static int f(int n) {\n    if n == 0 { return 1; }\n    return n;\n}" 
+        << "Die Bedingung steht in Klammern, etwa „if (n == 0)“, gefunden: „n“" << 2 << 8;
+    QTest::newRow("unknown type") << "static Integer f(int n) { return n; }" 
+        << "Integer ist ein Objekt um einen einfachen Wert: nimm int" << 1 << 8;
+    QTest::newRow("missing return type") << "static fak(int n) { return 1; }" 
+        << "Vor „fak“ fehlt der Ergebnistyp, etwa „static int fak(…)“ (return" << 1 << 8;
+    QTest::newRow("missing return") << "static int f(int n) {\n    if (n > 0) {\n        return 1;\n    }\n}" 
+        << "Am Ende von „f“ fehlt ein „return“: Java verlangt, dass jeder Weg" << 5 << 1;
+    QTest::newRow("missing return after while") << "static int f(int n) {\n    while (n > 0) { return 1; }\n}" 
+        << "Am Ende von „f“ fehlt ein „return“: Java verlangt, dass jeder Weg" << 3 << 1;
+    QTest::newRow("unreachable") << "static int f(int n) {\n    return 1;\n    n++;\n}" 
+        << "Diese Anweisung wird nie erreicht (unreachable statement): davor" << 3 << 5;
+    QTest::newRow("undefined method") << fak + "static int g(int n) { return Fak(n); }" 
+        << "unbekannte Funktion „Fak“ – definiert ist „fak“" << 5 << 30;
+    QTest::newRow("wrong number of arguments") << fak + "static int g(int n) { return fak(n, 1); }" 
+        << "„fak“ erwartet 1 Argument, nicht 2" << 5 << 30;
+    QTest::newRow("boolean for int") << fak + "static int g(boolean b) { return fak(b); }" 
+        << "Hier wird int verlangt, hier steht boolean (incompatible types)" << 5 << 38;
+    QTest::newRow("int condition") << "static int f(int n) { if (n) return 1; return 0; }" 
+        << "Eine Bedingung ist ein Wahrheitswert (boolean), hier steht int" << 1 << 27;
+    QTest::newRow("narrowing without cast") << "static int f(long n) { return n + 1; }" 
+        << "Ein long passt nicht ohne Weiteres in int – möglicher Verlust an" << 1 << 31;
+    QTest::newRow("narrowing in declaration") << "static int f(int n) { int x = 5L; return x; }" 
+        << "Ein long passt nicht ohne Weiteres in int – möglicher Verlust an" << 1 << 31;
+    QTest::newRow("int literal too large") << "static long f() { return 2147483648; }" 
+        << "Die Zahl 2147483648 ist zu groß für int (höchstens 2147483647): als" << 1 << 26;
+    QTest::newRow("int literal too large in parentheses") << "static int f() { return -(2147483648); }" 
+        << "Die Zahl 2147483648 ist zu groß für int (höchstens 2147483647): als" << 1 << 27;
+    QTest::newRow("BigInteger plus") << "static BigInteger f(BigInteger a) { return a + 1; }" 
+        << "„+“ geht in Java nicht mit BigInteger: dafür hat BigInteger Methoden" << 1 << 46;
+    QTest::newRow("BigInteger from int") << "static BigInteger f(int a) { return a; }" 
+        << "Hier wird BigInteger verlangt, hier steht int: BigInteger.valueOf(…)" << 1 << 37;
+    QTest::newRow("BigInteger equals int") << "static boolean f(BigInteger a) { return a.equals(0); }" 
+        << "equals vergleicht hier BigInteger mit int und ergibt in Java immer" << 1 << 50;
+    QTest::newRow("BigInteger ==") << "static boolean f(BigInteger a) { return a == BigInteger.ONE; }" 
+        << "„==“ und „!=“ fragen bei BigInteger nur, ob es dasselbe Objekt ist:" << 1 << 43;
+    QTest::newRow("field changed") << "class Z { static int zaehler = 0;\n  static int f(int n) { zaehler++; return n; } }" 
+        << "Das Feld „zaehler“ ist nicht final: Methoden könnten es ändern – das" << 1 << 22;
+    QTest::newRow("constant assigned") << "class Z { static final int N = 3;\n  static int f(int n) { N = n; return n; } }" 
+        << "„N“ ist eine Konstante (final) und bleibt, wie sie ist (cannot assign" << 2 << 25;
+    QTest::newRow("instance method") << "class Z {\n  int f(int n) { return n; } }" 
+        << "Die Methode „f“ ist nicht static: sie gehört zu einem Objekt – das" << 2 << 7;
+    QTest::newRow("new object") << "static int f(int n) { Object o = new Object(); return n; }" 
+        << "„Object“ ist kein Typ, den Torvex kennt: int, long, boolean," << 1 << 23;
+    QTest::newRow("Scanner") << "static int f(int n) { java.util.Scanner s = new java.util.Scanner(System.in); return n; }" 
+        << "Eingaben von der Tastatur (System.in, Scanner): die Argumente" << 1 << 23;
+    QTest::newRow("try") << "static int f(int n) {\n  try { return n; } catch (Exception e) { return 0; } }" 
+        << "Ausnahmen (exceptions) mit try, catch und throw – das nimmt Torvex" << 2 << 3;
+    QTest::newRow("throw") << "static int f(int n) {\n  if (n < 0) throw new IllegalArgumentException(); return n; }" 
+        << "Ausnahmen (exceptions) mit try, catch und throw – das nimmt Torvex" << 2 << 14;
+    QTest::newRow("throws") << "static int f(int n) throws Exception { return n; }" 
+        << "throws kündigt Ausnahmen (exceptions) an – das nimmt Torvex nicht: es" << 1 << 21;
+    QTest::newRow("lambda") << "static int f(int n) { Runnable r = () -> {}; return n; }" 
+        << "Ein Lambda-Ausdruck (->) – das nimmt Torvex nicht: es zeigt" << 1 << 37;
+    QTest::newRow("array") << "static int f(int[] a) { return a[0]; }" 
+        << "Arrays nimmt Torvex noch nicht, Wörter und Listen kommen später" << 1 << 17;
+    QTest::newRow("String value") << "static int f(int n) { String s = \"a\"; return n; }" 
+        << "Texte (String) als Werte nimmt Torvex noch nicht, Wörter und Listen" << 1 << 23;
+    QTest::newRow("double") << "static double f(double x) { return x; }" 
+        << "double rechnet mit Kommazahlen, die gerundet werden; Torvex rechnet" << 1 << 8;
+    QTest::newRow("double literal") << "static int f(int n) { return n * 1.5; }" 
+        << "Eine Kommazahl ist in Java ein double, der gerundet wird; Torvex" << 1 << 34;
+    QTest::newRow("char") << "static int f(int n) { return 'a'; }" 
+        << "char, ein einzelnes Zeichen wie 'a', nimmt Torvex nicht: es rechnet" << 1 << 30;
+    QTest::newRow("Math.pow") << "static int f(int n) { return (int) Math.pow(2, n); }" 
+        << "Math.pow rechnet mit double, Kommazahlen, die gerundet werden; Torvex" << 1 << 41;
+    QTest::newRow("other import") << "import java.util.List;\nstatic int f(int n) { return n; }" 
+        << "„import java.util.List“ holt weitere Klassen herein; Torvex kennt nur" << 1 << 1;
+    QTest::newRow("generics") << "static int f(int n) { java.util.List<Integer> l = null; return n; }" 
+        << "Generics („<…>“) nimmt Torvex nicht: es zeigt Funktionen über int," << 1 << 37;
+    QTest::newRow("switch") << "static int f(int n) {\n  switch (n) { default: return 1; } }" 
+        << "switch nimmt Torvex nicht: schreibe die Fälle mit if und else if" << 2 << 3;
+    QTest::newRow("do while") << "static int f(int n) {\n  do { n--; } while (n > 0); return n; }" 
+        << "do … while nimmt Torvex nicht: schreibe die Schleife mit while" << 2 << 3;
+    QTest::newRow("label") << "static int f(int n) {\n  aussen: while (n > 0) { break aussen; } return n; }" 
+        << "Die Sprungmarke „aussen“ (label) – das nimmt Torvex nicht: es zeigt" << 2 << 3;
+    QTest::newRow("bit operator") << "static int f(int n) { return n & 1; }" 
+        << "Bitoperatoren (~, &, |, ^, <<, >>) nimmt Torvex nicht: es rechnet mit" << 1 << 32;
+    QTest::newRow("increment in expression") << "static int f(int n) { return n++ + 1; }" 
+        << "„++“ und „--“ stehen in Torvex nur als eigene Anweisung (n++;), nicht" << 1 << 31;
+    QTest::newRow("not a statement") << "static int f(int n) { n + 1; return n; }" 
+        << "Das ist keine Anweisung: ein Wert allein tut nichts (not a statement)" << 1 << 23;
+    QTest::newRow("BigInteger result dropped") << "static BigInteger f(BigInteger n) { n.add(BigInteger.ONE); return n; }" 
+        << "Das Ergebnis von „add“ geht hier verloren: ein BigInteger ändert sich" << 1 << 37;
+    QTest::newRow("unknown variable") << "static int f(int n) { return m; }" 
+        << "„m“ ist hier unbekannt: keine Variable, kein Parameter und keine" << 1 << 30;
+    QTest::newRow("variable defined twice") << "static int f(int n) { int n = 2; return n; }" 
+        << "Die Variable „n“ gibt es hier schon (already defined)" << 1 << 27;
+    QTest::newRow("break outside loop") << "static int f(int n) { break; }" 
+        << "„break“ steht hier in keiner Schleife (break outside loop)" << 1 << 23;
+    QTest::newRow("void returns value") << "static void f(int n) { return n; }" 
+        << "„f“ ist void und gibt keinen Wert zurück: hier steht nur „return;“" << 1 << 31;
+    QTest::newRow("return without value") << "static int f(int n) { return; }" 
+        << "Nach „return“ fehlt der Wert: „f“ gibt int zurück (missing return" << 1 << 23;
+    QTest::newRow("void used as value") << "static void g() { }\nstatic int f(int n) { return n + g(); }" 
+        << "„g“ ist void und gibt keinen Wert zurück" << 2 << 34;
+    QTest::newRow("method defined twice") << fak + fak 
+        << "„fak“ ist schon in Zeile 1 definiert" << 5 << 12;
+    QTest::newRow("no method") << "class Leer { }" 
+        << "Keine Methode gefunden: schreibe etwa „static int fak(int n) { … }“" << 1 << 15;
+    QTest::newRow("unterminated comment") << "static int f(int n) { /* offen\n return n; }" 
+        << "Der Kommentar „/*“ endet nie: es fehlt „*/“" << 1 << 23;
+    QTest::newRow("unterminated string") << "static void f(int n) { System.out.println(\"offen);\n }" 
+        << "Der Text endet nicht in dieser Zeile: es fehlt das schließende „\"“" << 1 << 43;
+    QTest::newRow("String arithmetic") << "static void f(int n) { System.out.println(\"a\" - n); }" 
+        << "Mit Text (String) rechnet „-“ nicht: nur „+“ hängt Text an (bad" << 1 << 47;
+    QTest::newRow("printf") << "static void f(int n) { System.out.printf(\"%d\", n); }" 
+        << "„System.out.printf“ kennt Torvex nicht; es kennt System.out.println" << 1 << 34;
+    QTest::newRow("declaration alone under if") << "static int f(int n) { if (n > 0) int x = 1; return n; }" 
+        << "Eine Deklaration steht hier nicht allein: setze geschweifte Klammern" << 1 << 34;
+    QTest::newRow("while false") << "static int f(int n) { while (false) { n++; } return n; }" 
+        << "Diese Anweisung wird nie erreicht (unreachable statement): davor" << 1 << 37;
+    QTest::newRow("main calls an unknown method") << fak + "public static void main(String[] args) { System.out.println(fib(5)); }" 
+        << "unbekannte Funktion „fib“" << 5 << 61;
+    QTest::newRow("main passes a long for an int") << fak + "public static void main(String[] args) { fak(5L); }" 
+        << "Ein long passt nicht ohne Weiteres in int – möglicher Verlust an" << 5 << 46;
+    QTest::newRow("else without if") << "static int f(int n) { if (n > 0); return 1; else return 2; }"
+        << "zu diesem else gehört kein if" << 1 << 45;
+    QTest::newRow("this") << "static int f(int n) { return this.g(n); }" 
+        << "this und super meinen ein Objekt – das nimmt Torvex nicht: es zeigt" << 1 << 30;
 }
 
 void TestSichtJava::refused()

@@ -121,6 +121,10 @@ Type typeOf(const Reader &r, const Node &type)
                       byte};
     if (name == "byte" || name == "short")
         throw Problem{texts::fill(texts::say("Java", "%1 nimmt Torvex nicht: nimm int oder long"), {name}), byte};
+    if (name == "Scanner" || name == "java.util.Scanner")
+        throw Problem{refused(texts::say("Java", "Eingaben von der Tastatur (System.in, Scanner): die Argumente "
+                                                 "schreibst du in das Feld für den Aufruf")),
+                      byte};
     if (name == "String")
         throw Problem{texts::say("Java", "Texte (String) als Werte nimmt Torvex noch nicht, Wörter und Listen kommen "
                                          "später; ausgeben kann man Text mit System.out.println"),
@@ -231,6 +235,7 @@ struct Missing {
     std::size_t byte;
     bool semicolon = false; // points at the end of what stands before
     char closes = 0;        // ')' or '}': may point at the one it closes
+    bool unclosed = false;  // a comment or string: points at its start
 };
 
 template <class Rule>
@@ -283,6 +288,7 @@ struct Raise : pegtl::normal<Rule> {
                    : std::is_same_v<Rule, jg::expect_block_close> || std::is_same_v<Rule, jg::expect_class_close>
                        ? '}'
                        : 0;
+        m.unclosed = std::is_same_v<Rule, jg::comment_end> || std::is_same_v<Rule, jg::string_end>;
         throw m;
     }
 };
@@ -422,14 +428,26 @@ using Selector = pegtl::parse_tree::selector<
 
 // Walks the text as Java's tokens lie, past comments, strings and
 // characters, up to `byte`: the bracket `close` would close there, and
-// where the last token before it ends.
+// where the last token before it ends. A brace closed on a line indented
+// less than its own stands for the one a student forgot to close: the
+// brace meant for an outer block closed it instead.
 struct Scan {
     std::optional<std::size_t> opener;
+    std::optional<std::size_t> misplaced;
+    std::optional<std::size_t> unclosed; // a comment or string never closed
     std::size_t lastEnd = 0;
 };
 Scan scan(std::string_view text, std::size_t byte, char close)
 {
     const char open = close == ')' ? '(' : '{';
+    const auto indent = [&](std::size_t at, bool *first) {
+        const std::size_t line = at == 0 ? 0 : text.rfind('\n', at - 1) + 1; // npos + 1 is 0
+        std::size_t k = line;
+        while (k < at && (text[k] == ' ' || text[k] == '\t'))
+            ++k;
+        *first = k == at;
+        return k - line;
+    };
     std::vector<std::size_t> opened;
     Scan s;
     for (std::size_t i = 0; i < byte && i < text.size();) {
@@ -438,25 +456,34 @@ Scan scan(std::string_view text, std::size_t byte, char close)
             i = std::min(text.find('\n', i), text.size());
         } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
             const std::size_t end = text.find("*/", i + 2);
+            if (end == std::string_view::npos)
+                s.unclosed = i;
             i = end == std::string_view::npos ? text.size() : end + 2;
         } else if (c == '"' || c == '\'') {
             std::size_t k = i + 1;
             while (k < text.size() && text[k] != c && text[k] != '\n')
                 k += text[k] == '\\' ? 2 : 1;
+            if (k >= text.size() || text[k] != c)
+                s.unclosed = i;
             i = std::min(k + 1, text.size());
             s.lastEnd = i;
         } else if (std::isspace(static_cast<unsigned char>(c))) {
             ++i;
         } else {
-            if (c == open)
+            if (c == open) {
                 opened.push_back(i);
-            else if (c == close && !opened.empty())
+            } else if (c == close && !opened.empty()) {
+                bool closerFirst = false, ignored = false;
+                if (close == '}' && !s.misplaced && indent(i, &closerFirst) < indent(opened.back(), &ignored)
+                    && closerFirst)
+                    s.misplaced = opened.back();
                 opened.pop_back();
+            }
             s.lastEnd = ++i;
         }
     }
     if (!opened.empty())
-        s.opener = opened.back();
+        s.opener = s.misplaced ? s.misplaced : opened.back();
     return s;
 }
 
@@ -465,7 +492,10 @@ std::optional<std::string> unsupported(std::string_view text, std::size_t byte)
 {
     const std::string_view rest = text.substr(std::min(byte, text.size()));
     const auto starts = [&](std::string_view s) { return rest.substr(0, s.size()) == s; };
-    if (starts("->"))
+    std::size_t after = 1;
+    while (after < rest.size() && std::isspace(static_cast<unsigned char>(rest[after])))
+        ++after;
+    if (starts("->") || (starts(")") && rest.substr(after, 2) == "->"))
         return refused(texts::say("Java", "Ein Lambda-Ausdruck (->)"));
     if (starts("&&=") || starts("||"))
         return std::nullopt;
@@ -483,7 +513,10 @@ TextError syntaxError(const Reader &r, const Missing &m)
 {
     std::size_t byte = std::min(m.byte, r.text.size());
     std::string message;
-    if (const auto other = unsupported(r.text, byte); other && !m.closes && !m.semicolon) {
+    if (m.unclosed) {
+        message = texts::say("Java", m.message);
+        byte = scan(r.text, byte, ')').unclosed.value_or(byte);
+    } else if (const auto other = unsupported(r.text, byte); other && !m.closes && !m.semicolon) {
         message = *other;
     } else if (const auto assigned = unsupported(r.text, byte); assigned && (m.closes == ')' || m.semicolon)) {
         message = *assigned;
