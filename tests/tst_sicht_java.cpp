@@ -304,16 +304,82 @@ void TestSichtJava::trees()
 
 void TestSichtJava::definitions()
 {
+    const QString text = "import java.math.BigInteger;\n\n/** Zwei Methoden. */\npublic class R {\n"
+                         "    public static long f(int a, long b, boolean c, BigInteger d) {\n"
+                         "        return a;\n\n    }\n\n"
+                         "    private static void g() {\n        System.out.println(f(1, 2, true, d()));\n    }\n"
+                         "    static BigInteger d() { return BigInteger.TEN; }\n}\n";
+    TextError error;
+    const auto program = read(text, &error);
+    QVERIFY2(program, error.message.c_str());
+    QCOMPARE(program->definitions.size(), std::size_t(3));
+    const Definition &f = program->definitions[0], &g = program->definitions[1], &d = program->definitions[2];
+    QCOMPARE(f.name, std::string("f"));
+    QCOMPARE(f.position.line, 5);
+    QCOMPARE(f.position.column, 24);
+    QCOMPARE(f.firstLine, 5);
+    QCOMPARE(f.lines, (std::vector<std::string>{"    public static long f(int a, long b, boolean c, BigInteger d) {",
+                                                "        return a;", "", "    }"}));
+    QCOMPARE(f.parameters, (std::vector<std::string>{"a", "b", "c", "d"}));
+    QCOMPARE(f.parameterBits, (std::vector<std::uint8_t>{32, 64, 0, 0}));
+    QCOMPARE(f.resultBits, std::uint8_t(64));
+    QCOMPARE(g.resultBits, std::uint8_t(0));
+    QCOMPARE(g.firstLine, 10);
+    QCOMPARE(g.lines.size(), std::size_t(3));
+    QCOMPARE(d.lines, (std::vector<std::string>{"    static BigInteger d() { return BigInteger.TEN; }"}));
+    QCOMPARE(d.resultBits, std::uint8_t(0));
+    QVERIFY(program->prints);
+    QCOMPARE(program->picture, Program::Picture::None);
+    // The call of d() inside f's arguments makes the print act; f's return does not.
+    QVERIFY(g.body->body.at(0).acts);
+    QVERIFY(!f.body->body.at(0).acts);
+    QCOMPARE(q(shape(*g.body)), QString("{println(f@0(1i, 2i, true, d@2()))}"));
+
+    const auto quiet = read("static int f(int n) { return n; }", &error);
+    QVERIFY(quiet);
+    QVERIFY(!quiet->prints);
+    QVERIFY(quiet->calls.empty());
+    // The notation is recognised by a static method's header.
+    QCOMPARE(recognisedNotation(text.toStdString()), Notation::Java);
 }
 
 void TestSichtJava::mainCalls_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("calls");
+
+    const QString fak = "static int fak(int n) { return n <= 1 ? 1 : n * fak(n - 1); }\n";
+    QTest::newRow("the usual lines")
+        << "public class Rekursion {\n" + fak
+               + "public static void main(String[] args) {\n  System.out.println(fak(5));\n  int x = fak(6);\n"
+                 "  fak(7);\n  System.out.println(\"fak(8) = \" + Rekursion.fak(-8));\n}\n}"
+        << QStringList{"fak(5)", "fak(6)", "fak(7)", "fak(-8)"};
+    QTest::newRow("constants, loops and nested calls")
+        << "class K { static final int N = 12;\n" + fak
+               + "public static void main(String... args) {\n  for (int i = 0; i < 5; i++) System.out.println(fak(i));\n"
+                 "  System.out.println(fak(fak(3)));\n  System.out.println(fak(N));\n}\n}"
+        << QStringList{"fak(3)", "fak(12)"};
+    QTest::newRow("BigInteger, long and boolean arguments")
+        << "import java.math.*;\nclass K {\n static BigInteger f(BigInteger n, long k, boolean b) { return n; }\n"
+           " public static void main(String[] args) {\n  f(BigInteger.valueOf(20), 5L, true);\n"
+           "  f(new BigInteger(\"-21\"), -3, false);\n  f(BigInteger.TEN, 2147483648L, true);\n }\n}"
+        << QStringList{"f(20, 5, true)", "f(-21, -3, false)", "f(10, 2147483648, true)"};
+    QTest::newRow("no main") << fak << QStringList{};
 }
 
 void TestSichtJava::mainCalls()
 {
+    QFETCH(QString, text);
+    QFETCH(QStringList, calls);
+    TextError error;
+    const auto program = read(text, &error);
+    QVERIFY2(program, error.message.c_str());
+    QStringList made;
+    for (const std::string &c : program->calls)
+        made << q(c);
+    QCOMPARE(made, calls);
+    // main is no definition of its own, and each call reads in the call field.
+    QVERIFY(!program->find("main"));
 }
 
 void TestSichtJava::refused_data()
@@ -472,15 +538,169 @@ void TestSichtJava::refused()
 
 void TestSichtJava::hostile()
 {
+    TextError error;
+    const auto refusedWith = [&](const std::string &text, const char *part) {
+        error = {};
+        const auto program = parseProgram(text, Notation::Java, &error);
+        return !program && error.message.find(part) != std::string::npos && error.position.byte <= text.size();
+    };
+    QVERIFY(refusedWith("static int f(int n) { return n; } // \xff", "UTF-8"));
+    QCOMPARE(error.position.byte, std::size_t(37));
+    QVERIFY(refusedWith(std::string("static int f(int n) { return n; }\0", 34), "UTF-8"));
+    QVERIFY(refusedWith(std::string(largestText + 1, ' '), "zu lang"));
+
+    const auto repeat = [](const std::string &s, int n) {
+        std::string r;
+        for (int i = 0; i < n; ++i)
+            r += s;
+        return r;
+    };
+    // Nesting is held to a depth; runs of operators stay flat.
+    const int deep = deepestNesting + 5;
+    QVERIFY(refusedWith("static int f(int n) { return " + repeat("(", deep) + "n" + repeat(")", deep) + "; }", "tief"));
+    QVERIFY2(refusedWith("static int f(int n) { " + repeat("{", deep) + repeat("}", deep) + " return n; }", "tief"),
+             error.message.c_str());
+    QVERIFY(refusedWith("static int f(int n) { " + repeat("if (n > 0) ", deep) + "n++; return n; }", "tief"));
+    QVERIFY(refusedWith("static int f(boolean b) { return " + repeat("b ? 1 : ", deep) + "0; }", "tief"));
+    QVERIFY(refusedWith("static int f(int n) { return " + repeat("- ", deep) + "n; }", "Vorzeichen"));
+    QVERIFY(refusedWith("static int f(int n) { if (n == 0) return 0;" + repeat(" else if (n == 1) return 1;", 300)
+                            + " return 2; }",
+                        "else if"));
+    const auto flat = parseProgram("static int f(int n) { return n" + repeat(" + n", 20000) + "; }", Notation::Java, &error);
+    QVERIFY2(flat, error.message.c_str());
+    QCOMPARE(flat->definitions[0].body->body[0].expression.operands.size(), std::size_t(20001));
+    const auto fine = parseProgram("static int f(int n) { return " + repeat("(", deepestNesting - 2) + "n"
+                                       + repeat(")", deepestNesting - 2) + "; }",
+                                   Notation::Java, &error);
+    QVERIFY2(fine, error.message.c_str());
+
+    // Every beginning of a text reads or says where it stops.
+    const std::string sample =
+        "import java.math.BigInteger;\n/* Hanoi */ public class H { static final int N = 3;\n"
+        "  static void h(int n, int a, int b) { if (n == 0) { return; } h(n - 1, a, 6 - a - b);\n"
+        "    System.out.println(\"Zug \" + a + \"→\" + b); h(n - 1, 6 - a - b, b); }\n"
+        "  static BigInteger p(BigInteger x, long k) { for (long i = 0; i < k; i++) { x = x.multiply(x); } "
+        "return k > 0 ? x : x.negate(); }\n"
+        "  public static void main(String[] args) { h(N, 1, 3); p(BigInteger.TWO, 2L); } }\n";
+    QVERIFY(parseProgram(sample, Notation::Java, &error));
+    for (std::size_t n = 0; n < sample.size(); ++n) {
+        // Not in the middle of the arrow's bytes: that is not UTF-8.
+        if ((static_cast<unsigned char>(sample[n]) & 0xC0) == 0x80)
+            continue;
+        const std::string part = sample.substr(0, n);
+        error = {};
+        if (!parseProgram(part, Notation::Java, &error)) {
+            QVERIFY2(error.position.byte <= part.size(), part.c_str());
+            QVERIFY2(error.message.rfind("Zeile ", 0) == 0, error.message.c_str());
+        }
+    }
 }
 
 void TestSichtJava::asJavacDecides_data()
 {
-    QTest::addColumn<QString>("methods");
+    QTest::addColumn<QStringList>("methods");
+    // Each goes into a class of its own; the reader must take exactly those javac compiles.
+    QTest::newRow("narrowing") << QStringList{
+        "static int f(long n) { return (int) n; }",
+        "static int f(long n) { return n; }",
+        "static int f(int n) { n += 5L; return n; }",
+        "static int f(int n) { n = n + 5L; return n; }",
+        "static long f(int a) { return a * a * 2L; }",
+        "static int f(long n) { int x = (int) n * 2; return x; }",
+        "static int f(boolean b) { return b ? 1 : 2L; }",
+        "static long f(boolean b) { return b ? 1 : 2L; }",
+        "static long f(int a, long b) { return Math.max(a, b); }",
+        "static int f(int a, long b) { return Math.max(a, b); }",
+        "static BigInteger f(BigInteger a) { return a.pow(2L); }",
+        "static BigInteger f(BigInteger a) { return a.add(1); }",
+        "static int f(BigInteger a) { return a.compareTo(BigInteger.ZERO); }",
+        "static int f(int n) { n =+ 1; return n; }",
+    };
+    QTest::newRow("int literal bounds") << QStringList{
+        "static long f() { return 2147483648L; }",
+        "static long f() { return 2147483648; }",
+        "static int f() { return -2147483648; }",
+        "static int f() { return -(2147483648); }",
+        "static long f() { return -9223372036854775808L; }",
+        "static long f() { return 9223372036854775808L; }",
+        "static int f() { return 0xFFFFFFFF; }",
+        "static int f() { return 0x1FFFFFFFF; }",
+        "static int f() { return 017777777777 + 0b101; }",
+        "static int f() { return 08; }",
+    };
+    QTest::newRow("missing return and reachability") << QStringList{
+        "static int f(int n) { if (n > 0) return 1; else return 2; }",
+        "static int f(int n) { if (n > 0) return 1; }",
+        "static int f(int n) { if (true) return 1; }",
+        "static int f(int n) { while (true) { } }",
+        "static int f(int n) { while (true) { if (n > 0) break; } }",
+        "static int f(int n) { for (;;) { n++; } }",
+        "static int f(int n) { for (;;) { for (;;) { break; } } }",
+        "static int f(int n) { while (n > 0) { return 1; } }",
+        "static int f(int n) { if (n > 0) { return 1; } else if (n < 0) { return -1; } else { return 0; } }",
+        "static int f(int n) { if (n > 0) { return 1; } else if (n < 0) { return -1; } }",
+        "static int f(int n) { return n; n++; }",
+        "static int f(int n) { while (true) { continue; } }",
+        "static int f(int n) { while (false) { } return n; }",
+        "static void f(int n) { return; }",
+        "static void f(int n) { if (n > 0) return; f(n - 1); }",
+        "static int f(int n) { break; }",
+    };
+    QTest::newRow("string concatenation") << QStringList{
+        "static void f(int n) { System.out.println(1 + 2 + \"x\" + 1 + 2); }",
+        "static void f(int n) { System.out.println(\"x\" - 1); }",
+        "static void f(int n) { System.out.println(\"x\" + n * 2 + (n > 0)); }",
+        "static void f(BigInteger n) { System.out.print(n + \" \" + n.add(n)); }",
+        "static void f(int n) { System.out.println(n + true); }",
+        "static void f() { System.out.println(); }",
+    };
+    QTest::newRow("scopes") << QStringList{
+        "static int f(int n) { int x; x = 3; return x; }",
+        "static int f(int n) { if (n > 0) int x = 1; return n; }",
+        "static int f(int n) { for (int i = 0; i < n; i++) { } for (int i = 0; i < n; i++) { } return n; }",
+        "static int f(int n) { int i = 0; for (int i = 0; i < n; i++) { } return n; }",
+        "static int f(int n) { { int k = 1; } int k = 2; return k; }",
+        "static int f(int n) { final int k = 3; return n + k; }",
+        "static int f(int n) { int n = 1; return n; }",
+    };
 }
 
 void TestSichtJava::asJavacDecides()
 {
+    QFETCH(QStringList, methods);
+    const QString javac = "/usr/bin/javac";
+    if (!QFile::exists(javac))
+        QSKIP("javac is not installed");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList files;
+    std::vector<bool> ours;
+    for (int i = 0; i < methods.size(); ++i) {
+        const QString name = QString("P%1").arg(i);
+        const QString text = "import java.math.BigInteger;\npublic class " + name + " {\n" + methods[i] + "\n}\n";
+        QFile file(dir.filePath(name + ".java"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+        files << file.fileName();
+        TextError error;
+        ours.push_back(bool(read(text, &error)));
+    }
+    // One run for all: javac goes on through its flow analysis past the
+    // errors of other files, and names each file it refuses.
+    QProcess p;
+    p.start(javac, QStringList{"-nowarn", "-XDshould-stop.ifError=FLOW", "-XDshould-stop.ifNoError=FLOW", "-d",
+                               dir.filePath("out")}
+                       + files);
+    QVERIFY(p.waitForFinished(300000));
+    const QString said = QString::fromUtf8(p.readAllStandardError() + p.readAllStandardOutput());
+    for (int i = 0; i < methods.size(); ++i) {
+        const QRegularExpression refusal(QString("P%1\\.java:\\d+: error: ([^\\n]*)").arg(i));
+        const auto match = refusal.match(said);
+        const bool compiles = !match.hasMatch();
+        QVERIFY2(compiles == ours[std::size_t(i)],
+                 qPrintable(methods[i] + (compiles ? " compiles, but is refused" : " is read, but javac says: ")
+                            + match.captured(1)));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestSichtJava)

@@ -421,7 +421,8 @@ using Selector = pegtl::parse_tree::selector<
         jg::assign_op, jg::post_increment, jg::pre_increment, jg::modifier, jg::method, jg::method_name,
         jg::parameters, jg::parameter, jg::parameter_name, jg::field, jg::class_member, jg::loose_member,
         jg::class_declaration, jg::class_name, jg::import_declaration, jg::imported>,
-    pegtl::parse_tree::fold_one::on<jg::expression, jg::conditional, jg::disjunction, jg::conjunction,
+    // A statement is selected, though always folded, so that its depth is counted.
+    pegtl::parse_tree::fold_one::on<jg::statement, jg::expression, jg::conditional, jg::disjunction, jg::conjunction,
                                     jg::equality, jg::relation, jg::sum, jg::product, jg::unary, jg::postfix>>;
 
 // ---- Saying what is wrong --------------------------------------------------

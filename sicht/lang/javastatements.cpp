@@ -376,8 +376,13 @@ void Body::statementExpression(const Node &n, std::vector<Statement> &out)
         Statement s = make(S::Print, byte);
         s.separator = "";
         s.ending = method == "println" ? "\n" : "";
-        if (!arguments.children.empty())
-            s.operands.push_back(valueOf(*arguments.children[0], Type::Text).e);
+        if (!arguments.children.empty()) {
+            const Node &a = *arguments.children[0];
+            Typed t = value(a);
+            if (t.type == Type::Void)
+                (void)valueOf(a, Type::Text); // says it gives nothing
+            s.operands.push_back(std::move(t.e));
+        }
         out.push_back(std::move(s));
         r.program.prints = true;
         return;
