@@ -339,26 +339,26 @@ struct Refuse {
     inline const char *refuse_##rule() { return texts::kept("Java", sentence); } \
     template <> \
     struct Action<jg::rule> : Refuse<refuse_##rule> {}
-REFUSE(character, "char, ein einzelnes Zeichen wie 'a', nimmt Torvex nicht: es rechnet mit ganzen Zahlen (int, long, "
-                  "BigInteger) und Wahrheitswerten (boolean)");
-REFUSE(floating, "Eine Kommazahl ist in Java ein double, der gerundet wird; Torvex rechnet genau, mit ganzen "
-                 "Zahlen: nimm int, long oder BigInteger");
-REFUSE(complement, "Bitoperatoren (~, &, |, ^, <<, >>) nimmt Torvex nicht: es rechnet mit + - * / %");
-REFUSE(generic, "Generics („<…>“) nimmt Torvex nicht: es zeigt Funktionen über int, long, boolean und BigInteger");
-REFUSE(method_reference, "Methodenreferenzen (::) nimmt Torvex nicht: es zeigt Funktionen, deren Ergebnis allein "
-                         "von ihren Argumenten abhängt");
-REFUSE(instanceof_word, "instanceof fragt nach der Klasse eines Objekts – das nimmt Torvex nicht: es zeigt "
-                        "Funktionen, deren Ergebnis allein von ihren Argumenten abhängt");
-REFUSE(null_word, "null, kein Objekt, nimmt Torvex nicht: es zeigt Funktionen, deren Ergebnis allein von ihren "
-                  "Argumenten abhängt");
-REFUSE(this_word, "this und super meinen ein Objekt – das nimmt Torvex nicht: es zeigt Funktionen, deren Ergebnis "
-                  "allein von ihren Argumenten abhängt; schreibe static-Methoden");
-REFUSE(throws_clause, "throws kündigt Ausnahmen (exceptions) an – das nimmt Torvex nicht: es zeigt Funktionen, "
-                      "deren Ergebnis allein von ihren Argumenten abhängt");
-REFUSE(nested_class, "Eine Klasse, ein interface oder enum in einer Klasse nimmt Torvex nicht: es zeigt "
-                     "static-Methoden, deren Ergebnis allein von ihren Argumenten abhängt");
-REFUSE(inheritance, "Vererbung (extends, implements) nimmt Torvex nicht: es zeigt static-Methoden, deren Ergebnis "
-                    "allein von ihren Argumenten abhängt");
+REFUSE(character, TRANSLATABLE("Java", "char, ein einzelnes Zeichen wie 'a', nimmt Torvex nicht: es rechnet mit ganzen Zahlen (int, long, "
+                  "BigInteger) und Wahrheitswerten (boolean)"));
+REFUSE(floating, TRANSLATABLE("Java", "Eine Kommazahl ist in Java ein double, der gerundet wird; Torvex rechnet genau, mit ganzen "
+                 "Zahlen: nimm int, long oder BigInteger"));
+REFUSE(complement, TRANSLATABLE("Java", "Bitoperatoren (~, &, |, ^, <<, >>) nimmt Torvex nicht: es rechnet mit + - * / %"));
+REFUSE(generic, TRANSLATABLE("Java", "Generics („<…>“) nimmt Torvex nicht: es zeigt Funktionen über int, long, boolean und BigInteger"));
+REFUSE(method_reference, TRANSLATABLE("Java", "Methodenreferenzen (::) nimmt Torvex nicht: es zeigt Funktionen, deren Ergebnis allein "
+                         "von ihren Argumenten abhängt"));
+REFUSE(instanceof_word, TRANSLATABLE("Java", "instanceof fragt nach der Klasse eines Objekts – das nimmt Torvex nicht: es zeigt "
+                        "Funktionen, deren Ergebnis allein von ihren Argumenten abhängt"));
+REFUSE(null_word, TRANSLATABLE("Java", "null, kein Objekt, nimmt Torvex nicht: es zeigt Funktionen, deren Ergebnis allein von ihren "
+                  "Argumenten abhängt"));
+REFUSE(this_word, TRANSLATABLE("Java", "this und super meinen ein Objekt – das nimmt Torvex nicht: es zeigt Funktionen, deren Ergebnis "
+                  "allein von ihren Argumenten abhängt; schreibe static-Methoden"));
+REFUSE(throws_clause, TRANSLATABLE("Java", "throws kündigt Ausnahmen (exceptions) an – das nimmt Torvex nicht: es zeigt Funktionen, "
+                      "deren Ergebnis allein von ihren Argumenten abhängt"));
+REFUSE(nested_class, TRANSLATABLE("Java", "Eine Klasse, ein interface oder enum in einer Klasse nimmt Torvex nicht: es zeigt "
+                     "static-Methoden, deren Ergebnis allein von ihren Argumenten abhängt"));
+REFUSE(inheritance, TRANSLATABLE("Java", "Vererbung (extends, implements) nimmt Torvex nicht: es zeigt static-Methoden, deren Ergebnis "
+                    "allein von ihren Argumenten abhängt"));
 #undef REFUSE
 template <>
 struct Action<jg::untyped_method> {
@@ -501,7 +501,7 @@ std::optional<std::string> unsupported(std::string_view text, std::size_t byte)
     if (starts("&&=") || starts("||"))
         return std::nullopt;
     if (starts("&") || starts("|") || starts("^") || starts("<<") || starts(">>"))
-        return texts::kept("Java", "Bitoperatoren (~, &, |, ^, <<, >>) nimmt Torvex nicht: es rechnet mit + - * / %");
+        return texts::say("Java", "Bitoperatoren (~, &, |, ^, <<, >>) nimmt Torvex nicht: es rechnet mit + - * / %");
     if (starts("=") && !starts("=="))
         return texts::say("Java", "Hier steht „=“, eine Zuweisung; vergleichen schreibt man in Java mit „==“");
     if (starts("++") || starts("--"))

@@ -435,7 +435,7 @@ Typed Body::staticMember(const Node &n, std::size_t *used)
     const Node *arguments = selector.children.size() > 1 ? selector.children[1].get() : nullptr;
     const TextPosition at = r.at(head);
     *used = 2;
-    const auto unknown = [&](const char *known) {
+    const auto unknown = [&](const std::string &known) {
         return Problem{texts::fill(texts::say("Java", "„%1.%2“ kennt Torvex nicht; es kennt %3"), {owner, name, known}),
                        r.byteOf(member)};
     };
@@ -452,7 +452,7 @@ Typed Body::staticMember(const Node &n, std::size_t *used)
                                              "rechnet genau: nimm BigInteger und pow oder eine Schleife"),
                           r.byteOf(member)};
         if (!arguments || (name != "abs" && name != "min" && name != "max"))
-            throw unknown("Math.abs, Math.min und Math.max");
+            throw unknown(texts::say("Java", "Math.abs, Math.min und Math.max"));
         argumentCount(name == "abs" ? 1 : 2);
         Typed t{node(name == "abs" ? K::Abs : name == "min" ? K::Min : K::Max, at), Type::Int};
         t.e.name = owner + "." + name;
@@ -483,13 +483,14 @@ Typed Body::staticMember(const Node &n, std::size_t *used)
         }
         const long value = name == "ONE" ? 1 : name == "ZERO" ? 0 : name == "TWO" ? 2 : name == "TEN" ? 10 : -1;
         if (arguments || value < 0)
-            throw unknown("BigInteger.valueOf, BigInteger.ZERO, ONE, TWO und TEN");
+            throw unknown(texts::say("Java", "BigInteger.valueOf, BigInteger.ZERO, ONE, TWO und TEN"));
         return {number(value, 0, at), Type::Big};
     }
     if (owner == "Integer" || owner == "Long") {
         const bool max = name == "MAX_VALUE";
         if (arguments || (!max && name != "MIN_VALUE"))
-            throw unknown(owner == "Integer" ? "Integer.MAX_VALUE und Integer.MIN_VALUE" : "Long.MAX_VALUE und Long.MIN_VALUE");
+            throw unknown(owner == "Integer" ? texts::say("Java", "Integer.MAX_VALUE und Integer.MIN_VALUE")
+                                             : texts::say("Java", "Long.MAX_VALUE und Long.MIN_VALUE"));
         Expression e = number(0, owner == "Integer" ? 32 : 64, at);
         mpz_class big;
         mpz_ui_pow_ui(big.get_mpz_t(), 2, e.bits - 1);
