@@ -1,10 +1,861 @@
+// Reading a Java text: PEGTL's parse tree of the grammar, then the classes,
+// constants and methods in it, each method's body typed as javac types it,
+// and the calls main makes.
+
 #include "java.h"
 
+#include "javagrammar.h"
+#include "javareading.h"
+#include "quote.h"
 #include "texts.h"
 
-std::optional<Program> parseJava(std::string_view, TextError *error)
+#include <algorithm>
+#include <cctype>
+
+namespace javareading {
+
+namespace pegtl = tao::pegtl;
+namespace jg = javagrammar;
+
+std::uint8_t bitsOf(Type t)
 {
-    if (error)
-        *error = {texts::say("Java", "Java wird noch nicht gelesen"), {}};
+    return t == Type::Int ? 32 : t == Type::Long ? 64 : 0;
+}
+
+const char *typeName(Type t)
+{
+    switch (t) {
+    case Type::Int: return "int";
+    case Type::Long: return "long";
+    case Type::Boolean: return "boolean";
+    case Type::Big: return "BigInteger";
+    case Type::Text: return "String";
+    case Type::Void: return "void";
+    }
+    return "";
+}
+
+Places::Places(std::string_view text) : characters(text.size() + 1), units(text.size() + 1)
+{
+    lineStarts.push_back(0);
+    std::uint32_t c = 0, u = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        characters[i] = c;
+        units[i] = u;
+        const auto b = static_cast<unsigned char>(text[i]);
+        c += (b & 0xC0) != 0x80;
+        u += ((b & 0xC0) != 0x80) + (b >= 0xF0); // outside the basic plane: a surrogate pair
+        if (b == '\n')
+            lineStarts.push_back(i + 1);
+    }
+    characters[text.size()] = c;
+    units[text.size()] = u;
+}
+
+TextPosition Places::operator()(std::size_t byte) const
+{
+    byte = std::min(byte, characters.size() - 1);
+    const auto line = std::upper_bound(lineStarts.begin(), lineStarts.end(), byte) - 1;
+    TextPosition p;
+    p.line = int(line - lineStarts.begin()) + 1;
+    p.column = int(characters[byte] - characters[*line]) + 1;
+    p.byte = byte;
+    p.utf16 = units[byte];
+    return p;
+}
+
+std::size_t Reader::byteOf(const Node &n) const
+{
+    return n.m_begin.byte;
+}
+
+std::string_view Reader::written(const Node &n) const
+{
+    return n.has_content() ? n.string_view() : std::string_view();
+}
+
+std::string refused(const std::string &what)
+{
+    return texts::fill(texts::say("Java", "%1 – das nimmt Torvex nicht: es zeigt Funktionen, deren Ergebnis allein "
+                                          "von ihren Argumenten abhängt"),
+                       {what});
+}
+
+namespace {
+
+Problem notWhole(const char *type, std::size_t byte)
+{
+    return Problem{texts::fill(texts::say("Java", "%1 rechnet mit Kommazahlen, die gerundet werden; Torvex rechnet "
+                                                  "genau, mit ganzen Zahlen: nimm int, long oder BigInteger"),
+                               {type}),
+                   byte};
+}
+
+Problem arrays(std::size_t byte)
+{
+    return Problem{texts::say("Java", "Arrays nimmt Torvex noch nicht, Wörter und Listen kommen später"), byte};
+}
+
+} // namespace
+
+Type typeOf(const Reader &r, const Node &type)
+{
+    std::string name;
+    for (const auto &c : type.children) {
+        if (c->is_type<jg::dims>() || c->is_type<jg::ellipsis>())
+            throw arrays(r.byteOf(*c));
+        if (c->is_type<jg::primitive>() || c->is_type<jg::type_word>())
+            name += (name.empty() ? "" : ".") + std::string(r.written(*c));
+    }
+    const std::size_t byte = r.byteOf(type);
+    if (name == "int") return Type::Int;
+    if (name == "long") return Type::Long;
+    if (name == "boolean") return Type::Boolean;
+    if (name == "void") return Type::Void;
+    if (name == "BigInteger" || name == "java.math.BigInteger") return Type::Big;
+    if (name == "double" || name == "float" || name == "Double" || name == "Float")
+        throw notWhole(name.c_str(), byte);
+    if (name == "char" || name == "Character")
+        throw Problem{texts::say("Java", "char, ein einzelnes Zeichen, nimmt Torvex nicht: es rechnet mit ganzen "
+                                         "Zahlen (int, long, BigInteger) und Wahrheitswerten (boolean)"),
+                      byte};
+    if (name == "byte" || name == "short")
+        throw Problem{texts::fill(texts::say("Java", "%1 nimmt Torvex nicht: nimm int oder long"), {name}), byte};
+    if (name == "Scanner" || name == "java.util.Scanner")
+        throw Problem{refused(texts::say("Java", "Eingaben von der Tastatur (System.in, Scanner): die Argumente "
+                                                 "schreibst du in das Feld für den Aufruf")),
+                      byte};
+    if (name == "String")
+        throw Problem{texts::say("Java", "Texte (String) als Werte nimmt Torvex noch nicht, Wörter und Listen kommen "
+                                         "später; ausgeben kann man Text mit System.out.println"),
+                      byte};
+    if (name == "Integer" || name == "Long" || name == "Boolean")
+        throw Problem{texts::fill(texts::say("Java", "%1 ist ein Objekt um einen einfachen Wert: nimm %2"),
+                                  {name, name == "Integer" ? "int" : name == "Long" ? "long" : "boolean"}),
+                      byte};
+    throw Problem{texts::fill(texts::say("Java", "„%1“ ist kein Typ, den Torvex kennt: int, long, boolean, "
+                                                 "BigInteger oder void"),
+                              {quoteTyped(name)}),
+                  byte};
+}
+
+Expression literal(const Reader &r, const Node &integer, bool negated, Type *type)
+{
+    std::string written(r.written(integer));
+    const std::size_t byte = r.byteOf(integer);
+    if (written.size() > 200)
+        throw Problem{texts::say("Notation", "Zahl zu lang"), byte};
+    const bool isLong = written.back() == 'l' || written.back() == 'L';
+    if (isLong)
+        written.pop_back();
+    written.erase(std::remove(written.begin(), written.end(), '_'), written.end());
+    int base = 10;
+    std::string digits = written;
+    if (written.size() > 1 && written[0] == '0') {
+        const char kind = char(std::tolower(static_cast<unsigned char>(written[1])));
+        base = kind == 'x' ? 16 : kind == 'b' ? 2 : 8;
+        digits = written.substr(base == 8 ? 1 : 2);
+        if (base == 8 && digits.find_first_of("89") != std::string::npos)
+            throw Problem{texts::fill(texts::say("Java", "Eine Zahl mit 0 vorne ist in Java oktal (zur Basis 8) und "
+                                                         "hat keine 8 oder 9: schreibe %1 ohne die 0"),
+                                      {written}),
+                          byte};
+    }
+    Expression e;
+    e.kind = Expression::Kind::Number;
+    e.position = r.at(integer);
+    e.number = mpz_class(digits, base);
+    e.bits = isLong ? 64 : 32;
+    *type = isLong ? Type::Long : Type::Int;
+    mpz_class limit; // 2^31 or 2^63
+    mpz_ui_pow_ui(limit.get_mpz_t(), 2, e.bits - 1u);
+    if (base != 10) {
+        // 0xFFFFFFFF is -1: all the width's bits, read as two's complement.
+        if (e.number >= 2 * limit)
+            throw Problem{texts::fill(texts::say("Java", "Die Zahl %1 ist zu groß für %2 (integer number too large)"),
+                                      {std::string(r.written(integer)), typeName(*type)}),
+                          byte};
+        if (e.number >= limit)
+            e.number -= 2 * limit;
+    } else if (e.number > limit || (e.number == limit && !negated)) {
+        throw Problem{isLong ? texts::fill(texts::say("Java", "Die Zahl %1 ist zu groß für long (höchstens "
+                                                              "9223372036854775807): nimm BigInteger "
+                                                              "(integer number too large)"),
+                                           {written})
+                             : texts::fill(texts::say("Java", "Die Zahl %1 ist zu groß für int (höchstens "
+                                                              "2147483647): als long schreibt man %1L "
+                                                              "(integer number too large)"),
+                                           {written}),
+                      byte};
+    }
+    if (negated)
+        e.number = -e.number;
+    return e;
+}
+
+void convert(const Reader &r, Type from, Type to, std::size_t byte)
+{
+    (void)r;
+    if (from == to || (from == Type::Int && to == Type::Long))
+        return;
+    if (from == Type::Long && to == Type::Int)
+        throw Problem{texts::say("Java", "Ein long passt nicht ohne Weiteres in int – möglicher Verlust an "
+                                         "Genauigkeit: Java verlangt hier (int)"),
+                      byte};
+    if ((from == Type::Int || from == Type::Long) && to == Type::Big)
+        throw Problem{texts::fill(texts::say("Java", "Hier wird BigInteger verlangt, hier steht %1: "
+                                                     "BigInteger.valueOf(…) macht daraus einen BigInteger "
+                                                     "(incompatible types)"),
+                                  {typeName(from)}),
+                      byte};
+    throw Problem{texts::fill(texts::say("Java", "Hier wird %1 verlangt, hier steht %2 (incompatible types)"),
+                              {typeName(to), typeName(from)}),
+                  byte};
+}
+
+} // namespace javareading
+
+namespace {
+
+namespace pegtl = tao::pegtl;
+namespace jg = javagrammar;
+using namespace javareading;
+
+// ---- Reading with PEGTL ----------------------------------------------------
+
+// How deep statements and expressions nest while being read.
+struct Depth {
+    int statements = 0;
+    int expressions = 0;
+};
+
+// What `must` found missing, for the sentence that says so.
+struct Missing {
+    const char *message;
+    std::size_t byte;
+    bool semicolon = false; // points at the end of what stands before
+    char closes = 0;        // ')' or '}': may point at the one it closes
+    bool unclosed = false;  // a comment or string: points at its start
+};
+
+template <class Rule>
+struct Expectation {
+    static constexpr const char *message = nullptr;
+};
+#define EXPECT(rule, text) \
+    template <> \
+    struct Expectation<jg::rule> { \
+        static constexpr const char *message = text; \
+    }
+EXPECT(expect_expression, TRANSLATABLE("Java", "Ausdruck erwartet"));
+EXPECT(expect_unary, TRANSLATABLE("Java", "Ausdruck erwartet"));
+EXPECT(expect_product, TRANSLATABLE("Java", "Ausdruck erwartet"));
+EXPECT(expect_sum, TRANSLATABLE("Java", "Ausdruck erwartet"));
+EXPECT(expect_relation, TRANSLATABLE("Java", "Ausdruck erwartet"));
+EXPECT(expect_equality, TRANSLATABLE("Java", "Ausdruck erwartet"));
+EXPECT(expect_conjunction, TRANSLATABLE("Java", "Ausdruck erwartet"));
+EXPECT(expect_conditional, TRANSLATABLE("Java", "Ausdruck erwartet"));
+EXPECT(expect_close, TRANSLATABLE("Java", "„)“ erwartet"));
+EXPECT(expect_bracket, TRANSLATABLE("Java", "„]“ erwartet"));
+EXPECT(expect_colon, TRANSLATABLE("Java", "„:“ erwartet: nach „a ? b“ folgt „: c“"));
+EXPECT(expect_member, TRANSLATABLE("Java", "Nach dem Punkt steht ein Name"));
+EXPECT(expect_statement, TRANSLATABLE("Java", "Anweisung erwartet"));
+EXPECT(expect_semicolon, TRANSLATABLE("Java", "Hier fehlt das Semikolon „;“ am Ende der Anweisung"));
+EXPECT(expect_block_close, TRANSLATABLE("Java", "Anweisung oder „}“ erwartet"));
+EXPECT(expect_condition_open, TRANSLATABLE("Java", "Die Bedingung steht in Klammern, etwa „if (n == 0)“"));
+EXPECT(expect_for_open, TRANSLATABLE("Java", "„(“ erwartet: for (int i = 0; i < n; i++)"));
+EXPECT(declarator, TRANSLATABLE("Java", "Name einer Variablen erwartet"));
+EXPECT(parameter_name, TRANSLATABLE("Java", "Name des Parameters erwartet, etwa „int n“"));
+EXPECT(parameter, TRANSLATABLE("Java", "Parameter erwartet, etwa „int n“"));
+EXPECT(expect_body, TRANSLATABLE("Java", "„{“ erwartet: hier beginnt der Rumpf der Methode"));
+EXPECT(expect_member_part, TRANSLATABLE("Java", "Methode erwartet, etwa „static int fak(int n) { … }“"));
+EXPECT(expect_class_open, TRANSLATABLE("Java", "„{“ erwartet: hier beginnt die Klasse"));
+EXPECT(expect_class_close, TRANSLATABLE("Java", "Methode oder „}“ erwartet"));
+EXPECT(end_of_text, TRANSLATABLE("Java", "Klasse oder Methode erwartet, etwa „static int fak(int n) { … }“"));
+EXPECT(comment_end, TRANSLATABLE("Java", "Der Kommentar „/*“ endet nie: es fehlt „*/“"));
+EXPECT(string_end, TRANSLATABLE("Java", "Der Text endet nicht in dieser Zeile: es fehlt das schließende „\"“"));
+#undef EXPECT
+
+template <class Rule>
+struct Raise : pegtl::normal<Rule> {
+    template <class Input, class... States>
+    [[noreturn]] static void raise(const Input &in, States &&...)
+    {
+        const char *message = Expectation<Rule>::message;
+        Missing m{message ? message : TRANSLATABLE("Java", "Unerwartetes Zeichen"), in.position().byte};
+        m.semicolon = std::is_same_v<Rule, jg::expect_semicolon>;
+        m.closes = std::is_same_v<Rule, jg::expect_close> ? ')'
+                   : std::is_same_v<Rule, jg::expect_block_close> || std::is_same_v<Rule, jg::expect_class_close>
+                       ? '}'
+                       : 0;
+        m.unclosed = std::is_same_v<Rule, jg::comment_end> || std::is_same_v<Rule, jg::string_end>;
+        throw m;
+    }
+};
+
+template <class Rule>
+struct Control : Raise<Rule> {
+};
+
+template <class Rule, int Depth::*count>
+struct Nesting : Raise<Rule> {
+    template <class Input>
+    static void start(const Input &in, Depth &d)
+    {
+        if (++(d.*count) > deepestNesting)
+            throw Problem{texts::fill(texts::say("Java", "Zu tief geschachtelt (höchstens %1 Ebenen)"),
+                                      {std::to_string(deepestNesting)}),
+                          in.position().byte};
+    }
+    template <class Input>
+    static void success(const Input &, Depth &d)
+    {
+        --(d.*count);
+    }
+    template <class Input>
+    static void failure(const Input &, Depth &d)
+    {
+        --(d.*count);
+    }
+};
+template <> struct Control<jg::statement> : Nesting<jg::statement, &Depth::statements> {};
+template <> struct Control<jg::expression> : Nesting<jg::expression, &Depth::expressions> {};
+template <> struct Control<jg::conditional> : Nesting<jg::conditional, &Depth::expressions> {};
+
+// Constructs refused as soon as they are read, so the first one in the text
+// is the one named.
+template <class Rule>
+struct Action : pegtl::nothing<Rule> {
+};
+template <const char *(*say)()>
+struct Refuse {
+    template <class Input>
+    static void apply(const Input &in, Depth &)
+    {
+        throw Problem{say(), in.position().byte};
+    }
+};
+#define REFUSE(rule, sentence) \
+    inline const char *refuse_##rule() { return texts::kept("Java", sentence); } \
+    template <> \
+    struct Action<jg::rule> : Refuse<refuse_##rule> {}
+REFUSE(character, TRANSLATABLE("Java", "char, ein einzelnes Zeichen wie 'a', nimmt Torvex nicht: es rechnet mit ganzen Zahlen (int, long, "
+                  "BigInteger) und Wahrheitswerten (boolean)"));
+REFUSE(floating, TRANSLATABLE("Java", "Eine Kommazahl ist in Java ein double, der gerundet wird; Torvex rechnet genau, mit ganzen "
+                 "Zahlen: nimm int, long oder BigInteger"));
+REFUSE(complement, TRANSLATABLE("Java", "Bitoperatoren (~, &, |, ^, <<, >>) nimmt Torvex nicht: es rechnet mit + - * / %"));
+REFUSE(generic, TRANSLATABLE("Java", "Generics („<…>“) nimmt Torvex nicht: es zeigt Funktionen über int, long, boolean und BigInteger"));
+REFUSE(method_reference, TRANSLATABLE("Java", "Methodenreferenzen (::) nimmt Torvex nicht: es zeigt Funktionen, deren Ergebnis allein "
+                         "von ihren Argumenten abhängt"));
+REFUSE(instanceof_word, TRANSLATABLE("Java", "instanceof fragt nach der Klasse eines Objekts – das nimmt Torvex nicht: es zeigt "
+                        "Funktionen, deren Ergebnis allein von ihren Argumenten abhängt"));
+REFUSE(null_word, TRANSLATABLE("Java", "null, kein Objekt, nimmt Torvex nicht: es zeigt Funktionen, deren Ergebnis allein von ihren "
+                  "Argumenten abhängt"));
+REFUSE(this_word, TRANSLATABLE("Java", "this und super meinen ein Objekt – das nimmt Torvex nicht: es zeigt Funktionen, deren Ergebnis "
+                  "allein von ihren Argumenten abhängt; schreibe static-Methoden"));
+REFUSE(throws_clause, TRANSLATABLE("Java", "throws kündigt Ausnahmen (exceptions) an – das nimmt Torvex nicht: es zeigt Funktionen, "
+                      "deren Ergebnis allein von ihren Argumenten abhängt"));
+REFUSE(nested_class, TRANSLATABLE("Java", "Eine Klasse, ein interface oder enum in einer Klasse nimmt Torvex nicht: es zeigt "
+                     "static-Methoden, deren Ergebnis allein von ihren Argumenten abhängt"));
+REFUSE(inheritance, TRANSLATABLE("Java", "Vererbung (extends, implements) nimmt Torvex nicht: es zeigt static-Methoden, deren Ergebnis "
+                    "allein von ihren Argumenten abhängt"));
+#undef REFUSE
+template <>
+struct Action<jg::untyped_method> {
+    template <class Input>
+    static void apply(const Input &in, Depth &)
+    {
+        std::string name = in.string();
+        name = name.substr(0, name.find_first_of(" \t\r\n(/"));
+        throw Problem{texts::fill(texts::say("Java", "Vor „%1“ fehlt der Ergebnistyp, etwa „static int %1(…)“ "
+                                                     "(return type required)"),
+                                  {name}),
+                      in.position().byte};
+    }
+};
+template <>
+struct Action<jg::label> {
+    template <class Input>
+    static void apply(const Input &in, Depth &)
+    {
+        std::string name = in.string();
+        name = name.substr(0, name.find_first_of(" \t\r\n:/"));
+        throw Problem{refused(texts::fill(texts::say("Java", "Die Sprungmarke „%1“ (label)"), {name})),
+                      in.position().byte};
+    }
+};
+template <>
+struct Action<jg::refused_word> {
+    template <class Input>
+    static void apply(const Input &in, Depth &)
+    {
+        const std::string word = in.string();
+        const std::size_t byte = in.position().byte;
+        if (word == "do")
+            throw Problem{texts::say("Java", "do … while nimmt Torvex nicht: schreibe die Schleife mit while"), byte};
+        if (word == "switch" || word == "case" || word == "default")
+            throw Problem{texts::say("Java", "switch nimmt Torvex nicht: schreibe die Fälle mit if und else if"), byte};
+        if (word == "try" || word == "throw")
+            throw Problem{refused(texts::say("Java", "Ausnahmen (exceptions) mit try, catch und throw")), byte};
+        if (word == "synchronized")
+            throw Problem{refused(texts::say("Java", "synchronized, für mehrere Threads,")), byte};
+        if (word == "assert")
+            throw Problem{refused(texts::say("Java", "assert, eine Prüfung zur Laufzeit,")), byte};
+        throw Problem{refused(texts::say("Java", "Eine Klasse, ein interface oder enum in einer Methode")), byte};
+    }
+};
+
+template <class Rule>
+using Selector = pegtl::parse_tree::selector<
+    Rule,
+    pegtl::parse_tree::store_content::on<
+        jg::type_word, jg::primitive, jg::dims, jg::ellipsis, jg::type, jg::integer, jg::string_literal,
+        jg::truth_true, jg::truth_false, jg::paren, jg::call, jg::call_name, jg::variable, jg::arguments,
+        jg::array_size, jg::new_object, jg::member, jg::selector, jg::index, jg::increment, jg::negative,
+        jg::positive, jg::not_sign, jg::cast, jg::op_mul, jg::op_div, jg::op_mod, jg::op_add, jg::op_sub, jg::op_le,
+        jg::op_ge, jg::op_lt, jg::op_gt, jg::op_eq, jg::op_ne, jg::op_and, jg::op_or, jg::instanceof_word, jg::block,
+        jg::block_close, jg::condition, jg::if_statement, jg::else_if, jg::else_part, jg::while_statement,
+        jg::for_statement, jg::for_init, jg::for_condition, jg::for_update, jg::return_statement,
+        jg::break_statement, jg::continue_statement, jg::jump_label, jg::empty_statement, jg::declaration_statement,
+        jg::declaration, jg::declarator, jg::declared, jg::expression_statement, jg::assignment, jg::target,
+        jg::assign_op, jg::post_increment, jg::pre_increment, jg::modifier, jg::method, jg::method_name,
+        jg::parameters, jg::parameter, jg::parameter_name, jg::field, jg::class_member, jg::loose_member,
+        jg::class_declaration, jg::class_name, jg::import_declaration, jg::imported>,
+    // A statement is selected, though always folded, so that its depth is counted.
+    pegtl::parse_tree::fold_one::on<jg::statement, jg::expression, jg::conditional, jg::disjunction, jg::conjunction,
+                                    jg::equality, jg::relation, jg::sum, jg::product, jg::unary, jg::postfix>>;
+
+// ---- Saying what is wrong --------------------------------------------------
+
+// Walks the text as Java's tokens lie, past comments, strings and
+// characters, up to `byte`: the bracket `close` would close there, and
+// where the last token before it ends. A brace closed on a line indented
+// less than its own stands for the one a student forgot to close: the
+// brace meant for an outer block closed it instead.
+struct Scan {
+    std::optional<std::size_t> opener;
+    std::optional<std::size_t> misplaced;
+    std::optional<std::size_t> unclosed; // a comment or string never closed
+    std::size_t lastEnd = 0;
+};
+Scan scan(std::string_view text, std::size_t byte, char close)
+{
+    const char open = close == ')' ? '(' : '{';
+    const auto indent = [&](std::size_t at, bool *first) {
+        const std::size_t line = at == 0 ? 0 : text.rfind('\n', at - 1) + 1; // npos + 1 is 0
+        std::size_t k = line;
+        while (k < at && (text[k] == ' ' || text[k] == '\t'))
+            ++k;
+        *first = k == at;
+        return k - line;
+    };
+    std::vector<std::size_t> opened;
+    Scan s;
+    for (std::size_t i = 0; i < byte && i < text.size();) {
+        const char c = text[i];
+        if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+            i = std::min(text.find('\n', i), text.size());
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            const std::size_t end = text.find("*/", i + 2);
+            if (end == std::string_view::npos)
+                s.unclosed = i;
+            i = end == std::string_view::npos ? text.size() : end + 2;
+        } else if (c == '"' || c == '\'') {
+            std::size_t k = i + 1;
+            while (k < text.size() && text[k] != c && text[k] != '\n')
+                k += text[k] == '\\' ? 2 : 1;
+            if (k >= text.size() || text[k] != c)
+                s.unclosed = i;
+            i = std::min(k + 1, text.size());
+            s.lastEnd = i;
+        } else if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+        } else {
+            if (c == open) {
+                opened.push_back(i);
+            } else if (c == close && !opened.empty()) {
+                bool closerFirst = false, ignored = false;
+                if (close == '}' && !s.misplaced && indent(i, &closerFirst) < indent(opened.back(), &ignored)
+                    && closerFirst)
+                    s.misplaced = opened.back();
+                opened.pop_back();
+            }
+            s.lastEnd = ++i;
+        }
+    }
+    if (!opened.empty())
+        s.opener = s.misplaced ? s.misplaced : opened.back();
+    return s;
+}
+
+// An operator of Java that Torvex does not take, standing at `byte`.
+std::optional<std::string> unsupported(std::string_view text, std::size_t byte)
+{
+    const std::string_view rest = text.substr(std::min(byte, text.size()));
+    const auto starts = [&](std::string_view s) { return rest.substr(0, s.size()) == s; };
+    std::size_t after = 1;
+    while (after < rest.size() && std::isspace(static_cast<unsigned char>(rest[after])))
+        ++after;
+    if (starts("->") || (starts(")") && rest.substr(after, 2) == "->"))
+        return refused(texts::say("Java", "Ein Lambda-Ausdruck (->)"));
+    if (starts("&&=") || starts("||"))
+        return std::nullopt;
+    if (starts("&") || starts("|") || starts("^") || starts("<<") || starts(">>"))
+        return texts::say("Java", "Bitoperatoren (~, &, |, ^, <<, >>) nimmt Torvex nicht: es rechnet mit + - * / %");
+    if (starts("=") && !starts("=="))
+        return texts::say("Java", "Hier steht „=“, eine Zuweisung; vergleichen schreibt man in Java mit „==“");
+    if (starts("++") || starts("--"))
+        return texts::say("Java", "„++“ und „--“ stehen in Torvex nur als eigene Anweisung (n++;), nicht mitten in "
+                                  "einem Ausdruck");
     return std::nullopt;
+}
+
+TextError syntaxError(const Reader &r, const Missing &m)
+{
+    std::size_t byte = std::min(m.byte, r.text.size());
+    std::string message;
+    if (m.unclosed) {
+        message = texts::say("Java", m.message);
+        byte = scan(r.text, byte, ')').unclosed.value_or(byte);
+    } else if (const auto other = unsupported(r.text, byte); other && !m.closes && !m.semicolon) {
+        message = *other;
+    } else if (const auto assigned = unsupported(r.text, byte); assigned && (m.closes == ')' || m.semicolon)) {
+        message = *assigned;
+    } else if (m.semicolon) {
+        message = texts::say("Java", m.message);
+        byte = scan(r.text, byte, ')').lastEnd;
+    } else if (m.closes) {
+        const bool endOfText = byte >= r.text.size();
+        const char there = endOfText ? 0 : r.text[byte];
+        const Scan s = scan(r.text, byte, m.closes);
+        if (s.opener && (endOfText || there == ';' || there == '{' || there == '}')) {
+            message = m.closes == ')' ? texts::say("Java", "Zu dieser „(“ fehlt die schließende „)“")
+                                      : texts::say("Java", "Zu dieser „{“ fehlt die schließende „}“");
+            byte = *s.opener;
+        } else {
+            message = texts::say("Java", m.message) + reading::found(r.text, byte);
+            if (r.text.substr(byte, 4) == "else")
+                message += texts::say("Java", " – zu diesem else gehört kein if: steht davor ein „;“ zu viel oder "
+                                              "fehlen geschweifte Klammern?");
+        }
+    } else {
+        message = texts::say("Java", m.message) + reading::found(r.text, byte);
+    }
+    const TextPosition p = r.places(byte);
+    return {where(p, message), p};
+}
+
+// ---- The text's parts ------------------------------------------------------
+
+bool has(const Reader &r, const Node &n, std::string_view modifier)
+{
+    return std::any_of(n.children.begin(), n.children.end(),
+                       [&](const auto &c) { return c->template is_type<jg::modifier>() && r.written(*c) == modifier; });
+}
+
+const Node *child(const Node &n, auto is)
+{
+    for (const auto &c : n.children)
+        if (is(*c))
+            return c.get();
+    return nullptr;
+}
+
+// A literal argument as main passes it: its text and type.
+std::optional<std::pair<std::string, Type>> argumentText(Reader &r, const Node &n)
+{
+    if (n.is_type<jg::paren>())
+        return argumentText(r, *n.children.front());
+    Type type = Type::Int;
+    if (n.is_type<jg::integer>())
+        return std::pair{literal(r, n, false, &type).number.get_str(), type};
+    if (n.is_type<jg::unary>() && n.children.size() == 2 && n.children[0]->is_type<jg::negative>()
+        && n.children[1]->is_type<jg::integer>())
+        return std::pair{literal(r, *n.children[1], true, &type).number.get_str(), type};
+    if (n.is_type<jg::truth_true>() || n.is_type<jg::truth_false>())
+        return std::pair{std::string(n.is_type<jg::truth_true>() ? "true" : "false"), Type::Boolean};
+    if (n.is_type<jg::variable>()) {
+        const auto c = r.constants.find(std::string(r.written(n)));
+        if (c == r.constants.end())
+            return std::nullopt;
+        const Expression &v = c->second.value;
+        return std::pair{v.kind == Expression::Kind::Truth ? std::string(v.truth ? "true" : "false") : v.number.get_str(),
+                         c->second.type};
+    }
+    if (n.is_type<jg::postfix>() || n.is_type<jg::new_object>()) {
+        // BigInteger.valueOf(20), BigInteger.ONE, new BigInteger("20"): read as a body reads them.
+        Definition scratch;
+        Method none;
+        Body body{r, scratch, none, {}, {}};
+        try {
+            Typed t = body.value(n);
+            if (t.e.kind == Expression::Kind::Number)
+                return std::pair{t.e.number.get_str(), t.type};
+            if (t.e.kind == Expression::Kind::Negate && t.e.operands[0].kind == Expression::Kind::Number)
+                return std::pair{mpz_class(-t.e.operands[0].number).get_str(), t.type};
+        } catch (const Problem &) {
+        }
+    }
+    return std::nullopt;
+}
+
+// The calls main makes with literal arguments, in the order written.
+void collectCalls(Reader &r, const Node &n)
+{
+    std::vector<const Node *> todo{&n};
+    while (!todo.empty()) {
+        const Node &c = *todo.back();
+        todo.pop_back();
+        const Node *name = nullptr, *arguments = nullptr;
+        if (c.is_type<jg::call>()) {
+            name = c.children.at(0).get();
+            arguments = c.children.at(1).get();
+        } else if (c.is_type<jg::postfix>() && c.children.size() >= 2 && c.children[0]->is_type<jg::variable>()
+                   && std::find(r.classes.begin(), r.classes.end(), r.written(*c.children[0])) != r.classes.end()
+                   && c.children[1]->children.size() == 2) {
+            name = c.children[1]->children[0].get();
+            arguments = c.children[1]->children[1].get();
+        } else if (c.is_type<jg::new_object>()) {
+            Definition scratch;
+            Method none;
+            Body body{r, scratch, none, {}, {}};
+            (void)body.value(c); // refuses anything but a BigInteger
+        }
+        if (name && r.written(*name) != "main") {
+            const std::string called(r.written(*name));
+            const auto m = r.methods.find(called);
+            if (m == r.methods.end())
+                throw Problem{reading::unknownFunction(r.program, called), r.byteOf(*name)};
+            if (arguments->children.size() != m->second.parameters.size())
+                throw Problem{texts::fill(texts::say("Notation", "„%1“ erwartet %2, nicht %3"),
+                                          {called, reading::arguments(m->second.parameters.size()),
+                                           std::to_string(arguments->children.size())}),
+                              r.byteOf(*name)};
+            std::string text = called + "(";
+            bool literal = true;
+            for (std::size_t i = 0; i < arguments->children.size() && literal; ++i) {
+                const auto a = argumentText(r, *arguments->children[i]);
+                literal = a.has_value();
+                if (literal) {
+                    convert(r, a->second, m->second.parameters[i], r.byteOf(*arguments->children[i]));
+                    text += (i ? ", " : "") + a->first;
+                }
+            }
+            if (literal) {
+                r.program.calls.push_back(text + ")");
+                continue;
+            }
+        }
+        for (auto it = c.children.rbegin(); it != c.children.rend(); ++it)
+            todo.push_back(it->get());
+    }
+}
+
+struct Pending {
+    const Node *method;
+    const Node *block;
+};
+
+// A method's header: its definition, with the lines it spans.
+void declareMethod(Reader &r, const Node &member, const Node &method, bool inClass, std::vector<Pending> *bodies,
+                   std::vector<const Node *> *mains)
+{
+    const Node &name = *child(method, [](const Node &c) { return c.is_type<jg::method_name>(); });
+    const std::string written(r.written(name));
+    const Node &typeNode = *child(method, [](const Node &c) { return c.is_type<jg::type>(); });
+    const Node &parameters = *child(method, [](const Node &c) { return c.is_type<jg::parameters>(); });
+    const Node &block = *child(method, [](const Node &c) { return c.is_type<jg::block>(); });
+    if (written == "main" && r.written(typeNode).substr(0, 4) == "void") {
+        mains->push_back(&block);
+        return;
+    }
+    if (inClass && !has(r, member, "static"))
+        throw Problem{refused(texts::fill(texts::say("Java", "Die Methode „%1“ ist nicht static: sie gehört zu einem "
+                                                             "Objekt"),
+                                          {written})),
+                      r.byteOf(name)};
+    if (has(r, member, "abstract") || has(r, member, "native"))
+        throw Problem{refused(texts::say("Java", "Eine Methode ohne Rumpf (abstract, native)")), r.byteOf(member)};
+    Method m;
+    m.definition = r.program.definitions.size();
+    m.result = typeOf(r, typeNode);
+    Definition d;
+    d.name = written;
+    d.position = r.at(name);
+    d.resultBits = bitsOf(m.result);
+    for (const auto &p : parameters.children) {
+        const Node &pname = *child(*p, [](const Node &c) { return c.is_type<jg::parameter_name>(); });
+        const std::string pwritten(r.written(pname));
+        if (child(*p, [](const Node &c) { return c.is_type<jg::dims>(); }))
+            throw arrays(r.byteOf(pname));
+        const Type type = typeOf(r, *p->children.at(0));
+        if (type == Type::Void)
+            throw Problem{texts::say("Java", "void ist kein Typ für einen Parameter: nimm int, long, boolean oder "
+                                             "BigInteger"),
+                          r.byteOf(*p)};
+        if (std::find(d.parameters.begin(), d.parameters.end(), pwritten) != d.parameters.end())
+            throw Problem{texts::fill(texts::say("Notation", "Parameter „%1“ steht zweimal da"), {pwritten}),
+                          r.byteOf(pname)};
+        d.parameters.push_back(pwritten);
+        d.parameterBits.push_back(bitsOf(type));
+        m.parameters.push_back(type);
+    }
+    d.variables = d.parameters;
+    // Its lines: from the header's first to the closing brace's.
+    const TextPosition first = r.at(member), last = r.at(*block.children.back());
+    d.firstLine = first.line;
+    const std::size_t before = first.byte == 0 ? std::string_view::npos : r.text.rfind('\n', first.byte - 1);
+    const std::size_t from = before == std::string_view::npos ? 0 : before + 1;
+    std::size_t to = r.text.find('\n', last.byte);
+    to = to == std::string_view::npos ? r.text.size() : to;
+    std::string_view lines = r.text.substr(from, to - from);
+    while (true) {
+        const std::size_t end = lines.find('\n');
+        std::string line(lines.substr(0, end));
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        d.lines.push_back(std::move(line));
+        if (end == std::string_view::npos)
+            break;
+        lines.remove_prefix(end + 1);
+    }
+    const auto [it, fresh] = r.methods.emplace(written, m);
+    if (!fresh)
+        throw Problem{texts::fill(texts::say("Notation", "„%1“ ist schon in Zeile %2 definiert"),
+                                  {written, std::to_string(r.program.definitions[it->second.definition].position.line)}),
+                      r.byteOf(name)};
+    r.program.definitions.push_back(std::move(d));
+    bodies->push_back({&method, &block});
+}
+
+void declareConstant(Reader &r, const Node &member, const Node &field, bool inClass)
+{
+    const Node &typeNode = *field.children.at(0);
+    if (!has(r, member, "final") || (inClass && !has(r, member, "static"))) {
+        const Node &name = *field.children.at(1)->children.at(0);
+        throw Problem{refused(texts::fill(has(r, member, "final")
+                                              ? texts::say("Java", "Das Feld „%1“ ist nicht static: es gehört zu einem Objekt")
+                                              : texts::say("Java", "Das Feld „%1“ ist nicht final: Methoden könnten es "
+                                                                   "ändern"),
+                                          {r.written(name)})),
+                      r.byteOf(name)};
+    }
+    const Type type = typeOf(r, typeNode);
+    Definition scratch;
+    Method none;
+    Body body{r, scratch, none, {}, {}};
+    for (std::size_t i = 1; i < field.children.size(); ++i) {
+        const Node &declarator = *field.children[i];
+        const Node &name = *declarator.children.at(0);
+        if (declarator.children.size() < 2)
+            throw Problem{texts::fill(texts::say("Java", "Die Konstante „%1“ braucht einen Wert: „= 10“"),
+                                      {r.written(name)}),
+                          r.byteOf(name)};
+        Typed v = body.valueOf(*declarator.children.back(), type);
+        if (v.e.kind == Expression::Kind::Negate && v.e.operands[0].kind == Expression::Kind::Number) {
+            Expression negated = v.e.operands[0];
+            negated.number = -negated.number;
+            negated.position = v.e.position;
+            v.e = std::move(negated);
+        }
+        if (v.e.kind != Expression::Kind::Number && v.e.kind != Expression::Kind::Truth)
+            throw Problem{texts::say("Java", "Eine Konstante nimmt hier nur eine Zahl oder true und false als Wert"),
+                          r.byteOf(*declarator.children.back())};
+        v.e.bits = bitsOf(type);
+        v.e.acts = false;
+        const auto [it, fresh] = r.constants.emplace(std::string(r.written(name)), Constant{v.e, type});
+        if (!fresh)
+            throw Problem{texts::fill(texts::say("Java", "Die Variable „%1“ gibt es hier schon (already defined)"),
+                                      {r.written(name)}),
+                          r.byteOf(name)};
+    }
+}
+
+void readMembers(Reader &r, const Node &tree)
+{
+    std::vector<std::pair<const Node *, bool>> members; // with: in a class
+    for (const auto &c : tree.children) {
+        if (c->is_type<jg::import_declaration>()) {
+            std::string imported;
+            for (const char ch : r.written(*c->children.at(0)))
+                if (!std::isspace(static_cast<unsigned char>(ch)))
+                    imported += ch;
+            const bool isStatic = r.written(*c).find("static") != std::string_view::npos;
+            if (isStatic || (imported != "java.math.BigInteger" && imported != "java.math.*"))
+                throw Problem{refused(texts::fill(texts::say("Java", "„import %1“ holt weitere Klassen herein; Torvex "
+                                                                     "kennt nur java.math.BigInteger"),
+                                                  {quoteTyped(imported)})),
+                              r.byteOf(*c)};
+        } else if (c->is_type<jg::class_declaration>()) {
+            for (const auto &k : c->children) {
+                if (k->is_type<jg::class_name>())
+                    r.classes.emplace_back(r.written(*k));
+                else if (k->is_type<jg::class_member>())
+                    members.emplace_back(k.get(), true);
+            }
+        } else if (c->is_type<jg::loose_member>()) {
+            members.emplace_back(c.get(), false);
+        }
+    }
+    // Every name first: a method may call one written below it.
+    std::vector<Pending> bodies;
+    std::vector<const Node *> mains;
+    for (const auto &[member, inClass] : members) {
+        const Node &part = *member->children.back();
+        if (part.is_type<jg::field>())
+            declareConstant(r, *member, part, inClass);
+        else
+            declareMethod(r, *member, part, inClass, &bodies, &mains);
+    }
+    if (r.program.definitions.empty())
+        throw Problem{texts::say("Java", "Keine Methode gefunden: schreibe etwa „static int fak(int n) { … }“"),
+                      r.text.size()};
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        Definition &d = r.program.definitions[i];
+        readBody(r, d, r.methods.at(d.name), *bodies[i].block);
+    }
+    for (const Node *main : mains)
+        collectCalls(r, *main);
+}
+
+} // namespace
+
+std::optional<Program> parseJava(std::string_view text, TextError *error)
+{
+    TextError ignored;
+    error = error ? error : &ignored;
+    if (text.size() > largestText) {
+        *error = {where({}, texts::fill(texts::say("Notation", "Text zu lang (höchstens %1 KiB)"),
+                                        {std::to_string(largestText / 1024)})),
+                  {}};
+        return std::nullopt;
+    }
+    std::size_t bad = 0;
+    if (!reading::validUtf8(text, &bad)) {
+        const TextPosition p = reading::positionOf(text, bad);
+        *error = {where(p, texts::say("Notation", "kein gültiger UTF-8-Text")), p};
+        return std::nullopt;
+    }
+    Reader r(text);
+    try {
+        Depth depth;
+        pegtl::memory_input<pegtl::tracking_mode::eager, pegtl::eol::lf_crlf> in(text.data(), text.size(), "Java");
+        const auto tree = pegtl::parse_tree::parse<jg::text, Selector, Action, Control>(in, depth);
+        if (!tree)
+            throw Problem{texts::say("Java", "Klasse oder Methode erwartet, etwa „static int fak(int n) { … }“"), 0};
+        readMembers(r, *tree);
+    } catch (const Missing &m) {
+        *error = syntaxError(r, m);
+        return std::nullopt;
+    } catch (const Problem &p) {
+        const TextPosition at = r.places(p.byte);
+        *error = {where(at, p.message), at};
+        return std::nullopt;
+    } catch (const std::exception &) {
+        // What should never come (memory running out) leaves no half tree.
+        *error = {where({}, texts::say("Java", "Der Text ließ sich nicht lesen")), {}};
+        return std::nullopt;
+    }
+    r.program.notation = Notation::Java;
+    return std::move(r.program);
 }

@@ -915,6 +915,521 @@ below</translation>
     </message>
 </context>
 <context>
+    <name>Java</name>
+    <message>
+        <source>%1 – das nimmt Torvex nicht: es zeigt Funktionen, deren Ergebnis allein von ihren Argumenten abhängt</source>
+        <translation>%1 – Torvex does not take this: it shows functions whose result depends on their arguments alone</translation>
+    </message>
+    <message>
+        <source>%1 rechnet mit Kommazahlen, die gerundet werden; Torvex rechnet genau, mit ganzen Zahlen: nimm int, long oder BigInteger</source>
+        <translation>%1 computes with decimals, which get rounded; Torvex computes exactly, with whole numbers: use int, long or BigInteger</translation>
+    </message>
+    <message>
+        <source>Arrays nimmt Torvex noch nicht, Wörter und Listen kommen später</source>
+        <translation>Torvex does not take arrays yet; words and lists come later</translation>
+    </message>
+    <message>
+        <source>char, ein einzelnes Zeichen, nimmt Torvex nicht: es rechnet mit ganzen Zahlen (int, long, BigInteger) und Wahrheitswerten (boolean)</source>
+        <translation>Torvex does not take char, a single character: it computes with whole numbers (int, long, BigInteger) and truth values (boolean)</translation>
+    </message>
+    <message>
+        <source>%1 nimmt Torvex nicht: nimm int oder long</source>
+        <translation>Torvex does not take %1: use int or long</translation>
+    </message>
+    <message>
+        <source>Eingaben von der Tastatur (System.in, Scanner): die Argumente schreibst du in das Feld für den Aufruf</source>
+        <translation>Input from the keyboard (System.in, Scanner): you write the arguments into the call field</translation>
+    </message>
+    <message>
+        <source>Texte (String) als Werte nimmt Torvex noch nicht, Wörter und Listen kommen später; ausgeben kann man Text mit System.out.println</source>
+        <translation>Torvex does not take texts (String) as values yet; words and lists come later. Text can be printed with System.out.println</translation>
+    </message>
+    <message>
+        <source>%1 ist ein Objekt um einen einfachen Wert: nimm %2</source>
+        <translation>%1 is an object around a simple value: use %2</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Typ, den Torvex kennt: int, long, boolean, BigInteger oder void</source>
+        <translation>“%1” is not a type Torvex knows: int, long, boolean, BigInteger or void</translation>
+    </message>
+    <message>
+        <source>Eine Zahl mit 0 vorne ist in Java oktal (zur Basis 8) und hat keine 8 oder 9: schreibe %1 ohne die 0</source>
+        <translation>A number starting with 0 is octal (base 8) in Java and has no 8 or 9: write %1 without the 0</translation>
+    </message>
+    <message>
+        <source>Die Zahl %1 ist zu groß für %2 (integer number too large)</source>
+        <translation>The number %1 is too large for %2 (integer number too large)</translation>
+    </message>
+    <message>
+        <source>Die Zahl %1 ist zu groß für long (höchstens 9223372036854775807): nimm BigInteger (integer number too large)</source>
+        <translation>The number %1 is too large for long (at most 9223372036854775807): use BigInteger (integer number too large)</translation>
+    </message>
+    <message>
+        <source>Die Zahl %1 ist zu groß für int (höchstens 2147483647): als long schreibt man %1L (integer number too large)</source>
+        <translation>The number %1 is too large for int (at most 2147483647): as a long it is written %1L (integer number too large)</translation>
+    </message>
+    <message>
+        <source>Ein long passt nicht ohne Weiteres in int – möglicher Verlust an Genauigkeit: Java verlangt hier (int)</source>
+        <translation>A long does not simply fit into an int – possible lossy conversion: Java asks for (int) here</translation>
+    </message>
+    <message>
+        <source>Hier wird BigInteger verlangt, hier steht %1: BigInteger.valueOf(…) macht daraus einen BigInteger (incompatible types)</source>
+        <translation>A BigInteger is wanted here, but this is %1: BigInteger.valueOf(…) makes a BigInteger of it (incompatible types)</translation>
+    </message>
+    <message>
+        <source>Hier wird %1 verlangt, hier steht %2 (incompatible types)</source>
+        <translation>%1 is wanted here, but this is %2 (incompatible types)</translation>
+    </message>
+    <message>
+        <source>Ausdruck erwartet</source>
+        <translation>Expression expected</translation>
+    </message>
+    <message>
+        <source>„)“ erwartet</source>
+        <translation>“)” expected</translation>
+    </message>
+    <message>
+        <source>„]“ erwartet</source>
+        <translation>“]” expected</translation>
+    </message>
+    <message>
+        <source>„:“ erwartet: nach „a ? b“ folgt „: c“</source>
+        <translation>“:” expected: “a ? b” is followed by “: c”</translation>
+    </message>
+    <message>
+        <source>Nach dem Punkt steht ein Name</source>
+        <translation>A name follows the dot</translation>
+    </message>
+    <message>
+        <source>Anweisung erwartet</source>
+        <translation>Statement expected</translation>
+    </message>
+    <message>
+        <source>Hier fehlt das Semikolon „;“ am Ende der Anweisung</source>
+        <translation>The semicolon “;” at the end of the statement is missing here</translation>
+    </message>
+    <message>
+        <source>Anweisung oder „}“ erwartet</source>
+        <translation>Statement or “}” expected</translation>
+    </message>
+    <message>
+        <source>Die Bedingung steht in Klammern, etwa „if (n == 0)“</source>
+        <translation>The condition stands in parentheses, such as “if (n == 0)”</translation>
+    </message>
+    <message>
+        <source>„(“ erwartet: for (int i = 0; i &lt; n; i++)</source>
+        <translation>“(” expected: for (int i = 0; i &lt; n; i++)</translation>
+    </message>
+    <message>
+        <source>Name einer Variablen erwartet</source>
+        <translation>Name of a variable expected</translation>
+    </message>
+    <message>
+        <source>Name des Parameters erwartet, etwa „int n“</source>
+        <translation>Name of the parameter expected, such as “int n”</translation>
+    </message>
+    <message>
+        <source>Parameter erwartet, etwa „int n“</source>
+        <translation>Parameter expected, such as “int n”</translation>
+    </message>
+    <message>
+        <source>„{“ erwartet: hier beginnt der Rumpf der Methode</source>
+        <translation>“{” expected: the method&apos;s body begins here</translation>
+    </message>
+    <message>
+        <source>Methode erwartet, etwa „static int fak(int n) { … }“</source>
+        <translation>Method expected, such as “static int fak(int n) { … }”</translation>
+    </message>
+    <message>
+        <source>„{“ erwartet: hier beginnt die Klasse</source>
+        <translation>“{” expected: the class begins here</translation>
+    </message>
+    <message>
+        <source>Methode oder „}“ erwartet</source>
+        <translation>Method or “}” expected</translation>
+    </message>
+    <message>
+        <source>Klasse oder Methode erwartet, etwa „static int fak(int n) { … }“</source>
+        <translation>Class or method expected, such as “static int fak(int n) { … }”</translation>
+    </message>
+    <message>
+        <source>Der Kommentar „/*“ endet nie: es fehlt „*/“</source>
+        <translation>The comment “/*” never ends: “*/” is missing</translation>
+    </message>
+    <message>
+        <source>Der Text endet nicht in dieser Zeile: es fehlt das schließende „&quot;“</source>
+        <translation>The text does not end on this line: the closing “&quot;” is missing</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Zeichen</source>
+        <translation>Unexpected character</translation>
+    </message>
+    <message>
+        <source>Zu tief geschachtelt (höchstens %1 Ebenen)</source>
+        <translation>Nested too deeply (at most %1 levels)</translation>
+    </message>
+    <message>
+        <source>Vor „%1“ fehlt der Ergebnistyp, etwa „static int %1(…)“ (return type required)</source>
+        <translation>The result type is missing before “%1”, such as “static int %1(…)” (return type required)</translation>
+    </message>
+    <message>
+        <source>Die Sprungmarke „%1“ (label)</source>
+        <translation>The label “%1”</translation>
+    </message>
+    <message>
+        <source>do … while nimmt Torvex nicht: schreibe die Schleife mit while</source>
+        <translation>Torvex does not take do … while: write the loop with while</translation>
+    </message>
+    <message>
+        <source>switch nimmt Torvex nicht: schreibe die Fälle mit if und else if</source>
+        <translation>Torvex does not take switch: write the cases with if and else if</translation>
+    </message>
+    <message>
+        <source>Ausnahmen (exceptions) mit try, catch und throw</source>
+        <translation>Exceptions with try, catch and throw</translation>
+    </message>
+    <message>
+        <source>synchronized, für mehrere Threads,</source>
+        <translation>synchronized, for several threads,</translation>
+    </message>
+    <message>
+        <source>assert, eine Prüfung zur Laufzeit,</source>
+        <translation>assert, a check while running,</translation>
+    </message>
+    <message>
+        <source>Eine Klasse, ein interface oder enum in einer Methode</source>
+        <translation>A class, interface or enum inside a method</translation>
+    </message>
+    <message>
+        <source>Ein Lambda-Ausdruck (-&gt;)</source>
+        <translation>A lambda expression (-&gt;)</translation>
+    </message>
+    <message>
+        <source>Hier steht „=“, eine Zuweisung; vergleichen schreibt man in Java mit „==“</source>
+        <translation>This is “=”, an assignment; Java compares with “==”</translation>
+    </message>
+    <message>
+        <source>„++“ und „--“ stehen in Torvex nur als eigene Anweisung (n++;), nicht mitten in einem Ausdruck</source>
+        <translation>In Torvex “++” and “--” stand only as a statement of their own (n++;), not inside an expression</translation>
+    </message>
+    <message>
+        <source>Zu dieser „(“ fehlt die schließende „)“</source>
+        <translation>This “(” lacks its closing “)”</translation>
+    </message>
+    <message>
+        <source>Zu dieser „{“ fehlt die schließende „}“</source>
+        <translation>This “{” lacks its closing “}”</translation>
+    </message>
+    <message>
+        <source> – zu diesem else gehört kein if: steht davor ein „;“ zu viel oder fehlen geschweifte Klammern?</source>
+        <translation> – this else belongs to no if: is there a “;” too many before it, or are braces missing?</translation>
+    </message>
+    <message>
+        <source>Die Methode „%1“ ist nicht static: sie gehört zu einem Objekt</source>
+        <translation>The method “%1” is not static: it belongs to an object</translation>
+    </message>
+    <message>
+        <source>Eine Methode ohne Rumpf (abstract, native)</source>
+        <translation>A method without a body (abstract, native)</translation>
+    </message>
+    <message>
+        <source>void ist kein Typ für einen Parameter: nimm int, long, boolean oder BigInteger</source>
+        <translation>void is no type for a parameter: use int, long, boolean or BigInteger</translation>
+    </message>
+    <message>
+        <source>Das Feld „%1“ ist nicht static: es gehört zu einem Objekt</source>
+        <translation>The field “%1” is not static: it belongs to an object</translation>
+    </message>
+    <message>
+        <source>Das Feld „%1“ ist nicht final: Methoden könnten es ändern</source>
+        <translation>The field “%1” is not final: methods could change it</translation>
+    </message>
+    <message>
+        <source>Die Konstante „%1“ braucht einen Wert: „= 10“</source>
+        <translation>The constant “%1” needs a value: “= 10”</translation>
+    </message>
+    <message>
+        <source>Eine Konstante nimmt hier nur eine Zahl oder true und false als Wert</source>
+        <translation>A constant takes only a number or true and false as its value here</translation>
+    </message>
+    <message>
+        <source>Die Variable „%1“ gibt es hier schon (already defined)</source>
+        <translation>The variable “%1” already exists here (already defined)</translation>
+    </message>
+    <message>
+        <source>„import %1“ holt weitere Klassen herein; Torvex kennt nur java.math.BigInteger</source>
+        <translation>“import %1” brings in further classes; Torvex knows only java.math.BigInteger</translation>
+    </message>
+    <message>
+        <source>Keine Methode gefunden: schreibe etwa „static int fak(int n) { … }“</source>
+        <translation>No method found: write, for example, “static int fak(int n) { … }”</translation>
+    </message>
+    <message>
+        <source>Der Text ließ sich nicht lesen</source>
+        <translation>The text could not be read</translation>
+    </message>
+    <message>
+        <source>„%1“ ist void und gibt keinen Wert zurück</source>
+        <translation>“%1” is void and returns no value</translation>
+    </message>
+    <message>
+        <source>„%1“ geht in Java nicht mit BigInteger: dafür hat BigInteger Methoden wie add, subtract, multiply, divide, mod und compareTo (bad operand types)</source>
+        <translation>In Java “%1” does not work with BigInteger: BigInteger has methods such as add, subtract, multiply, divide, mod and compareTo for it (bad operand types)</translation>
+    </message>
+    <message>
+        <source>„%1“ geht nicht mit %2 und %3 (bad operand types)</source>
+        <translation>“%1” does not work with %2 and %3 (bad operand types)</translation>
+    </message>
+    <message>
+        <source>Eine Bedingung ist ein Wahrheitswert (boolean), hier steht %1 (incompatible types)</source>
+        <translation>A condition is a truth value (boolean), but this is %1 (incompatible types)</translation>
+    </message>
+    <message>
+        <source>Die Werte nach „?“ und nach „:“ haben verschiedene Typen: %1 und %2</source>
+        <translation>The values after “?” and after “:” have different types: %1 and %2</translation>
+    </message>
+    <message>
+        <source>„%1“ verbindet Wahrheitswerte (boolean), hier steht %2 (bad operand types)</source>
+        <translation>“%1” joins truth values (boolean), but this is %2 (bad operand types)</translation>
+    </message>
+    <message>
+        <source>Zu viele Vergleiche hintereinander</source>
+        <translation>Too many comparisons in a row</translation>
+    </message>
+    <message>
+        <source>„==“ und „!=“ fragen bei BigInteger nur, ob es dasselbe Objekt ist: vergleiche mit a.equals(b) oder a.compareTo(b)</source>
+        <translation>With BigInteger, “==” and “!=” only ask whether it is the same object: compare with a.equals(b) or a.compareTo(b)</translation>
+    </message>
+    <message>
+        <source>BigInteger vergleicht man mit compareTo: „a.compareTo(b) &lt; 0“ heißt a &lt; b</source>
+        <translation>BigIntegers are compared with compareTo: “a.compareTo(b) &lt; 0” means a &lt; b</translation>
+    </message>
+    <message>
+        <source>Mit Text (String) rechnet „%1“ nicht: nur „+“ hängt Text an (bad operand types)</source>
+        <translation>“%1” does not compute with text (String): only “+” appends text (bad operand types)</translation>
+    </message>
+    <message>
+        <source>Zu viele Vorzeichen hintereinander</source>
+        <translation>Too many signs in a row</translation>
+    </message>
+    <message>
+        <source>%1 lässt sich nicht mit (%2) umwandeln (incompatible types)</source>
+        <translation>%1 cannot be converted with (%2) (incompatible types)</translation>
+    </message>
+    <message>
+        <source>Ein Vorzeichen geht in Java nicht bei BigInteger: x.negate() ist -x</source>
+        <translation>In Java a sign does not work with BigInteger: x.negate() is -x</translation>
+    </message>
+    <message>
+        <source>Ein Vorzeichen braucht eine Zahl, hier steht %1</source>
+        <translation>A sign needs a number, but this is %1</translation>
+    </message>
+    <message>
+        <source>„!“ verneint einen Wahrheitswert (boolean), hier steht %1</source>
+        <translation>“!” negates a truth value (boolean), but this is %1</translation>
+    </message>
+    <message>
+        <source>Zu viele Aufrufe hintereinander</source>
+        <translation>Too many calls in a row</translation>
+    </message>
+    <message>
+        <source>„%1.%2“ kennt Torvex nicht; es kennt %3</source>
+        <translation>Torvex does not know “%1.%2”; it knows %3</translation>
+    </message>
+    <message>
+        <source>Math.pow rechnet mit double, Kommazahlen, die gerundet werden; Torvex rechnet genau: nimm BigInteger und pow oder eine Schleife</source>
+        <translation>Math.pow computes with double, decimals that get rounded; Torvex computes exactly: use BigInteger and pow, or a loop</translation>
+    </message>
+    <message>
+        <source>%1 rechnet mit int oder long, hier steht %2</source>
+        <translation>%1 computes with int or long, but this is %2</translation>
+    </message>
+    <message>
+        <source>BigInteger.valueOf erwartet eine Zahl (long), hier steht %1</source>
+        <translation>BigInteger.valueOf expects a number (long), but this is %1</translation>
+    </message>
+    <message>
+        <source>System.out.println gibt nichts zurück: es steht als eigene Anweisung</source>
+        <translation>System.out.println returns nothing: it stands as a statement of its own</translation>
+    </message>
+    <message>
+        <source>„System.%1“ hängt von mehr ab als den Argumenten</source>
+        <translation>“System.%1” depends on more than the arguments</translation>
+    </message>
+    <message>
+        <source>„%1“ ist hier unbekannt: keine Variable, kein Parameter und keine Konstante dieses Namens (cannot find symbol)</source>
+        <translation>“%1” is unknown here: no variable, parameter or constant has this name (cannot find symbol)</translation>
+    </message>
+    <message>
+        <source>Hier steht %1, ein einfacher Wert ohne Methoden: „.%2“ haben nur Objekte wie BigInteger</source>
+        <translation>This is %1, a simple value without methods: only objects such as BigInteger have “.%2”</translation>
+    </message>
+    <message>
+        <source>Die BigInteger-Methode „%1“ kennt Torvex nicht; es kennt add, subtract, multiply, divide, mod, remainder, pow, negate, abs, compareTo, equals, min und max</source>
+        <translation>Torvex does not know the BigInteger method “%1”; it knows add, subtract, multiply, divide, mod, remainder, pow, negate, abs, compareTo, equals, min and max</translation>
+    </message>
+    <message>
+        <source>equals vergleicht hier BigInteger mit %1 und ergibt in Java immer false: vergleiche mit BigInteger.valueOf(…) oder BigInteger.ZERO</source>
+        <translation>Here equals compares a BigInteger with %1, which in Java is always false: compare with BigInteger.valueOf(…) or BigInteger.ZERO</translation>
+    </message>
+    <message>
+        <source>„%1“ erwartet %2, hier steht %3 (incompatible types)</source>
+        <translation>“%1” expects %2, but this is %3 (incompatible types)</translation>
+    </message>
+    <message>
+        <source>: BigInteger.valueOf(…) macht aus einer Zahl einen BigInteger</source>
+        <translation>: BigInteger.valueOf(…) makes a BigInteger of a number</translation>
+    </message>
+    <message>
+        <source>„new %1(…)“ legt ein Objekt an</source>
+        <translation>“new %1(…)” makes an object</translation>
+    </message>
+    <message>
+        <source>new BigInteger(…) erwartet eine ganze Zahl in Anführungszeichen: new BigInteger(&quot;123&quot;)</source>
+        <translation>new BigInteger(…) expects a whole number in quotes: new BigInteger(&quot;123&quot;)</translation>
+    </message>
+    <message>
+        <source>Ausdruck zu tief geschachtelt</source>
+        <translation>Expression nested too deeply</translation>
+    </message>
+    <message>
+        <source>Diese Anweisung wird nie erreicht (unreachable statement): davor endet der Weg mit return, break, continue oder einer Schleife ohne Ende</source>
+        <translation>This statement is never reached (unreachable statement): the way ends before it with return, break, continue or an endless loop</translation>
+    </message>
+    <message>
+        <source>Zu viele Anweisungen in einer Methode</source>
+        <translation>Too many statements in one method</translation>
+    </message>
+    <message>
+        <source>Eine Deklaration steht hier nicht allein: setze geschweifte Klammern { … } um sie (declaration not allowed here)</source>
+        <translation>A declaration cannot stand alone here: put braces { … } around it (declaration not allowed here)</translation>
+    </message>
+    <message>
+        <source>Zu viele „else if“ hintereinander (höchstens %1)</source>
+        <translation>Too many “else if” in a row (at most %1)</translation>
+    </message>
+    <message>
+        <source>Nach „return“ fehlt der Wert: „%1“ gibt %2 zurück (missing return value)</source>
+        <translation>The value after “return” is missing: “%1” returns %2 (missing return value)</translation>
+    </message>
+    <message>
+        <source>„%1“ ist void und gibt keinen Wert zurück: hier steht nur „return;“ (unexpected return value)</source>
+        <translation>“%1” is void and returns no value: only “return;” stands here (unexpected return value)</translation>
+    </message>
+    <message>
+        <source>„break“ steht hier in keiner Schleife (break outside loop)</source>
+        <translation>“break” is not inside a loop here (break outside loop)</translation>
+    </message>
+    <message>
+        <source>„continue“ steht hier in keiner Schleife (continue outside loop)</source>
+        <translation>“continue” is not inside a loop here (continue outside loop)</translation>
+    </message>
+    <message>
+        <source>void ist kein Typ für eine Variable: nimm int, long, boolean oder BigInteger</source>
+        <translation>void is no type for a variable: use int, long, boolean or BigInteger</translation>
+    </message>
+    <message>
+        <source>„%1“ ist eine Konstante (final) und bleibt, wie sie ist (cannot assign a value to final variable)</source>
+        <translation>“%1” is a constant (final) and stays as it is (cannot assign a value to final variable)</translation>
+    </message>
+    <message>
+        <source>Eine Zuweisung an das Feld „%1“</source>
+        <translation>An assignment to the field “%1”</translation>
+    </message>
+    <message>
+        <source>Der Bitoperator „%1“</source>
+        <translation>The bit operator “%1”</translation>
+    </message>
+    <message>
+        <source>„%1“ geht nicht mit %2 (bad operand types)</source>
+        <translation>“%1” does not work with %2 (bad operand types)</translation>
+    </message>
+    <message>
+        <source>: bei BigInteger schreibt man etwa x = x.add(y)</source>
+        <translation>: with BigInteger one writes, for example, x = x.add(y)</translation>
+    </message>
+    <message>
+        <source>„System.out.%1“ kennt Torvex nicht; es kennt System.out.println und System.out.print</source>
+        <translation>Torvex does not know “System.out.%1”; it knows System.out.println and System.out.print</translation>
+    </message>
+    <message>
+        <source>System.out.%1 gibt genau einen Wert aus: Teile verbindet man mit „+“</source>
+        <translation>System.out.%1 prints exactly one value: parts are joined with “+”</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis von „%1“ geht hier verloren: ein BigInteger ändert sich nie, schreibe etwa x = x.%1(…)</source>
+        <translation>The result of “%1” is lost here: a BigInteger never changes, write for example x = x.%1(…)</translation>
+    </message>
+    <message>
+        <source>Das ist keine Anweisung: ein Wert allein tut nichts (not a statement)</source>
+        <translation>This is not a statement: a value alone does nothing (not a statement)</translation>
+    </message>
+    <message>
+        <source>Am Ende von „%1“ fehlt ein „return“: Java verlangt, dass jeder Weg durch die Methode einen Wert zurückgibt (missing return statement)</source>
+        <translation>A “return” is missing at the end of “%1”: Java requires every way through the method to return a value (missing return statement)</translation>
+    </message>
+    <message>
+        <source>char, ein einzelnes Zeichen wie &apos;a&apos;, nimmt Torvex nicht: es rechnet mit ganzen Zahlen (int, long, BigInteger) und Wahrheitswerten (boolean)</source>
+        <translation>Torvex does not take char, a single character such as &apos;a&apos;: it computes with whole numbers (int, long, BigInteger) and truth values (boolean)</translation>
+    </message>
+    <message>
+        <source>Eine Kommazahl ist in Java ein double, der gerundet wird; Torvex rechnet genau, mit ganzen Zahlen: nimm int, long oder BigInteger</source>
+        <translation>A decimal is a double in Java, which gets rounded; Torvex computes exactly, with whole numbers: use int, long or BigInteger</translation>
+    </message>
+    <message>
+        <source>Bitoperatoren (~, &amp;, |, ^, &lt;&lt;, &gt;&gt;) nimmt Torvex nicht: es rechnet mit + - * / %</source>
+        <translation>Torvex does not take bit operators (~, &amp;, |, ^, &lt;&lt;, &gt;&gt;): it computes with + - * / %</translation>
+    </message>
+    <message>
+        <source>Generics („&lt;…&gt;“) nimmt Torvex nicht: es zeigt Funktionen über int, long, boolean und BigInteger</source>
+        <translation>Torvex does not take generics (“&lt;…&gt;”): it shows functions over int, long, boolean and BigInteger</translation>
+    </message>
+    <message>
+        <source>Methodenreferenzen (::) nimmt Torvex nicht: es zeigt Funktionen, deren Ergebnis allein von ihren Argumenten abhängt</source>
+        <translation>Torvex does not take method references (::): it shows functions whose result depends on their arguments alone</translation>
+    </message>
+    <message>
+        <source>instanceof fragt nach der Klasse eines Objekts – das nimmt Torvex nicht: es zeigt Funktionen, deren Ergebnis allein von ihren Argumenten abhängt</source>
+        <translation>instanceof asks for an object&apos;s class – Torvex does not take this: it shows functions whose result depends on their arguments alone</translation>
+    </message>
+    <message>
+        <source>null, kein Objekt, nimmt Torvex nicht: es zeigt Funktionen, deren Ergebnis allein von ihren Argumenten abhängt</source>
+        <translation>Torvex does not take null, no object: it shows functions whose result depends on their arguments alone</translation>
+    </message>
+    <message>
+        <source>this und super meinen ein Objekt – das nimmt Torvex nicht: es zeigt Funktionen, deren Ergebnis allein von ihren Argumenten abhängt; schreibe static-Methoden</source>
+        <translation>this and super mean an object – Torvex does not take this: it shows functions whose result depends on their arguments alone; write static methods</translation>
+    </message>
+    <message>
+        <source>throws kündigt Ausnahmen (exceptions) an – das nimmt Torvex nicht: es zeigt Funktionen, deren Ergebnis allein von ihren Argumenten abhängt</source>
+        <translation>throws announces exceptions – Torvex does not take this: it shows functions whose result depends on their arguments alone</translation>
+    </message>
+    <message>
+        <source>Eine Klasse, ein interface oder enum in einer Klasse nimmt Torvex nicht: es zeigt static-Methoden, deren Ergebnis allein von ihren Argumenten abhängt</source>
+        <translation>Torvex does not take a class, interface or enum inside a class: it shows static methods whose result depends on their arguments alone</translation>
+    </message>
+    <message>
+        <source>Vererbung (extends, implements) nimmt Torvex nicht: es zeigt static-Methoden, deren Ergebnis allein von ihren Argumenten abhängt</source>
+        <translation>Torvex does not take inheritance (extends, implements): it shows static methods whose result depends on their arguments alone</translation>
+    </message>
+    <message>
+        <source>Math.abs, Math.min und Math.max</source>
+        <translation>Math.abs, Math.min and Math.max</translation>
+    </message>
+    <message>
+        <source>BigInteger.valueOf, BigInteger.ZERO, ONE, TWO und TEN</source>
+        <translation>BigInteger.valueOf, BigInteger.ZERO, ONE, TWO and TEN</translation>
+    </message>
+    <message>
+        <source>Integer.MAX_VALUE und Integer.MIN_VALUE</source>
+        <translation>Integer.MAX_VALUE and Integer.MIN_VALUE</translation>
+    </message>
+    <message>
+        <source>Long.MAX_VALUE und Long.MIN_VALUE</source>
+        <translation>Long.MAX_VALUE and Long.MIN_VALUE</translation>
+    </message>
+</context>
+<context>
     <name>Lesson</name>
     <message>
         <source>Zeile %1: %2</source>

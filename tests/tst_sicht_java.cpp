@@ -1,0 +1,705 @@
+// The Java reader: the trees it builds (slots, statements in order, the
+// widths javac gives int and long operations, BigInteger's methods, the
+// calls main makes), what it refuses and where it says so, and, with javac
+// as the judge, that it takes exactly the tricky texts javac takes.
+
+#include "notation.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+
+
+namespace {
+
+QString q(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+
+const char *symbol(Operator op)
+{
+    switch (op) {
+    case Operator::Add: return "+";
+    case Operator::Subtract: return "-";
+    case Operator::Multiply: return "*";
+    case Operator::Div: return "div";
+    case Operator::Mod: return "mod";
+    case Operator::Power: return "pow";
+    case Operator::Equal: return "==";
+    case Operator::NotEqual: return "!=";
+    case Operator::Less: return "<";
+    case Operator::LessEqual: return "<=";
+    case Operator::Greater: return ">";
+    case Operator::GreaterEqual: return ">=";
+    case Operator::And: return "&&";
+    case Operator::Or: return "||";
+    case Operator::Divide: return "/";
+    case Operator::FloorDiv: return "fdiv";
+    case Operator::FloorMod: return "fmod";
+    case Operator::Compare: return "cmp";
+    }
+    return "?";
+}
+
+std::string width(std::uint8_t bits)
+{
+    return bits == 32 ? "i" : bits == 64 ? "L" : bits ? "?" : "";
+}
+
+// A tree as a line, to compare with what javac means: widths as suffixes
+// (1i an int, 1L a long, 1 a BigInteger), locals with their slot (n#0),
+// calls with their definition (fak@0), BigInteger methods by name.
+std::string shape(const Expression &e)
+{
+    using K = Expression::Kind;
+    const auto list = [&](std::size_t from = 0) {
+        std::string s;
+        for (std::size_t i = from; i < e.operands.size(); ++i)
+            s += (i > from ? ", " : "") + shape(e.operands[i]);
+        return s;
+    };
+    switch (e.kind) {
+    case K::Number: return e.number.get_str() + width(e.bits);
+    case K::Truth: return e.truth ? "true" : "false";
+    case K::Local: return e.name + "#" + std::to_string(e.index);
+    case K::Call: return e.name + "@" + std::to_string(e.index) + "(" + list() + ")";
+    case K::Negate: return "-" + (e.name.empty() ? "" : "." + e.name) + "(" + list() + ")" + width(e.bits);
+    case K::Not: return "!(" + list() + ")";
+    case K::Abs:
+    case K::Min:
+    case K::Max:
+        return (e.name.empty() ? "?" : e.name) + "(" + list() + ")" + width(e.bits);
+    case K::Narrow: return (e.bits == 32 ? "(int)" : "(long)") + list();
+    case K::Choice: return "(" + shape(e.operands[0]) + " ? " + shape(e.operands[1]) + " : " + shape(e.operands[2]) + ")";
+    case K::Text: return e.operands.empty() ? "\"" + e.name + "\"" : "text(" + list() + ")";
+    case K::Binary: {
+        std::string s = "(" + shape(e.operands[0]);
+        for (std::size_t i = 1; i < e.operands.size(); ++i)
+            s += std::string(" ") + (e.name.empty() ? "" : "." + e.name + "/") + symbol(linkOperator(e, i)) + " "
+                 + shape(e.operands[i]);
+        return s + ")" + width(e.bits);
+    }
+    default: return "?";
+    }
+}
+
+std::string shape(const std::vector<Statement> &statements);
+
+std::string shape(const Statement &s)
+{
+    using S = Statement::Kind;
+    switch (s.kind) {
+    case S::Block: return "{" + shape(s.body) + "}";
+    case S::Assign:
+        return "#" + std::to_string(s.index) + " " + (s.op ? symbol(*s.op) : "") + "=" + width(s.bits) + " "
+               + shape(s.expression);
+    case S::If:
+        return "if " + shape(s.expression) + " {" + shape(s.body) + "}"
+               + (s.otherwise.empty() ? "" : " else {" + shape(s.otherwise) + "}");
+    case S::While:
+        return "while " + shape(s.expression) + " {" + shape(s.body) + "}"
+               + (s.step.empty() ? "" : " step {" + shape(s.step) + "}");
+    case S::Return: return s.hasValue ? "return " + shape(s.expression) : "return";
+    case S::Print: {
+        std::string p = s.ending == "\n" ? "println(" : "print(";
+        for (std::size_t i = 0; i < s.operands.size(); ++i)
+            p += (i ? ", " : "") + shape(s.operands[i]);
+        return p + ")";
+    }
+    case S::Evaluate: return "do " + shape(s.expression);
+    case S::Break: return "break";
+    case S::Continue: return "continue";
+    default: return "?";
+    }
+}
+
+std::string shape(const std::vector<Statement> &statements)
+{
+    std::string s;
+    for (std::size_t i = 0; i < statements.size(); ++i)
+        s += (i ? "; " : "") + shape(statements[i]);
+    return s;
+}
+
+// Every statement's number, in the order they come in the tree.
+void numbers(const std::vector<Statement> &statements, std::vector<int> *out)
+{
+    for (const Statement &s : statements) {
+        if (s.kind != Statement::Kind::Block)
+            out->push_back(s.number);
+        numbers(s.body, out);
+        numbers(s.otherwise, out);
+        numbers(s.step, out);
+    }
+}
+
+bool anyActs(const Expression &e, bool *wrong)
+{
+    bool parts = false;
+    for (const Expression &o : e.operands)
+        parts = anyActs(o, wrong) || parts;
+    const bool acts = e.kind == Expression::Kind::Call || e.kind == Expression::Kind::Action || parts;
+    *wrong = *wrong || acts != e.acts;
+    return acts;
+}
+
+bool anyActs(const std::vector<Statement> &statements, bool *wrong)
+{
+    bool any = false;
+    for (const Statement &s : statements) {
+        bool acts = anyActs(s.expression, wrong);
+        for (const Expression &o : s.operands)
+            acts = anyActs(o, wrong) || acts;
+        acts = anyActs(s.body, wrong) || acts;
+        acts = anyActs(s.otherwise, wrong) || acts;
+        acts = anyActs(s.step, wrong) || acts;
+        *wrong = *wrong || acts != s.acts;
+        any = any || acts;
+    }
+    return any;
+}
+
+std::optional<Program> read(const QString &text, TextError *error)
+{
+    return parseProgram(text.toStdString(), Notation::Java, error);
+}
+
+} // namespace
+
+class TestSichtJava : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void trees_data();
+    void trees();
+    void definitions();
+    void mainCalls_data();
+    void mainCalls();
+    void refused_data();
+    void refused();
+    void hostile();
+    void asJavacDecides_data();
+    void asJavacDecides();
+};
+
+void TestSichtJava::trees_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tree"); // of the last method
+
+    QTest::newRow("factorial") << "static int fak(int n) { if (n == 0) return 1; return n * fak(n - 1); }"
+                               << "{if (n#0 == 0i) {return 1i}; return (n#0 * fak@0((n#0 - 1i)i))i}";
+    QTest::newRow("int and long widths")
+        << "static long f(int a, long b) { int c = a * a; long d = a * b + c; return d / 3 % a; }" 
+        << "{#2 =i (a#0 * a#0)i; #3 =L ((a#0 * b#1)L + c#2)L; return (d#3 div 3i mod a#0)L}";
+    QTest::newRow("int overflow before widening")
+        << "static long f(int a) { return a * a * 2L; }" 
+        << "{return ((a#0 * a#0)i * 2L)L}";
+    QTest::newRow("casts")
+        << "static int f(int a) { long b = (long) a * a; return (int) (b == 0 ? 1 : b); }" 
+        << "{#1 =L ((long)a#0 * a#0)L; return (int)((b#1 == 0i) ? 1i : b#1)}";
+    QTest::newRow("cast narrows")
+        << "static int f(long a) { return (int) a + (int) (a / 2); }" 
+        << "{return ((int)a#0 + (int)(a#0 div 2i)L)i}";
+    QTest::newRow("compound assignments narrow")
+        << "static int f(int n) { int s = 0; s += 5L; s -= n; s *= 2; s /= 3; s %= 7; s++; --s; return s; }" 
+        << "{#1 =i 0i; #1 +=i 5L; #1 -=i n#0; #1 *=i 2i; #1 div=i 3i; #1 mod=i 7i; #1 +=i 1i; #1 -=i 1i; return s#1}";
+    QTest::newRow("for loop")
+        << "static int f(int n) { int s = 0; for (int i = 1; i <= n; i++) { s += i; } return s; }" 
+        << "{#1 =i 0i; {#2 =i 1i; while (i#2 <= n#0) {#1 +=i i#2} step {#2 +=i 1i}}; return s#1}";
+    QTest::newRow("for without parts")
+        << "static int f(int n) { for (;;) { if (n > 3) break; n++; } return n; }" 
+        << "{{while true {if (n#0 > 3i) {break}; #0 +=i 1i}}; return n#0}";
+    QTest::newRow("while with continue")
+        << "static long f(long n) { long k = 0; while (n > 0) { n--; if (n % 2 == 0) continue; k++; } return k; }" 
+        << "{#1 =L 0i; while (n#0 > 0i) {#0 -=L 1i; if ((n#0 mod 2i)L == 0i) {continue}; #1 +=L 1i}; return k#1}";
+    QTest::newRow("else if chain")
+        << "static int sign(int n) { if (n < 0) { return -1; } else if (n == 0) { return 0; } else { return 1; } }" 
+        << "{if (n#0 < 0i) {return -1i} else {if (n#0 == 0i) {return 0i} else {return 1i}}}";
+    QTest::newRow("conditional and logic")
+        << "static boolean f(int a, boolean b) { return a > 0 && b || !b && a != 3 ? true : a <= -2; }" 
+        << "{return ((((a#0 > 0i) && b#1) || (!(b#1) && (a#0 != 3i))) ? true : (a#0 <= -2i))}";
+    QTest::newRow("BigInteger methods")
+        << "import java.math.BigInteger;\nclass K { static BigInteger fak(BigInteger n) {\n"
+           "  if (n.equals(BigInteger.ZERO)) return BigInteger.ONE;\n"
+           "  return n.multiply(fak(n.subtract(BigInteger.ONE)));\n} }" 
+        << "{if (n#0 .equals/== 0) {return 1}; return (n#0 .multiply/* fak@0((n#0 .subtract/- 1)))}";
+    QTest::newRow("BigInteger division kinds")
+        << "static BigInteger f(BigInteger a, int k) { return a.divide(a).add(a.mod(a)).add(a.remainder(a))"
+           ".add(a.pow(k)).add(a.negate().abs()).min(a.max(new BigInteger(\"-123\"))); }" 
+        << "{return min((((((a#0 .divide/div a#0) .add/+ (a#0 .mod/fmod a#0)) .add/+ (a#0 .remainder/mod a#0)) .add/+ (a#0 .pow/pow k#1)) .add/+ abs(-.negate(a#0))), max(a#0, -123))}";
+    QTest::newRow("BigInteger compareTo and valueOf")
+        << "static boolean f(BigInteger a, long n) { return a.compareTo(BigInteger.valueOf(n * 2)) < 0; }" 
+        << "{return ((a#0 .compareTo/cmp (n#1 * 2i)L) < 0i)}";
+    QTest::newRow("Math and limits")
+        << "static long f(int a, long b) { return Math.abs(Integer.MIN_VALUE) + Math.max(a, b) + Math.min(a, 3)"
+           " + Long.MAX_VALUE; }" 
+        << "{return (Math.abs(-2147483648i)i + Math.max(a#0, b#1)L + Math.min(a#0, 3i)i + 9223372036854775807L)L}";
+    QTest::newRow("literal bounds")
+        << "static long f() { int a = -2147483648; long b = -9223372036854775808L; int c = 0x7fffffff;"
+           " int d = 0xFFFFFFFF; int e = 1_000; return a + b + c + d + e + 010; }" 
+        << "{#0 =i -2147483648i; #1 =L -9223372036854775808L; #2 =i 2147483647i; #3 =i -1i; #4 =i 1000i; return (a#0 + b#1 + c#2 + d#3 + e#4 + 8i)L}";
+    QTest::newRow("println and string concatenation")
+        << "static void hanoi(int n, int von, int nach) { if (n == 0) return;\n"
+           "  hanoi(n - 1, von, 6 - von - nach);\n"
+           "  System.out.println(\"Zug \" + n + \" nach \" + nach);\n"
+           "  System.out.print(1 + 2 + \"x\" + 1 + 2);\n  System.out.println();\n"
+           "  hanoi(n - 1, 6 - von - nach, nach); }" 
+        << "{if (n#0 == 0i) {return}; do hanoi@0((n#0 - 1i)i, von#1, (6i - von#1 - nach#2)i); println(text(\"Zug \", n#0, \" nach \", nach#2)); print(text((1i + 2i)i, \"x\", 1i, 2i)); println(); do hanoi@0((n#0 - 1i)i, (6i - von#1 - nach#2)i, nach#2)}";
+    QTest::newRow("several declarators, slots reused by name")
+        << "static int f(int n) { int a = 1, b, c = a; for (int i = 0; i < n; i++) a++;"
+           " for (int i = 0; i < n; i++) { b = i; c += b; } return a + c; }" 
+        << "{#1 =i 1i; #3 =i a#1; {#4 =i 0i; while (i#4 < n#0) {#1 +=i 1i} step {#4 +=i 1i}}; {#4 =i 0i; while (i#4 < n#0) {#2 =i i#4; #3 +=i b#2} step {#4 +=i 1i}}; return (a#1 + c#3)i}";
+    QTest::newRow("mutual recursion, constant")
+        << "class M { static final int N = 10; static final boolean AN = true;\n"
+           "static boolean gerade(int n) { return n == 0 ? AN : ungerade(n - 1); }\n"
+           "static boolean ungerade(int n) { return n != 0 && gerade(n - N / N); } }" 
+        << "{return ((n#0 != 0i) && gerade@0((n#0 - (10i div 10i)i)i))}";
+    QTest::newRow("void method, bare return, comments")
+        << "/** Zählt. */\nstatic void zaehle(int n) { // bis null\n  if (n < 0) { return; } /* sonst */ zaehle(n - 1); }" 
+        << "{if (n#0 < 0i) {return}; do zaehle@0((n#0 - 1i)i)}";
+    QTest::newRow("long run stays flat")
+        << "static int f(int n) { return n + 1 + 2 + 3 - 4 + 5; }" 
+        << "{return (n#0 + 1i + 2i + 3i - 4i + 5i)i}";
+    QTest::newRow("while true with break")
+        << "static int f(int n) { while (true) { if (n == 1) break; n = n % 2 == 0 ? n / 2 : 3 * n + 1; } return n; }" 
+        << "{while true {if (n#0 == 1i) {break}; #0 =i (((n#0 mod 2i)i == 0i) ? (n#0 div 2i)i : ((3i * n#0)i + 1i)i)}; return n#0}";
+}
+
+void TestSichtJava::trees()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, tree);
+    TextError error;
+    const auto program = read(text, &error);
+    QVERIFY2(program, error.message.c_str());
+    QCOMPARE(program->notation, Notation::Java);
+    const Definition &d = program->definitions.back();
+    QVERIFY(d.body);
+    QCOMPARE(q(shape(*d.body)), tree);
+    QVERIFY(d.cases.empty());
+    // Slots begin with the parameters; statements are numbered as written.
+    QVERIFY(d.variables.size() >= d.parameters.size());
+    QVERIFY(std::equal(d.parameters.begin(), d.parameters.end(), d.variables.begin()));
+    std::vector<int> seen;
+    numbers(d.body->body, &seen);
+    std::sort(seen.begin(), seen.end());
+    QCOMPARE(seen.size(), d.statements.size());
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        QCOMPARE(seen[i], int(i));
+    for (std::size_t i = 1; i < d.statements.size(); ++i)
+        QVERIFY(d.statements[i - 1].byte < d.statements[i].byte);
+    bool wrong = false;
+    anyActs(d.body->body, &wrong);
+    QVERIFY2(!wrong, "acts set where nothing calls, or missing where something does");
+}
+
+void TestSichtJava::definitions()
+{
+    const QString text = "import java.math.BigInteger;\n\n/** Zwei Methoden. */\npublic class R {\n"
+                         "    public static long f(int a, long b, boolean c, BigInteger d) {\n"
+                         "        return a;\n\n    }\n\n"
+                         "    private static void g() {\n        System.out.println(f(1, 2, true, d()));\n    }\n"
+                         "    static BigInteger d() { return BigInteger.TEN; }\n}\n";
+    TextError error;
+    const auto program = read(text, &error);
+    QVERIFY2(program, error.message.c_str());
+    QCOMPARE(program->definitions.size(), std::size_t(3));
+    const Definition &f = program->definitions[0], &g = program->definitions[1], &d = program->definitions[2];
+    QCOMPARE(f.name, std::string("f"));
+    QCOMPARE(f.position.line, 5);
+    QCOMPARE(f.position.column, 24);
+    QCOMPARE(f.firstLine, 5);
+    QCOMPARE(f.lines, (std::vector<std::string>{"    public static long f(int a, long b, boolean c, BigInteger d) {",
+                                                "        return a;", "", "    }"}));
+    QCOMPARE(f.parameters, (std::vector<std::string>{"a", "b", "c", "d"}));
+    QCOMPARE(f.parameterBits, (std::vector<std::uint8_t>{32, 64, 0, 0}));
+    QCOMPARE(f.resultBits, std::uint8_t(64));
+    QCOMPARE(g.resultBits, std::uint8_t(0));
+    QCOMPARE(g.firstLine, 10);
+    QCOMPARE(g.lines.size(), std::size_t(3));
+    QCOMPARE(d.lines, (std::vector<std::string>{"    static BigInteger d() { return BigInteger.TEN; }"}));
+    QCOMPARE(d.resultBits, std::uint8_t(0));
+    QVERIFY(program->prints);
+    QCOMPARE(program->picture, Program::Picture::None);
+    // The call of d() inside f's arguments makes the print act; f's return does not.
+    QVERIFY(g.body->body.at(0).acts);
+    QVERIFY(!f.body->body.at(0).acts);
+    QCOMPARE(q(shape(*g.body)), QString("{println(f@0(1i, 2i, true, d@2()))}"));
+
+    const auto quiet = read("static int f(int n) { return n; }", &error);
+    QVERIFY(quiet);
+    QVERIFY(!quiet->prints);
+    QVERIFY(quiet->calls.empty());
+    // The notation is recognised by a static method's header.
+    QCOMPARE(recognisedNotation(text.toStdString()), Notation::Java);
+}
+
+void TestSichtJava::mainCalls_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("calls");
+
+    const QString fak = "static int fak(int n) { return n <= 1 ? 1 : n * fak(n - 1); }\n";
+    QTest::newRow("the usual lines")
+        << "public class Rekursion {\n" + fak
+               + "public static void main(String[] args) {\n  System.out.println(fak(5));\n  int x = fak(6);\n"
+                 "  fak(7);\n  System.out.println(\"fak(8) = \" + Rekursion.fak(-8));\n}\n}"
+        << QStringList{"fak(5)", "fak(6)", "fak(7)", "fak(-8)"};
+    QTest::newRow("constants, loops and nested calls")
+        << "class K { static final int N = 12;\n" + fak
+               + "public static void main(String... args) {\n  for (int i = 0; i < 5; i++) System.out.println(fak(i));\n"
+                 "  System.out.println(fak(fak(3)));\n  System.out.println(fak(N));\n}\n}"
+        << QStringList{"fak(3)", "fak(12)"};
+    QTest::newRow("BigInteger, long and boolean arguments")
+        << "import java.math.*;\nclass K {\n static BigInteger f(BigInteger n, long k, boolean b) { return n; }\n"
+           " public static void main(String[] args) {\n  f(BigInteger.valueOf(20), 5L, true);\n"
+           "  f(new BigInteger(\"-21\"), -3, false);\n  f(BigInteger.TEN, 2147483648L, true);\n }\n}"
+        << QStringList{"f(20, 5, true)", "f(-21, -3, false)", "f(10, 2147483648, true)"};
+    QTest::newRow("no main") << fak << QStringList{};
+}
+
+void TestSichtJava::mainCalls()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, calls);
+    TextError error;
+    const auto program = read(text, &error);
+    QVERIFY2(program, error.message.c_str());
+    QStringList made;
+    for (const std::string &c : program->calls)
+        made << q(c);
+    QCOMPARE(made, calls);
+    // main is no definition of its own, and each call reads in the call field.
+    QVERIFY(!program->find("main"));
+}
+
+void TestSichtJava::refused_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message"); // a part of it
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+
+    const QString fak = "static int fak(int n) {\n    if (n == 0) return 1;\n    return n * fak(n - 1);\n}\n";
+    QTest::newRow("missing semicolon") << "static int f(int n) {\n    int x = n\n    return x;\n}" 
+        << "Hier fehlt das Semikolon „;“ am Ende der Anweisung" << 2 << 14;
+    QTest::newRow("missing close paren") << "static int f(int n) {\n    if ((n == 0) {\n        return 1;\n    }\n    return n;\n}" 
+        << "Zu dieser „(“ fehlt die schließende „)“" << 2 << 8;
+    QTest::newRow("missing close paren of call") << "static int f(int n) {\n    return f(n - 1;\n}" 
+        << "Zu dieser „(“ fehlt die schließende „)“" << 2 << 13;
+    QTest::newRow("missing close brace") << "static int f(int n) {\n    if (n == 0) {\n        return 1;\n    return n;\n}" 
+        << "Zu dieser „{“ fehlt die schließende „}“" << 2 << 17;
+    QTest::newRow("assignment in condition") << "static int f(int n) {\n    if (n = 0) return 1;\n    return n;\n}" 
+        << "Hier steht „=“, eine Zuweisung; vergleichen schreibt man in Java mit" << 2 << 11;
+    QTest::newRow("if without parentheses") << "static int f(int n) {\n    if n == 0 { return 1; }\n    return n;\n}" 
+        << "Die Bedingung steht in Klammern, etwa „if (n == 0)“, gefunden: „n“" << 2 << 8;
+    QTest::newRow("unknown type") << "static Integer f(int n) { return n; }" 
+        << "Integer ist ein Objekt um einen einfachen Wert: nimm int" << 1 << 8;
+    QTest::newRow("missing return type") << "static fak(int n) { return 1; }" 
+        << "Vor „fak“ fehlt der Ergebnistyp, etwa „static int fak(…)“ (return" << 1 << 8;
+    QTest::newRow("missing return") << "static int f(int n) {\n    if (n > 0) {\n        return 1;\n    }\n}" 
+        << "Am Ende von „f“ fehlt ein „return“: Java verlangt, dass jeder Weg" << 5 << 1;
+    QTest::newRow("missing return after while") << "static int f(int n) {\n    while (n > 0) { return 1; }\n}" 
+        << "Am Ende von „f“ fehlt ein „return“: Java verlangt, dass jeder Weg" << 3 << 1;
+    QTest::newRow("unreachable") << "static int f(int n) {\n    return 1;\n    n++;\n}" 
+        << "Diese Anweisung wird nie erreicht (unreachable statement): davor" << 3 << 5;
+    QTest::newRow("undefined method") << fak + "static int g(int n) { return Fak(n); }" 
+        << "unbekannte Funktion „Fak“ – definiert ist „fak“" << 5 << 30;
+    QTest::newRow("wrong number of arguments") << fak + "static int g(int n) { return fak(n, 1); }" 
+        << "„fak“ erwartet 1 Argument, nicht 2" << 5 << 30;
+    QTest::newRow("boolean for int") << fak + "static int g(boolean b) { return fak(b); }" 
+        << "Hier wird int verlangt, hier steht boolean (incompatible types)" << 5 << 38;
+    QTest::newRow("int condition") << "static int f(int n) { if (n) return 1; return 0; }" 
+        << "Eine Bedingung ist ein Wahrheitswert (boolean), hier steht int" << 1 << 27;
+    QTest::newRow("narrowing without cast") << "static int f(long n) { return n + 1; }" 
+        << "Ein long passt nicht ohne Weiteres in int – möglicher Verlust an" << 1 << 31;
+    QTest::newRow("narrowing in declaration") << "static int f(int n) { int x = 5L; return x; }" 
+        << "Ein long passt nicht ohne Weiteres in int – möglicher Verlust an" << 1 << 31;
+    QTest::newRow("int literal too large") << "static long f() { return 2147483648; }" 
+        << "Die Zahl 2147483648 ist zu groß für int (höchstens 2147483647): als" << 1 << 26;
+    QTest::newRow("int literal too large in parentheses") << "static int f() { return -(2147483648); }" 
+        << "Die Zahl 2147483648 ist zu groß für int (höchstens 2147483647): als" << 1 << 27;
+    QTest::newRow("BigInteger plus") << "static BigInteger f(BigInteger a) { return a + 1; }" 
+        << "„+“ geht in Java nicht mit BigInteger: dafür hat BigInteger Methoden" << 1 << 46;
+    QTest::newRow("BigInteger from int") << "static BigInteger f(int a) { return a; }" 
+        << "Hier wird BigInteger verlangt, hier steht int: BigInteger.valueOf(…)" << 1 << 37;
+    QTest::newRow("BigInteger equals int") << "static boolean f(BigInteger a) { return a.equals(0); }" 
+        << "equals vergleicht hier BigInteger mit int und ergibt in Java immer" << 1 << 50;
+    QTest::newRow("BigInteger ==") << "static boolean f(BigInteger a) { return a == BigInteger.ONE; }" 
+        << "„==“ und „!=“ fragen bei BigInteger nur, ob es dasselbe Objekt ist:" << 1 << 43;
+    QTest::newRow("field changed") << "class Z { static int zaehler = 0;\n  static int f(int n) { zaehler++; return n; } }" 
+        << "Das Feld „zaehler“ ist nicht final: Methoden könnten es ändern – das" << 1 << 22;
+    QTest::newRow("constant assigned") << "class Z { static final int N = 3;\n  static int f(int n) { N = n; return n; } }" 
+        << "„N“ ist eine Konstante (final) und bleibt, wie sie ist (cannot assign" << 2 << 25;
+    QTest::newRow("instance method") << "class Z {\n  int f(int n) { return n; } }" 
+        << "Die Methode „f“ ist nicht static: sie gehört zu einem Objekt – das" << 2 << 7;
+    QTest::newRow("new object") << "static int f(int n) { Object o = new Object(); return n; }" 
+        << "„Object“ ist kein Typ, den Torvex kennt: int, long, boolean," << 1 << 23;
+    QTest::newRow("Scanner") << "static int f(int n) { java.util.Scanner s = new java.util.Scanner(System.in); return n; }" 
+        << "Eingaben von der Tastatur (System.in, Scanner): die Argumente" << 1 << 23;
+    QTest::newRow("try") << "static int f(int n) {\n  try { return n; } catch (Exception e) { return 0; } }" 
+        << "Ausnahmen (exceptions) mit try, catch und throw – das nimmt Torvex" << 2 << 3;
+    QTest::newRow("throw") << "static int f(int n) {\n  if (n < 0) throw new IllegalArgumentException(); return n; }" 
+        << "Ausnahmen (exceptions) mit try, catch und throw – das nimmt Torvex" << 2 << 14;
+    QTest::newRow("throws") << "static int f(int n) throws Exception { return n; }" 
+        << "throws kündigt Ausnahmen (exceptions) an – das nimmt Torvex nicht: es" << 1 << 21;
+    QTest::newRow("lambda") << "static int f(int n) { Runnable r = () -> {}; return n; }" 
+        << "Ein Lambda-Ausdruck (->) – das nimmt Torvex nicht: es zeigt" << 1 << 37;
+    QTest::newRow("array") << "static int f(int[] a) { return a[0]; }" 
+        << "Arrays nimmt Torvex noch nicht, Wörter und Listen kommen später" << 1 << 17;
+    QTest::newRow("String value") << "static int f(int n) { String s = \"a\"; return n; }" 
+        << "Texte (String) als Werte nimmt Torvex noch nicht, Wörter und Listen" << 1 << 23;
+    QTest::newRow("double") << "static double f(double x) { return x; }" 
+        << "double rechnet mit Kommazahlen, die gerundet werden; Torvex rechnet" << 1 << 8;
+    QTest::newRow("double literal") << "static int f(int n) { return n * 1.5; }" 
+        << "Eine Kommazahl ist in Java ein double, der gerundet wird; Torvex" << 1 << 34;
+    QTest::newRow("char") << "static int f(int n) { return 'a'; }" 
+        << "char, ein einzelnes Zeichen wie 'a', nimmt Torvex nicht: es rechnet" << 1 << 30;
+    QTest::newRow("Math.pow") << "static int f(int n) { return (int) Math.pow(2, n); }" 
+        << "Math.pow rechnet mit double, Kommazahlen, die gerundet werden; Torvex" << 1 << 41;
+    QTest::newRow("other import") << "import java.util.List;\nstatic int f(int n) { return n; }" 
+        << "„import java.util.List“ holt weitere Klassen herein; Torvex kennt nur" << 1 << 1;
+    QTest::newRow("generics") << "static int f(int n) { java.util.List<Integer> l = null; return n; }" 
+        << "Generics („<…>“) nimmt Torvex nicht: es zeigt Funktionen über int," << 1 << 37;
+    QTest::newRow("switch") << "static int f(int n) {\n  switch (n) { default: return 1; } }" 
+        << "switch nimmt Torvex nicht: schreibe die Fälle mit if und else if" << 2 << 3;
+    QTest::newRow("do while") << "static int f(int n) {\n  do { n--; } while (n > 0); return n; }" 
+        << "do … while nimmt Torvex nicht: schreibe die Schleife mit while" << 2 << 3;
+    QTest::newRow("label") << "static int f(int n) {\n  aussen: while (n > 0) { break aussen; } return n; }" 
+        << "Die Sprungmarke „aussen“ (label) – das nimmt Torvex nicht: es zeigt" << 2 << 3;
+    QTest::newRow("bit operator") << "static int f(int n) { return n & 1; }" 
+        << "Bitoperatoren (~, &, |, ^, <<, >>) nimmt Torvex nicht: es rechnet mit" << 1 << 32;
+    QTest::newRow("increment in expression") << "static int f(int n) { return n++ + 1; }" 
+        << "„++“ und „--“ stehen in Torvex nur als eigene Anweisung (n++;), nicht" << 1 << 31;
+    QTest::newRow("not a statement") << "static int f(int n) { n + 1; return n; }" 
+        << "Das ist keine Anweisung: ein Wert allein tut nichts (not a statement)" << 1 << 23;
+    QTest::newRow("BigInteger result dropped") << "static BigInteger f(BigInteger n) { n.add(BigInteger.ONE); return n; }" 
+        << "Das Ergebnis von „add“ geht hier verloren: ein BigInteger ändert sich" << 1 << 37;
+    QTest::newRow("unknown variable") << "static int f(int n) { return m; }" 
+        << "„m“ ist hier unbekannt: keine Variable, kein Parameter und keine" << 1 << 30;
+    QTest::newRow("variable defined twice") << "static int f(int n) { int n = 2; return n; }" 
+        << "Die Variable „n“ gibt es hier schon (already defined)" << 1 << 27;
+    QTest::newRow("break outside loop") << "static int f(int n) { break; }" 
+        << "„break“ steht hier in keiner Schleife (break outside loop)" << 1 << 23;
+    QTest::newRow("void returns value") << "static void f(int n) { return n; }" 
+        << "„f“ ist void und gibt keinen Wert zurück: hier steht nur „return;“" << 1 << 31;
+    QTest::newRow("return without value") << "static int f(int n) { return; }" 
+        << "Nach „return“ fehlt der Wert: „f“ gibt int zurück (missing return" << 1 << 23;
+    QTest::newRow("void used as value") << "static void g() { }\nstatic int f(int n) { return n + g(); }" 
+        << "„g“ ist void und gibt keinen Wert zurück" << 2 << 34;
+    QTest::newRow("method defined twice") << fak + fak 
+        << "„fak“ ist schon in Zeile 1 definiert" << 5 << 12;
+    QTest::newRow("no method") << "class Leer { }" 
+        << "Keine Methode gefunden: schreibe etwa „static int fak(int n) { … }“" << 1 << 15;
+    QTest::newRow("unterminated comment") << "static int f(int n) { /* offen\n return n; }" 
+        << "Der Kommentar „/*“ endet nie: es fehlt „*/“" << 1 << 23;
+    QTest::newRow("unterminated string") << "static void f(int n) { System.out.println(\"offen);\n }" 
+        << "Der Text endet nicht in dieser Zeile: es fehlt das schließende „\"“" << 1 << 43;
+    QTest::newRow("String arithmetic") << "static void f(int n) { System.out.println(\"a\" - n); }" 
+        << "Mit Text (String) rechnet „-“ nicht: nur „+“ hängt Text an (bad" << 1 << 47;
+    QTest::newRow("printf") << "static void f(int n) { System.out.printf(\"%d\", n); }" 
+        << "„System.out.printf“ kennt Torvex nicht; es kennt System.out.println" << 1 << 34;
+    QTest::newRow("declaration alone under if") << "static int f(int n) { if (n > 0) int x = 1; return n; }" 
+        << "Eine Deklaration steht hier nicht allein: setze geschweifte Klammern" << 1 << 34;
+    QTest::newRow("while false") << "static int f(int n) { while (false) { n++; } return n; }" 
+        << "Diese Anweisung wird nie erreicht (unreachable statement): davor" << 1 << 37;
+    QTest::newRow("main calls an unknown method") << fak + "public static void main(String[] args) { System.out.println(fib(5)); }" 
+        << "unbekannte Funktion „fib“" << 5 << 61;
+    QTest::newRow("main passes a long for an int") << fak + "public static void main(String[] args) { fak(5L); }" 
+        << "Ein long passt nicht ohne Weiteres in int – möglicher Verlust an" << 5 << 46;
+    QTest::newRow("else without if") << "static int f(int n) { if (n > 0); return 1; else return 2; }"
+        << "zu diesem else gehört kein if" << 1 << 45;
+    QTest::newRow("this") << "static int f(int n) { return this.g(n); }" 
+        << "this und super meinen ein Objekt – das nimmt Torvex nicht: es zeigt" << 1 << 30;
+}
+
+void TestSichtJava::refused()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    TextError error;
+    QVERIFY(!read(text, &error));
+    QVERIFY2(q(error.message).contains(message), error.message.c_str());
+    QCOMPARE(error.position.line, line);
+    QCOMPARE(error.position.column, column);
+    QVERIFY(q(error.message).startsWith(QStringLiteral("Zeile %1, Spalte %2: ").arg(line).arg(column)));
+}
+
+void TestSichtJava::hostile()
+{
+    TextError error;
+    const auto refusedWith = [&](const std::string &text, const char *part) {
+        error = {};
+        const auto program = parseProgram(text, Notation::Java, &error);
+        return !program && error.message.find(part) != std::string::npos && error.position.byte <= text.size();
+    };
+    QVERIFY(refusedWith("static int f(int n) { return n; } // \xff", "UTF-8"));
+    QCOMPARE(error.position.byte, std::size_t(37));
+    QVERIFY(refusedWith(std::string("static int f(int n) { return n; }\0", 34), "UTF-8"));
+    QVERIFY(refusedWith(std::string(largestText + 1, ' '), "zu lang"));
+
+    const auto repeat = [](const std::string &s, int n) {
+        std::string r;
+        for (int i = 0; i < n; ++i)
+            r += s;
+        return r;
+    };
+    // Nesting is held to a depth; runs of operators stay flat.
+    const int deep = deepestNesting + 5;
+    QVERIFY(refusedWith("static int f(int n) { return " + repeat("(", deep) + "n" + repeat(")", deep) + "; }", "tief"));
+    QVERIFY2(refusedWith("static int f(int n) { " + repeat("{", deep) + repeat("}", deep) + " return n; }", "tief"),
+             error.message.c_str());
+    QVERIFY(refusedWith("static int f(int n) { " + repeat("if (n > 0) ", deep) + "n++; return n; }", "tief"));
+    QVERIFY(refusedWith("static int f(boolean b) { return " + repeat("b ? 1 : ", deep) + "0; }", "tief"));
+    QVERIFY(refusedWith("static int f(int n) { return " + repeat("- ", deep) + "n; }", "Vorzeichen"));
+    QVERIFY(refusedWith("static int f(int n) { if (n == 0) return 0;" + repeat(" else if (n == 1) return 1;", 300)
+                            + " return 2; }",
+                        "else if"));
+    const auto flat = parseProgram("static int f(int n) { return n" + repeat(" + n", 20000) + "; }", Notation::Java, &error);
+    QVERIFY2(flat, error.message.c_str());
+    QCOMPARE(flat->definitions[0].body->body[0].expression.operands.size(), std::size_t(20001));
+    const auto fine = parseProgram("static int f(int n) { return " + repeat("(", deepestNesting - 2) + "n"
+                                       + repeat(")", deepestNesting - 2) + "; }",
+                                   Notation::Java, &error);
+    QVERIFY2(fine, error.message.c_str());
+
+    // Every beginning of a text reads or says where it stops.
+    const std::string sample =
+        "import java.math.BigInteger;\n/* Hanoi */ public class H { static final int N = 3;\n"
+        "  static void h(int n, int a, int b) { if (n == 0) { return; } h(n - 1, a, 6 - a - b);\n"
+        "    System.out.println(\"Zug \" + a + \"→\" + b); h(n - 1, 6 - a - b, b); }\n"
+        "  static BigInteger p(BigInteger x, long k) { for (long i = 0; i < k; i++) { x = x.multiply(x); } "
+        "return k > 0 ? x : x.negate(); }\n"
+        "  public static void main(String[] args) { h(N, 1, 3); p(BigInteger.TWO, 2L); } }\n";
+    QVERIFY(parseProgram(sample, Notation::Java, &error));
+    for (std::size_t n = 0; n < sample.size(); ++n) {
+        // Not in the middle of the arrow's bytes: that is not UTF-8.
+        if ((static_cast<unsigned char>(sample[n]) & 0xC0) == 0x80)
+            continue;
+        const std::string part = sample.substr(0, n);
+        error = {};
+        if (!parseProgram(part, Notation::Java, &error)) {
+            QVERIFY2(error.position.byte <= part.size(), part.c_str());
+            QVERIFY2(error.message.rfind("Zeile ", 0) == 0, error.message.c_str());
+        }
+    }
+}
+
+void TestSichtJava::asJavacDecides_data()
+{
+    QTest::addColumn<QStringList>("methods");
+    // Each goes into a class of its own; the reader must take exactly those javac compiles.
+    QTest::newRow("narrowing") << QStringList{
+        "static int f(long n) { return (int) n; }",
+        "static int f(long n) { return n; }",
+        "static int f(int n) { n += 5L; return n; }",
+        "static int f(int n) { n = n + 5L; return n; }",
+        "static long f(int a) { return a * a * 2L; }",
+        "static int f(long n) { int x = (int) n * 2; return x; }",
+        "static int f(boolean b) { return b ? 1 : 2L; }",
+        "static long f(boolean b) { return b ? 1 : 2L; }",
+        "static long f(int a, long b) { return Math.max(a, b); }",
+        "static int f(int a, long b) { return Math.max(a, b); }",
+        "static BigInteger f(BigInteger a) { return a.pow(2L); }",
+        "static BigInteger f(BigInteger a) { return a.add(1); }",
+        "static int f(BigInteger a) { return a.compareTo(BigInteger.ZERO); }",
+        "static int f(int n) { n =+ 1; return n; }",
+    };
+    QTest::newRow("int literal bounds") << QStringList{
+        "static long f() { return 2147483648L; }",
+        "static long f() { return 2147483648; }",
+        "static int f() { return -2147483648; }",
+        "static int f() { return -(2147483648); }",
+        "static long f() { return -9223372036854775808L; }",
+        "static long f() { return 9223372036854775808L; }",
+        "static int f() { return 0xFFFFFFFF; }",
+        "static int f() { return 0x1FFFFFFFF; }",
+        "static int f() { return 017777777777 + 0b101; }",
+        "static int f() { return 08; }",
+    };
+    QTest::newRow("missing return and reachability") << QStringList{
+        "static int f(int n) { if (n > 0) return 1; else return 2; }",
+        "static int f(int n) { if (n > 0) return 1; }",
+        "static int f(int n) { if (true) return 1; }",
+        "static int f(int n) { while (true) { } }",
+        "static int f(int n) { while (true) { if (n > 0) break; } }",
+        "static int f(int n) { for (;;) { n++; } }",
+        "static int f(int n) { for (;;) { for (;;) { break; } } }",
+        "static int f(int n) { while (n > 0) { return 1; } }",
+        "static int f(int n) { if (n > 0) { return 1; } else if (n < 0) { return -1; } else { return 0; } }",
+        "static int f(int n) { if (n > 0) { return 1; } else if (n < 0) { return -1; } }",
+        "static int f(int n) { return n; n++; }",
+        "static int f(int n) { while (true) { continue; } }",
+        "static int f(int n) { while (false) { } return n; }",
+        "static void f(int n) { return; }",
+        "static void f(int n) { if (n > 0) return; f(n - 1); }",
+        "static int f(int n) { break; }",
+    };
+    QTest::newRow("string concatenation") << QStringList{
+        "static void f(int n) { System.out.println(1 + 2 + \"x\" + 1 + 2); }",
+        "static void f(int n) { System.out.println(\"x\" - 1); }",
+        "static void f(int n) { System.out.println(\"x\" + n * 2 + (n > 0)); }",
+        "static void f(BigInteger n) { System.out.print(n + \" \" + n.add(n)); }",
+        "static void f(int n) { System.out.println(n + true); }",
+        "static void f() { System.out.println(); }",
+    };
+    QTest::newRow("scopes") << QStringList{
+        "static int f(int n) { int x; x = 3; return x; }",
+        "static int f(int n) { if (n > 0) int x = 1; return n; }",
+        "static int f(int n) { for (int i = 0; i < n; i++) { } for (int i = 0; i < n; i++) { } return n; }",
+        "static int f(int n) { int i = 0; for (int i = 0; i < n; i++) { } return n; }",
+        "static int f(int n) { { int k = 1; } int k = 2; return k; }",
+        "static int f(int n) { final int k = 3; return n + k; }",
+        "static int f(int n) { int n = 1; return n; }",
+    };
+}
+
+void TestSichtJava::asJavacDecides()
+{
+    QFETCH(QStringList, methods);
+    const QString javac = "/usr/bin/javac";
+    if (!QFile::exists(javac))
+        QSKIP("javac is not installed");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList files;
+    std::vector<bool> ours;
+    for (int i = 0; i < methods.size(); ++i) {
+        const QString name = QString("P%1").arg(i);
+        const QString text = "import java.math.BigInteger;\npublic class " + name + " {\n" + methods[i] + "\n}\n";
+        QFile file(dir.filePath(name + ".java"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+        files << file.fileName();
+        TextError error;
+        ours.push_back(bool(read(text, &error)));
+    }
+    // One run for all: javac goes on through its flow analysis past the
+    // errors of other files, and names each file it refuses.
+    QProcess p;
+    p.start(javac, QStringList{"-nowarn", "-XDshould-stop.ifError=FLOW", "-XDshould-stop.ifNoError=FLOW", "-d",
+                               dir.filePath("out")}
+                       + files);
+    QVERIFY(p.waitForFinished(300000));
+    const QString said = QString::fromUtf8(p.readAllStandardError() + p.readAllStandardOutput());
+    for (int i = 0; i < methods.size(); ++i) {
+        const QRegularExpression refusal(QString("P%1\\.java:\\d+: error: ([^\\n]*)").arg(i));
+        const auto match = refusal.match(said);
+        const bool compiles = !match.hasMatch();
+        QVERIFY2(compiles == ours[std::size_t(i)],
+                 qPrintable(methods[i] + (compiles ? " compiles, but is refused" : " is read, but javac says: ")
+                            + match.captured(1)));
+    }
+}
+
+QTEST_APPLESS_MAIN(TestSichtJava)
+#include "tst_sicht_java.moc"
