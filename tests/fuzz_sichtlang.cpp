@@ -85,7 +85,7 @@ void pythonExpression(const Program &p, const Definition &d, const Expression &e
     using K = Expression::Kind;
     check(e.kind != K::Parameter && e.kind != K::Sequence && e.kind != K::Fraction && e.kind != K::Narrow);
     check(e.kind != K::Text || printed);
-    check(e.kind != K::Local || e.index < d.slots.size());
+    check(e.kind != K::Local || e.index < d.variables.size());
     check(e.kind != K::Call || (e.index < p.definitions.size()
                                 && p.definitions[e.index].parameters.size() == e.operands.size()));
     check(e.kind != K::Binary || (e.operands.size() >= 2 && e.chain.size() == e.operands.size() - 2));
@@ -101,7 +101,7 @@ void pythonStatement(const Program &p, const Definition &d, const Statement &s)
 {
     using S = Statement::Kind;
     check(s.kind == S::Block || s.number < d.statements.size());
-    check((s.kind != S::Assign && s.kind != S::ForRange) || s.index < d.slots.size());
+    check((s.kind != S::Assign && s.kind != S::ForRange) || s.index < d.variables.size());
     check(s.kind != S::ForRange || s.operands.size() == 3);
     if (s.kind != S::Block && s.kind != S::Break && s.kind != S::Continue && s.kind != S::Print
         && s.kind != S::ForRange && !(s.kind == S::Return && !s.hasValue))
@@ -125,7 +125,7 @@ void python(std::string_view text)
     check(program->notation == Notation::Python && !program->definitions.empty());
     for (const Definition &d : program->definitions) {
         check(d.cases.empty() && d.body && d.body->kind == Statement::Kind::Block);
-        check(d.slots.size() >= d.parameters.size());
+        check(d.variables.size() >= d.parameters.size());
         check(!d.lines.empty() && d.position.byte < text.size());
         pythonStatement(*program, d, *d.body);
     }

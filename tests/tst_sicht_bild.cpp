@@ -243,6 +243,8 @@ void TestSichtBild::fractionsShown()
 void TestSichtBild::writtenAgain()
 {
     for (const Example &e : examples()) {
+        if (recognisedNotation(e.text) != Notation::Board)
+            continue; // code from class is kept as written
         TextError error;
         const auto program = parseProgram(e.text, &error);
         QVERIFY2(program, error.message.c_str());

@@ -159,6 +159,7 @@ Result java(const QString &text, const QString &call, bool isVoid)
 public class Probe {
     static long __calls;
     static String[] __at = new String[1 << 20];
+    // By depth: the frames from the method down to main.
     static void __enter(String call) { __at[new Throwable().getStackTrace().length - 1] = call; }
 %1
     public static void main(String[] a) {
@@ -166,7 +167,8 @@ public class Probe {
             %2
             System.out.println("@@RESULT " + r + " " + __calls);
         } catch (ArithmeticException e) {
-            System.out.println("@@WRAP " + __at[e.getStackTrace().length - 2]);
+            // Thrown by Math's checked method, one frame above the call.
+            System.out.println("@@WRAP " + __at[e.getStackTrace().length - 1]);
         }
     }
 }
@@ -240,7 +242,7 @@ void TestSichtOracle::python_data()
     QTest::newRow("mccarthy 91") << "def mc(n):\n    if n > 100:\n        return n - 10\n    return mc(mc(n + 11))\n"
                                  << "mc(87)";
     QTest::newRow("floor division of negatives")
-        << "def f(n):\n    if n < -100:\n        return n % 7\n    return f(n // 2 - 13) + n // 3 - n % 5 + (-n) % 4\n"
+        << "def f(n):\n    if n < -100:\n        return n % 7\n    return f(n // 2 - 60) + n // 3 - n % 5 + (-n) % 4\n"
         << "f(-1)";
     QTest::newRow("loops and locals")
         << "def dreieck(n):\n    s = 0\n    i = 1\n    while i <= n:\n        s += i\n        i += 1\n    return s\n\n"
@@ -313,7 +315,7 @@ void TestSichtOracle::java_data()
         << "hanoi(5, 1, 3, 2)" << true << QString();
     QTest::newRow("gcd, digit sum, truncating division")
         << "static int ggt(int a, int b) {\n    return b == 0 ? a : ggt(b, a % b);\n}\n"
-           "static int f(int n) {\n    if (n < -100) return n % 7;\n    return f(n / 2 - 13) + n / 3 - n % 5 + ggt(-n, 12);\n}\n"
+           "static int f(int n) {\n    if (n < -100) return n % 7;\n    return f(n / 2 - 60) + n / 3 - n % 5 + ggt(-n, 12);\n}\n"
         << "f(-1)" << false << QString();
     QTest::newRow("ackermann") << "static int ack(int m, int n) {\n    if (m == 0) return n + 1;\n"
                                   "    else if (n == 0) return ack(m - 1, 1);\n    else return ack(m - 1, ack(m, n - 1));\n}\n"

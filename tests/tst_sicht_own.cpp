@@ -512,7 +512,7 @@ void TestSichtOwn::everyExampleSavedOpensAgain()
         OwnViewer again;
         QVERIFY(again.window.openLesson(file));
         QTRY_VERIFY(!again.window.computing());
-        QVERIFY2(again.banner().isEmpty(), qPrintable(again.banner()));
+        QCOMPARE(again.banner(), v.banner());
         QCOMPARE(again.editor()->toPlainText(), v.editor()->toPlainText());
         QCOMPARE(again.find<QComboBox>("cbAufruf")->currentText(), call);
         QCOMPARE(again.text("eInsgesamt"), v.text("eInsgesamt"));

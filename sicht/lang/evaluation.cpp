@@ -97,7 +97,9 @@ Step Eval::eval(const Expression &e, Value &out)
     const Width own(bits, e.bits);
     switch (e.kind) {
     case K::Number:
-        if (const int w = width(); w && mpz_sizeinbase(e.number.get_mpz_t(), 2) >= std::size_t(w))
+        // Java's Integer.MIN_VALUE is a number too, the one negative that fits.
+        if (const int w = width(); w && mpz_sizeinbase(e.number.get_mpz_t(), 2) >= std::size_t(w)
+                                   && e.number != -(mpz_class(1) << (w - 1)))
             return fail(texts::fill(texts::say("Interpreter", "Die Zahl %1 passt nicht in %2 Bit"),
                                     {cut(e.number.get_str(), 40), std::to_string(w)}),
                         e.position);
@@ -366,7 +368,7 @@ void Eval::wrapped(const mpz_class &trueValue, const TextPosition &p)
         return;
     I.entries[self].wraps = true;
     if (!I.firstWrap)
-        I.firstWrap = FirstWrap{self, p, exactText(trueValue)};
+        I.firstWrap = FirstWrap{self, p, exactText(trueValue), width()};
 }
 
 // The result in the width: wrapped, and flagged where it had to be.
@@ -678,8 +680,9 @@ Step Eval::wrapping(Operator op, std::int64_t x, std::int64_t y, Value &out, con
                 if (digits < 1200)
                     mpz_pow_ui(v.get_mpz_t(), wide(std::int64_t(x)).get_mpz_t(),
                                static_cast<unsigned long>(y));
-                I.firstWrap = FirstWrap{self, p, digits < 1200 ? exactText(v)
-                                                               : approximateText(digits, x < 0 && (y & 1))};
+                I.firstWrap = FirstWrap{self, p,
+                                        digits < 1200 ? exactText(v) : approximateText(digits, x < 0 && (y & 1)),
+                                        width()};
             }
         }
         const int w = width();

@@ -54,6 +54,7 @@ struct FirstWrap {
     std::uint64_t call; // a Call's n
     TextPosition position;
     std::string trueValue;
+    int bits = 64; // the width it wrapped in: Java's int 32, long 64
 };
 
 // Where Python or Java themselves would have stopped a recursion this deep

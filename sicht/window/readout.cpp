@@ -169,9 +169,8 @@ void SichtWindow::showBanner()
         if (const auto way = run.firstWrapping()) {
             const Call at = callAt(run, *way);
             const auto *own = dynamic_cast<const InterpretedRun *>(&run);
-            const int bits = six                                                     ? info(six->function).bits
-                             : own && own->interpreter().arithmetic() == Arithmetic::Bits32 ? 32
-                                                                                            : 64;
+            const auto wrap = own ? own->interpreter().firstWrap() : std::nullopt;
+            const int bits = six ? info(six->function).bits : wrap ? wrap->bits : 64;
             parts << tr("Überlauf: %1 ist der erste Aufruf, dessen Wert nicht in %2 Bit passt. Er liefert %3, der "
                         "wahre Wert ist %4.")
                          .arg(qs(run.text(at)), QString::number(bits), qs(*run.valueText(at)), qs(run.trueValue(at)));

@@ -654,6 +654,38 @@ below</translation>
         <source>Hilbert-Kurve</source>
         <translation>Hilbert curve</translation>
     </message>
+    <message>
+        <source>Python: Fakultät</source>
+        <translation>Python: factorial</translation>
+    </message>
+    <message>
+        <source>Python: Türme von Hanoi mit Ausgabe</source>
+        <translation>Python: towers of Hanoi, printed</translation>
+    </message>
+    <message>
+        <source>Python: Quersumme mit // und %</source>
+        <translation>Python: digit sum with // and %</translation>
+    </message>
+    <message>
+        <source>Python: Koch-Kurve mit turtle</source>
+        <translation>Python: Koch curve with turtle</translation>
+    </message>
+    <message>
+        <source>Java: Fakultät in int (läuft über)</source>
+        <translation>Java: factorial in int (overflows)</translation>
+    </message>
+    <message>
+        <source>Java: Fakultät mit BigInteger</source>
+        <translation>Java: factorial with BigInteger</translation>
+    </message>
+    <message>
+        <source>Java: Türme von Hanoi mit Ausgabe</source>
+        <translation>Java: towers of Hanoi, printed</translation>
+    </message>
+    <message>
+        <source>Java: Fibonacci</source>
+        <translation>Java: Fibonacci</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -898,20 +930,6 @@ below</translation>
     <message>
         <source>range() mit der Schrittweite 0 (ValueError)</source>
         <translation>range() with a step of 0 (ValueError)</translation>
-    </message>
-</context>
-<context>
-    <name>Java</name>
-    <message>
-        <source>Java wird noch nicht gelesen</source>
-        <translation>Java is not read yet</translation>
-    </message>
-</context>
-<context>
-    <name>Java</name>
-    <message>
-        <source>Java wird noch nicht gelesen</source>
-        <translation>Java is not read yet</translation>
     </message>
 </context>
 <context>
@@ -1813,8 +1831,6 @@ below</translation>
 <context>
     <name>Python</name>
     <message>
-        <source>Python wird noch nicht gelesen</source>
-        <translation>Python is not read yet</translation>
         <source>%1 erwartet</source>
         <translation>%1 expected</translation>
     </message>
