@@ -391,6 +391,11 @@ void TestSichtPython::refuses_data()
     QTest::newRow("text joined to a number") << "def f(n):\n    print(\"Zug \" + n)\n" << "str(n)" << 2 << 20;
     QTest::newRow("texts chosen by a conditional expression") << "def f(n):\n    print(\"ja\" if n else \"nein\")\n"
                                                               << "schreibe if und else mit je einem print" << 2 << 16;
+    QTest::newRow("a minus sign from a word processor") << "def f(n):\n    return n − 1\n" << "Das Zeichen „−“ gibt es in Python nicht, man schreibt „-“" << 2 << 14;
+    QTest::newRow("a square written as a superscript") << "def f(n):\n    return n²\n" << "„** 2“" << 2 << 13;
+    QTest::newRow("^ for a power") << "def f(n):\n    return n ^ 2\n" << "Potenzen schreibt man mit „**“" << 2 << 14;
+    QTest::newRow("&& for and") << "def f(n):\n    if n && n:\n        return 1\n" << "„&&“ heißt in Python „and“" << 2 << 10;
+    QTest::newRow("a number before a name") << "def f(n):\n    return 2n\n" << "„2 * n“" << 2 << 12;
     QTest::newRow("called before its definition") << "print(f(2))\ndef f(n):\n    return n\n"
                                                   << "erst in Zeile 2 definiert" << 1 << 7;
     QTest::newRow("no function at all") << "x = 1\n" << "Keine Funktion" << 1 << 1;

@@ -62,6 +62,8 @@ std::size_t Python::finish(std::size_t at, std::size_t end, std::size_t start, b
                                               "zuweisen"),
                          {quoted(start, at)}),
              at);
+    if (const auto problem = characterProblem(r.text, at))
+        fail(*problem, at);
     // A misspelt keyword leaves a name followed by an expression.
     const auto u = static_cast<unsigned char>(c);
     if (single && (std::isalnum(u) || c == '_' || u >= 0x80 || c == '(' || c == '-' || c == '"' || c == '\'')) {
@@ -116,6 +118,8 @@ std::size_t Python::colon(std::size_t start, std::size_t at, std::size_t end)
         return skip(at + 1, end);
     if (at < end && r.blanked[at] == '=' && (at + 1 >= end || r.blanked[at + 1] != '='))
         fail(texts::say("Python", "Zum Vergleichen schreibt man „==“; ein einzelnes „=“ weist einen Wert zu"), at);
+    if (const auto problem = characterProblem(r.text, at))
+        fail(*problem, at);
     fail(texts::fill(texts::say("Python", "Nach „%1“ fehlt der Doppelpunkt (expected ':')"), {quoted(start, at)}),
          at);
 }
