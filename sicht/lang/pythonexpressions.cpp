@@ -665,21 +665,23 @@ std::optional<std::string> characterProblem(std::string_view text, std::size_t b
     if (byte >= text.size())
         return std::nullopt;
     const std::string_view rest = text.substr(byte);
-    const auto say = [](const char *german) { return texts::say("Python", german); };
     if (rest.starts_with("^"))
-        return say("„^“ ist in Python ein Bit-Operator; Potenzen schreibt man mit „**“, etwa n ** 2");
+        return texts::say("Python", "„^“ ist in Python ein Bit-Operator; Potenzen schreibt man mit „**“, "
+                                    "etwa n ** 2");
     if (rest.starts_with("&&") || rest.starts_with("||"))
-        return texts::fill(say("„%1“ heißt in Python „%2“"), {rest.substr(0, 2), rest[0] == '&' ? "and" : "or"});
+        return texts::fill(texts::say("Python", "„%1“ heißt in Python „%2“"),
+                           {rest.substr(0, 2), rest[0] == '&' ? "and" : "or"});
     if (rest.starts_with("!") && !rest.starts_with("!="))
-        return texts::fill(say("„%1“ heißt in Python „%2“"), {"!", "not"});
+        return texts::fill(texts::say("Python", "„%1“ heißt in Python „%2“"), {"!", "not"});
     if (rest.starts_with("&") || rest.starts_with("|") || rest.starts_with("<<") || rest.starts_with(">>"))
-        return refused(say("Bit-Operationen (&, |, <<, >>)"));
+        return refused(texts::say("Python", "Bit-Operationen (&, |, <<, >>)"));
     if (std::isdigit(static_cast<unsigned char>(rest[0]))) {
         std::size_t k = 0;
         while (k < rest.size() && (std::isdigit(static_cast<unsigned char>(rest[k])) || rest[k] == '_'))
             ++k;
         if (k < rest.size() && std::isalpha(static_cast<unsigned char>(rest[k])))
-            return texts::fill(say("Zwischen Zahl und Name steht ein Malzeichen: „%1 * %2“ (invalid decimal literal)"),
+            return texts::fill(texts::say("Python", "Zwischen Zahl und Name steht ein Malzeichen: „%1 * %2“ "
+                                                    "(invalid decimal literal)"),
                                {rest.substr(0, k), rest.substr(k, wordLength(rest, k, rest.size()))});
     }
     if (static_cast<unsigned char>(rest[0]) < 0x80 || isIdentifier(rest.substr(0, wordLength(rest, 0, rest.size()))))
@@ -689,12 +691,13 @@ std::optional<std::string> characterProblem(std::string_view text, std::size_t b
         {"²", "** 2"}, {"³", "** 3"}, {"„", "\""}, {"“", "\""}, {"”", "\""}, {"‘", "'"}, {"’", "'"}};
     for (const auto &[sign, python] : instead)
         if (rest.starts_with(sign))
-            return texts::fill(say("Das Zeichen „%1“ gibt es in Python nicht, man schreibt „%2“ (invalid character)"),
+            return texts::fill(texts::say("Python", "Das Zeichen „%1“ gibt es in Python nicht, man schreibt „%2“ "
+                                                    "(invalid character)"),
                                {sign, python});
     std::size_t end = 1;
     while (end < rest.size() && (static_cast<unsigned char>(rest[end]) & 0xC0) == 0x80)
         ++end;
-    return texts::fill(say("Das Zeichen „%1“ gehört hier nicht hin (invalid character)"),
+    return texts::fill(texts::say("Python", "Das Zeichen „%1“ gehört hier nicht hin (invalid character)"),
                        {quoteTyped(rest.substr(0, end))});
 }
 
