@@ -566,5 +566,7 @@ std::optional<Program> parsePython(std::string_view text, TextError *error)
         return report(p.message, p.byte);
     } catch (const std::bad_alloc &) {
         return report(texts::say("Python", "Zu wenig Speicher, um diesen Text zu lesen"), 0);
+    } catch (const std::exception &) { // a fault of the reader's, never to reach Qt
+        return report(texts::say("Python", "Dieser Text lässt sich nicht lesen"), 0);
     }
 }

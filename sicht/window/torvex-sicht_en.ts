@@ -1754,6 +1754,10 @@ below</translation>
         <source>Das Zeichen „%1“ gehört hier nicht hin (invalid character)</source>
         <translation>The character “%1” does not belong here (invalid character)</translation>
     </message>
+    <message>
+        <source>Dieser Text lässt sich nicht lesen</source>
+        <translation>This text cannot be read</translation>
+    </message>
 </context>
 <context>
     <name>Recursions</name>
