@@ -396,6 +396,8 @@ void TestSichtPython::refuses_data()
     QTest::newRow("^ for a power") << "def f(n):\n    return n ^ 2\n" << "Potenzen schreibt man mit „**“" << 2 << 14;
     QTest::newRow("&& for and") << "def f(n):\n    if n && n:\n        return 1\n" << "„&&“ heißt in Python „and“" << 2 << 10;
     QTest::newRow("a number before a name") << "def f(n):\n    return 2n\n" << "„2 * n“" << 2 << 12;
+    QTest::newRow("a constant set after the first call") << "def f(n):\n    return n + N\nprint(f(1))\nN = 2\n"
+                                                          << "„N“ wird erst in Zeile 4 gesetzt" << 2 << 16;
     QTest::newRow("called before its definition") << "print(f(2))\ndef f(n):\n    return n\n"
                                                   << "erst in Zeile 2 definiert" << 1 << 7;
     QTest::newRow("no function at all") << "x = 1\n" << "Keine Funktion" << 1 << 1;

@@ -52,8 +52,16 @@ void Python::resolve()
                 continue;
             }
             slots.slots.push_back(std::nullopt);
-            if (constants.count(x.name))
+            if (const auto c = constants.find(x.name); c != constants.end()) {
+                // Set only after the module's first call: Python does not know it there yet.
+                if (!pending.empty() && c->second.position.byte > pending.front().byte)
+                    fail(texts::fill(texts::say("Python", "„%1“ wird erst in Zeile %2 gesetzt, nach dem ersten "
+                                                          "Aufruf in Zeile %3 (NameError)"),
+                                     {x.name, std::to_string(c->second.position.line),
+                                      std::to_string(r.at(pending.front().byte).line)}),
+                         x.firstUse);
                 continue;
+            }
             if (r.program.find(x.name))
                 fail(refused(texts::fill(texts::say("Python", "„%1“ ohne Klammern macht die Funktion zum Wert"),
                                          {x.name})),

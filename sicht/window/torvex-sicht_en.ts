@@ -1758,6 +1758,10 @@ below</translation>
         <source>Dieser Text lässt sich nicht lesen</source>
         <translation>This text cannot be read</translation>
     </message>
+    <message>
+        <source>„%1“ wird erst in Zeile %2 gesetzt, nach dem ersten Aufruf in Zeile %3 (NameError)</source>
+        <translation>“%1” is only set in line %2, after the first call in line %3 (NameError)</translation>
+    </message>
 </context>
 <context>
     <name>Recursions</name>
