@@ -517,7 +517,6 @@ void Python::function()
     Statement all;
     all.kind = S::Block;
     all.position = d->position;
-    const std::size_t first = i;
     body(start, at, 0, 0, all.body);
     // A docstring is a string standing alone: read and dropped already.
     d->body = std::move(all);
@@ -536,7 +535,6 @@ void Python::function()
             break;
         rest.remove_prefix(cut + 1);
     }
-    (void)first;
     r.scope = nullptr;
     d = nullptr;
 }

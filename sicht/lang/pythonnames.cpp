@@ -38,7 +38,7 @@ void Python::resolve()
     for (std::size_t k = 0; k < r.program.definitions.size(); ++k) {
         Definition &def = r.program.definitions[k];
         const std::vector<Name> &names = r.names[k];
-        Resolved slots{{}, &names};
+        Resolved slots;
         for (std::size_t n = 0; n < names.size(); ++n) {
             const Name &x = names[n];
             if (n < def.parameters.size() || x.assigned) {

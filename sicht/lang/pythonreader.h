@@ -182,7 +182,6 @@ private:
 
     struct Resolved {
         std::vector<std::optional<std::size_t>> slots; // by provisional index
-        const std::vector<Name> *names;
     };
 
     void resolve();
