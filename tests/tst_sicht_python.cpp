@@ -275,6 +275,8 @@ void TestSichtPython::reads_data()
            "\tx = 1; x += n\n\treturn x\n"
         << "f[n x]: 0:if And(Eq(n#0, 0), Lt(n#0, 2)) {1:return 1}; 2:#1= 1; 3:#1 Add= n#0; 4:return x#1"
         << "";
+    QTest::newRow("annotated variables")
+        << "def f(n):\n    x: int = n\n    y: int\n    return x\n" << "f[n x y]: 0:#1= n#0; 1:return x#1" << "";
     QTest::newRow("integers exact and long, with underscores")
         << "def f(n):\n    return n * 1_000_000_000_000_000_000_000 + 0\n"
         << "f[n]: 0:return Add(Mul(n#0, 1000000000000000000000), 0)" << "";
@@ -536,6 +538,8 @@ void TestSichtPython::againstPython_data()
     row("keywords right before parentheses", "def f(n):\n    if(n==0):return(1)\n    elif(n):n-=1\n    while(n):n//=2\n    return(n)\n");
     row("names beginning with keywords", "def f(n):\n    iffy = n\n    returned = iffy\n    return returned\n");
     row("a space before a call's parenthesis", "def f(n):\n    print (n)\n    return f (n)\n");
+    row("annotated variable", "def f(n):\n    x: int = n\n    y: 'int'\n    return x\n");
+    row("annotation without a name", "def f(n):\n    1: int = n\n");
     row("annotation and return annotation", "def f(n: int, m: 'int' = 2) -> int:\n    return n\n", false);
 }
 

@@ -398,6 +398,18 @@ std::optional<std::size_t> Python::assignment(std::size_t start, std::size_t end
         {"//=", Operator::FloorDiv},   {"%=", Operator::FloorMod},  {"**=", Operator::Power},
         {"/=", Operator::Divide},
     };
+    // An annotation is read and dropped: x: int = 3 assigns, x: int only
+    // makes x a variable of the function, as in Python.
+    if (targets.size() == 1 && at < end && r.blanked[at] == ':' && !this->at(at, end, ":=")) {
+        ++at;
+        skipExpression(r, at, end);
+        if (at >= end || r.blanked[at] == ';') {
+            r.use(targets[0].first, targets[0].second, true);
+            return finish(at, end, start, false);
+        }
+        if (r.blanked[at] != '=' || this->at(at, end, "=="))
+            fail(texts::say("Python", "„=“ erwartet") + reading::found(r.text, at), at);
+    }
     if (targets.size() == 1)
         for (const auto &[sign, op] : augmented)
             if (this->at(at, end, sign)) {

@@ -1762,6 +1762,10 @@ below</translation>
         <source>„%1“ wird erst in Zeile %2 gesetzt, nach dem ersten Aufruf in Zeile %3 (NameError)</source>
         <translation>“%1” is only set in line %2, after the first call in line %3 (NameError)</translation>
     </message>
+    <message>
+        <source>„=“ erwartet</source>
+        <translation>“=” expected</translation>
+    </message>
 </context>
 <context>
     <name>Recursions</name>
