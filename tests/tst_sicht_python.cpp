@@ -178,6 +178,7 @@ private Q_SLOTS:
     void refuses();
     void againstPython_data();
     void againstPython();
+    void mutantsAgainstPython();
     void hostile();
 };
 
@@ -571,6 +572,60 @@ void TestSichtPython::againstPython()
     } else {
         QVERIFY(!program);
     }
+}
+
+// Texts a byte or two away from a valid one: none that python3 refuses is
+// read. (The reader may refuse more: what lies outside the subset.)
+void TestSichtPython::mutantsAgainstPython()
+{
+    const std::string seed = "import turtle\nN = 3\ndef f(n, m):\n    \"\"\"d\"\"\"\n    if n <= 0 or not m: return 1\n"
+                             "    elif n % 2 == 0:\n        a, b = n // 2, m ** -2\n        print(f\"{a} {b}\", 'x', sep='')\n"
+                             "    for i in range(1, n, 2):\n        turtle.forward(i); turtle.right(90)\n"
+                             "    while (n > 0 and\n           m):\n        n -= 1\n        break\n"
+                             "    return -f(n - 1, m) if m else 0\nprint(f(N, True))\n";
+    std::uint32_t state = 4711;
+    const auto next = [&] { return state = state * 1103515245u + 12345u, state >> 8; };
+    const std::string alphabet = " \t\n\\#:()[]'\"f=+-*/%<>,.;_019anrx";
+    std::vector<std::string> mutants;
+    for (int round = 0; round < 1500; ++round) {
+        std::string text = seed;
+        for (int k = 1 + int(next() % 2); k-- > 0;) {
+            const std::size_t at = next() % (text.size() + 1);
+            switch (next() % 3) {
+            case 0: text.insert(at, 1, alphabet[next() % alphabet.size()]); break;
+            case 1: if (at < text.size()) text.erase(at, 1); break;
+            default: if (at < text.size()) text[at] = alphabet[next() % alphabet.size()]; break;
+            }
+        }
+        mutants.push_back(text);
+    }
+    QProcess python;
+    python.start("/usr/bin/python3",
+                 {"-c", "import ast,sys,json\n"
+                        "for line in sys.stdin:\n"
+                        "    try:\n        ast.parse(json.loads(line)); print('ok')\n"
+                        "    except SyntaxError:\n        print('no')\n"});
+    if (!python.waitForStarted())
+        QSKIP("no python3");
+    for (const std::string &m : mutants) {
+        QString escaped = "\"";
+        for (const QChar c : QString::fromStdString(m))
+            escaped += c == '"' ? QString("\\\"") : c == '\\' ? QString("\\\\") : c == '\n' ? QString("\\n")
+                     : c == '\t' ? QString("\\t") : QString(c);
+        python.write((escaped + "\"\n").toUtf8());
+    }
+    python.closeWriteChannel();
+    QVERIFY(python.waitForFinished(60000));
+    const QStringList verdicts = QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(verdicts.size(), qsizetype(mutants.size()));
+    int readByBoth = 0;
+    for (std::size_t i = 0; i < mutants.size(); ++i) {
+        TextError error;
+        const bool ours = bool(read(mutants[i], &error));
+        QVERIFY2(!ours || verdicts[qsizetype(i)] == "ok", mutants[i].c_str());
+        readByBoth += ours;
+    }
+    QVERIFY(readByBoth > 50); // the mutants do reach the reader's trees
 }
 
 void TestSichtPython::hostile()
