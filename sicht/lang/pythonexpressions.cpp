@@ -94,7 +94,8 @@ MESSAGE(expect_inversion, TRANSLATABLE("Python", "Ausdruck erwartet"));
 MESSAGE(expect_conjunction, TRANSLATABLE("Python", "Ausdruck erwartet"));
 MESSAGE(expect_disjunction, TRANSLATABLE("Python", "Ausdruck erwartet"));
 MESSAGE(exponent, TRANSLATABLE("Python", "Exponent erwartet"));
-MESSAGE(expect_else, TRANSLATABLE("Python", "„else“ erwartet: ein bedingter Ausdruck lautet „a if Bedingung else b“"));
+MESSAGE(expect_else,
+        TRANSLATABLE("Python", "„else“ erwartet: ein bedingter Ausdruck lautet „a if Bedingung else b“"));
 MESSAGE(tuple_value, TRANSLATABLE("Python", "Mehrere Werte mit Komma (ein Tupel) nimmt Torvex noch nicht"));
 MESSAGE(list_value, TRANSLATABLE("Python", "Listen ([…]) nimmt Torvex noch nicht"));
 MESSAGE(dict_value, TRANSLATABLE("Python", "Dictionaries und Mengen ({…}) nimmt Torvex noch nicht"));
@@ -107,7 +108,8 @@ MESSAGE(method_value, TRANSLATABLE("Python", "Methoden auf Werten (wie x.append(
 MESSAGE(attribute_value, TRANSLATABLE("Python", "Attribute (wie math.pi)"));
 MESSAGE(called_value, TRANSLATABLE("Python", "Das Ergebnis eines Aufrufs wird hier aufgerufen, eine Funktion als Wert"));
 MESSAGE(star_argument, TRANSLATABLE("Python", "Argumente mit * oder **"));
-MESSAGE(is_compare, TRANSLATABLE("Python", "„is“ fragt, ob zwei Werte dasselbe Objekt sind; Zahlen vergleicht man mit „==“"));
+MESSAGE(is_compare,
+        TRANSLATABLE("Python", "„is“ fragt, ob zwei Werte dasselbe Objekt sind; Zahlen vergleicht man mit „==“"));
 MESSAGE(in_compare, TRANSLATABLE("Python", "„in“ sucht in Listen und Texten; die nimmt Torvex noch nicht"));
 MESSAGE(invert_value, TRANSLATABLE("Python", "Bit-Operationen wie ~"));
 MESSAGE(walrus_value, TRANSLATABLE("Python", "Zuweisungen mit „:=“ nimmt Torvex nicht: schreibe eine eigene Zeile"));

@@ -42,7 +42,8 @@ void Python::resolve()
         for (std::size_t n = 0; n < names.size(); ++n) {
             const Name &x = names[n];
             if (n < def.parameters.size() || x.assigned) {
-                if (n >= def.parameters.size() && (constants.count(x.name) || variables.count(x.name) || turtles.count(x.name)))
+                if (n >= def.parameters.size()
+                    && (constants.count(x.name) || variables.count(x.name) || turtles.count(x.name)))
                     fail(refused(texts::fill(texts::say("Python", "„%1“ ist außerhalb der Funktion gesetzt, und "
                                                                   "die Funktion setzt es hier neu"),
                                              {x.name})),
