@@ -425,6 +425,8 @@ void TestSichtPython::refuses_data()
     QTest::newRow("nonlocal") << "def f(n):\n    nonlocal x\n" << because << 2 << 5;
     QTest::newRow("assigning a module name") << "N = 1\ndef f(n):\n    N = n\n    return N\n" << "„N“ ist außerhalb der Funktion gesetzt" << 3 << 5;
     QTest::newRow("input") << "def f(n):\n    x = input()\n    return 1\n" << "input() fragt nach einer Eingabe – " + because << 2 << 9;
+    QTest::newRow("input at module level") << "def f(n):\n    return n\nprint(f(int(input(\"n: \"))))\n"
+                                           << "input() fragt nach einer Eingabe – " + because << 3 << 13;
     QTest::newRow("open") << "def f(n):\n    open(n)\n" << "open() liest und schreibt Dateien" << 2 << 5;
     QTest::newRow("try") << "def f(n):\n    try:\n        return 1\n    except:\n        return 2\n" << "„try“ behandelt Fehler – " + because << 2 << 5;
     QTest::newRow("raise") << "def f(n):\n    raise ValueError\n" << "„raise“ behandelt Fehler" << 2 << 5;

@@ -359,7 +359,7 @@ std::size_t Python::print(std::size_t start, std::size_t end, std::vector<Statem
     std::size_t at = start;
     const auto call = readCall(r, at, end, true);
     if (!call)
-        fail(texts::say("Python", "print(…) gibt nichts zurück; es steht als eigene Zeile"), start);
+        fail(*builtin("print"), start);
     Statement s = make(S::Print, start);
     s.operands = std::move(call->arguments);
     for (std::size_t k = 0; k < call->keywords.size(); ++k) {

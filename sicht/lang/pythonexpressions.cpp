@@ -539,8 +539,8 @@ struct Converter {
                 fail(texts::say("Python", "„str“ erwartet hier 1 Argument"), callee.m_begin.byte);
             e.kind = K::Text;
         }
-        if (e.name == "print")
-            fail(texts::say("Python", "print(…) gibt nichts zurück; es steht als eigene Zeile"), callee.m_begin.byte);
+        if (e.name == "print" || e.name == "input" || e.name == "open")
+            fail(*builtin(e.name), callee.m_begin.byte);
         unsigned d = 0;
         for (const auto &a : arguments.children) {
             if (a->is_type<g::keyword_argument>())
@@ -701,6 +701,25 @@ std::optional<std::string> characterProblem(std::string_view text, std::size_t b
         ++end;
     return texts::fill(texts::say("Python", "Das Zeichen „%1“ gehört hier nicht hin (invalid character)"),
                        {quoteTyped(rest.substr(0, end))});
+}
+
+// What a built-in function is, where Torvex does not take it.
+std::optional<std::string> builtin(std::string_view name)
+{
+    if (name == "input")
+        return refused(texts::say("Python", "input() fragt nach einer Eingabe"));
+    if (name == "open")
+        return refused(texts::say("Python", "open() liest und schreibt Dateien"));
+    if (name == "print")
+        return texts::say("Python", "print(…) gibt nichts zurück; es steht als eigene Zeile");
+    for (const char *b : {"int", "float", "str", "len", "range", "round", "pow", "sum", "list", "dict", "set",
+                          "tuple", "sorted", "reversed", "map", "filter", "divmod", "bool", "type", "chr",
+                          "ord", "hex", "bin", "isinstance", "enumerate", "zip", "eval", "exec", "id", "hash",
+                          "iter", "next", "any", "all", "format", "repr", "super", "vars", "globals"})
+        if (name == b)
+            return texts::fill(texts::say("Python", "Die eingebaute Funktion „%1“ nimmt Torvex hier nicht"),
+                               {name});
+    return std::nullopt;
 }
 
 bool calls(const Expression &e)

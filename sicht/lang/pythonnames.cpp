@@ -88,25 +88,6 @@ void Python::checkCount(const std::string &name, std::size_t want, std::size_t g
              byte);
 }
 
-// What a built-in function is, where Torvex does not take it.
-std::optional<std::string> Python::builtin(const std::string &name) const
-{
-    if (name == "input")
-        return refused(texts::say("Python", "input() fragt nach einer Eingabe"));
-    if (name == "open")
-        return refused(texts::say("Python", "open() liest und schreibt Dateien"));
-    if (name == "print")
-        return texts::say("Python", "print(…) gibt nichts zurück; es steht als eigene Zeile");
-    for (const char *b : {"int", "float", "str", "len", "range", "round", "pow", "sum", "list", "dict", "set",
-                          "tuple", "sorted", "reversed", "map", "filter", "divmod", "bool", "type", "chr",
-                          "ord", "hex", "bin", "isinstance", "enumerate", "zip", "eval", "exec", "id", "hash",
-                          "iter", "next", "any", "all", "format", "repr", "super", "vars", "globals"})
-        if (name == b)
-            return texts::fill(texts::say("Python", "Die eingebaute Funktion „%1“ nimmt Torvex hier nicht"),
-                               {name});
-    return std::nullopt;
-}
-
 void Python::resolveStatement(Statement &s, const Resolved &slots)
 {
     if (s.kind == S::Assign || s.kind == S::ForRange)

@@ -188,8 +188,6 @@ private:
 
     void checkCount(const std::string &name, std::size_t want, std::size_t given, std::size_t byte) const;
 
-    // What a built-in function is, where Torvex does not take it.
-    std::optional<std::string> builtin(const std::string &name) const;
 
     void resolveStatement(Statement &s, const Resolved &slots);
 
