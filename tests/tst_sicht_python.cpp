@@ -177,6 +177,7 @@ private Q_SLOTS:
     void refuses();
     void againstPython_data();
     void againstPython();
+    void mutantsAgainstPython();
     void hostile();
 };
 
@@ -274,6 +275,8 @@ void TestSichtPython::reads_data()
            "\tx = 1; x += n\n\treturn x\n"
         << "f[n x]: 0:if And(Eq(n#0, 0), Lt(n#0, 2)) {1:return 1}; 2:#1= 1; 3:#1 Add= n#0; 4:return x#1"
         << "";
+    QTest::newRow("annotated variables")
+        << "def f(n):\n    x: int = n\n    y: int\n    return x\n" << "f[n x y]: 0:#1= n#0; 1:return x#1" << "";
     QTest::newRow("integers exact and long, with underscores")
         << "def f(n):\n    return n * 1_000_000_000_000_000_000_000 + 0\n"
         << "f[n]: 0:return Add(Mul(n#0, 1000000000000000000000), 0)" << "";
@@ -390,6 +393,13 @@ void TestSichtPython::refuses_data()
     QTest::newRow("text joined to a number") << "def f(n):\n    print(\"Zug \" + n)\n" << "str(n)" << 2 << 20;
     QTest::newRow("texts chosen by a conditional expression") << "def f(n):\n    print(\"ja\" if n else \"nein\")\n"
                                                               << "schreibe if und else mit je einem print" << 2 << 16;
+    QTest::newRow("a minus sign from a word processor") << "def f(n):\n    return n − 1\n" << "Das Zeichen „−“ gibt es in Python nicht, man schreibt „-“" << 2 << 14;
+    QTest::newRow("a square written as a superscript") << "def f(n):\n    return n²\n" << "„** 2“" << 2 << 13;
+    QTest::newRow("^ for a power") << "def f(n):\n    return n ^ 2\n" << "Potenzen schreibt man mit „**“" << 2 << 14;
+    QTest::newRow("&& for and") << "def f(n):\n    if n && n:\n        return 1\n" << "„&&“ heißt in Python „and“" << 2 << 10;
+    QTest::newRow("a number before a name") << "def f(n):\n    return 2n\n" << "„2 * n“" << 2 << 12;
+    QTest::newRow("a constant set after the first call") << "def f(n):\n    return n + N\nprint(f(1))\nN = 2\n"
+                                                          << "„N“ wird erst in Zeile 4 gesetzt" << 2 << 16;
     QTest::newRow("called before its definition") << "print(f(2))\ndef f(n):\n    return n\n"
                                                   << "erst in Zeile 2 definiert" << 1 << 7;
     QTest::newRow("no function at all") << "x = 1\n" << "Keine Funktion" << 1 << 1;
@@ -414,6 +424,8 @@ void TestSichtPython::refuses_data()
     QTest::newRow("nonlocal") << "def f(n):\n    nonlocal x\n" << because << 2 << 5;
     QTest::newRow("assigning a module name") << "N = 1\ndef f(n):\n    N = n\n    return N\n" << "„N“ ist außerhalb der Funktion gesetzt" << 3 << 5;
     QTest::newRow("input") << "def f(n):\n    x = input()\n    return 1\n" << "input() fragt nach einer Eingabe – " + because << 2 << 9;
+    QTest::newRow("input at module level") << "def f(n):\n    return n\nprint(f(int(input(\"n: \"))))\n"
+                                           << "input() fragt nach einer Eingabe – " + because << 3 << 13;
     QTest::newRow("open") << "def f(n):\n    open(n)\n" << "open() liest und schreibt Dateien" << 2 << 5;
     QTest::newRow("try") << "def f(n):\n    try:\n        return 1\n    except:\n        return 2\n" << "„try“ behandelt Fehler – " + because << 2 << 5;
     QTest::newRow("raise") << "def f(n):\n    raise ValueError\n" << "„raise“ behandelt Fehler" << 2 << 5;
@@ -528,6 +540,8 @@ void TestSichtPython::againstPython_data()
     row("keywords right before parentheses", "def f(n):\n    if(n==0):return(1)\n    elif(n):n-=1\n    while(n):n//=2\n    return(n)\n");
     row("names beginning with keywords", "def f(n):\n    iffy = n\n    returned = iffy\n    return returned\n");
     row("a space before a call's parenthesis", "def f(n):\n    print (n)\n    return f (n)\n");
+    row("annotated variable", "def f(n):\n    x: int = n\n    y: 'int'\n    return x\n");
+    row("annotation without a name", "def f(n):\n    1: int = n\n");
     row("annotation and return annotation", "def f(n: int, m: 'int' = 2) -> int:\n    return n\n", false);
 }
 
@@ -559,6 +573,60 @@ void TestSichtPython::againstPython()
     } else {
         QVERIFY(!program);
     }
+}
+
+// Texts a byte or two away from a valid one: none that python3 refuses is
+// read. (The reader may refuse more: what lies outside the subset.)
+void TestSichtPython::mutantsAgainstPython()
+{
+    const std::string seed = "import turtle\nN = 3\ndef f(n, m):\n    \"\"\"d\"\"\"\n    if n <= 0 or not m: return 1\n"
+                             "    elif n % 2 == 0:\n        a, b = n // 2, m ** -2\n        print(f\"{a} {b}\", 'x', sep='')\n"
+                             "    for i in range(1, n, 2):\n        turtle.forward(i); turtle.right(90)\n"
+                             "    while (n > 0 and\n           m):\n        n -= 1\n        break\n"
+                             "    return -f(n - 1, m) if m else 0\nprint(f(N, True))\n";
+    std::uint32_t state = 4711;
+    const auto next = [&] { return state = state * 1103515245u + 12345u, state >> 8; };
+    const std::string alphabet = " \t\n\\#:()[]'\"f=+-*/%<>,.;_019anrx";
+    std::vector<std::string> mutants;
+    for (int round = 0; round < 1500; ++round) {
+        std::string text = seed;
+        for (int k = 1 + int(next() % 2); k-- > 0;) {
+            const std::size_t at = next() % (text.size() + 1);
+            switch (next() % 3) {
+            case 0: text.insert(at, 1, alphabet[next() % alphabet.size()]); break;
+            case 1: if (at < text.size()) text.erase(at, 1); break;
+            default: if (at < text.size()) text[at] = alphabet[next() % alphabet.size()]; break;
+            }
+        }
+        mutants.push_back(text);
+    }
+    QProcess python;
+    python.start("/usr/bin/python3",
+                 {"-c", "import ast,sys,json\n"
+                        "for line in sys.stdin:\n"
+                        "    try:\n        ast.parse(json.loads(line)); print('ok')\n"
+                        "    except SyntaxError:\n        print('no')\n"});
+    if (!python.waitForStarted())
+        QSKIP("no python3");
+    for (const std::string &m : mutants) {
+        QString escaped = "\"";
+        for (const QChar c : QString::fromStdString(m))
+            escaped += c == '"' ? QString("\\\"") : c == '\\' ? QString("\\\\") : c == '\n' ? QString("\\n")
+                     : c == '\t' ? QString("\\t") : QString(c);
+        python.write((escaped + "\"\n").toUtf8());
+    }
+    python.closeWriteChannel();
+    QVERIFY(python.waitForFinished(60000));
+    const QStringList verdicts = QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(verdicts.size(), qsizetype(mutants.size()));
+    int readByBoth = 0;
+    for (std::size_t i = 0; i < mutants.size(); ++i) {
+        TextError error;
+        const bool ours = bool(read(mutants[i], &error));
+        QVERIFY2(!ours || verdicts[qsizetype(i)] == "ok", mutants[i].c_str());
+        readByBoth += ours;
+    }
+    QVERIFY(readByBoth > 50); // the mutants do reach the reader's trees
 }
 
 void TestSichtPython::hostile()

@@ -62,6 +62,8 @@ std::size_t Python::finish(std::size_t at, std::size_t end, std::size_t start, b
                                               "zuweisen"),
                          {quoted(start, at)}),
              at);
+    if (const auto problem = characterProblem(r.text, at))
+        fail(*problem, at);
     // A misspelt keyword leaves a name followed by an expression.
     const auto u = static_cast<unsigned char>(c);
     if (single && (std::isalnum(u) || c == '_' || u >= 0x80 || c == '(' || c == '-' || c == '"' || c == '\'')) {
@@ -116,6 +118,8 @@ std::size_t Python::colon(std::size_t start, std::size_t at, std::size_t end)
         return skip(at + 1, end);
     if (at < end && r.blanked[at] == '=' && (at + 1 >= end || r.blanked[at + 1] != '='))
         fail(texts::say("Python", "Zum Vergleichen schreibt man „==“; ein einzelnes „=“ weist einen Wert zu"), at);
+    if (const auto problem = characterProblem(r.text, at))
+        fail(*problem, at);
     fail(texts::fill(texts::say("Python", "Nach „%1“ fehlt der Doppelpunkt (expected ':')"), {quoted(start, at)}),
          at);
 }
@@ -355,7 +359,7 @@ std::size_t Python::print(std::size_t start, std::size_t end, std::vector<Statem
     std::size_t at = start;
     const auto call = readCall(r, at, end, true);
     if (!call)
-        fail(texts::say("Python", "print(…) gibt nichts zurück; es steht als eigene Zeile"), start);
+        fail(*builtin("print"), start);
     Statement s = make(S::Print, start);
     s.operands = std::move(call->arguments);
     for (std::size_t k = 0; k < call->keywords.size(); ++k) {
@@ -394,6 +398,18 @@ std::optional<std::size_t> Python::assignment(std::size_t start, std::size_t end
         {"//=", Operator::FloorDiv},   {"%=", Operator::FloorMod},  {"**=", Operator::Power},
         {"/=", Operator::Divide},
     };
+    // An annotation is read and dropped: x: int = 3 assigns, x: int only
+    // makes x a variable of the function, as in Python.
+    if (targets.size() == 1 && at < end && r.blanked[at] == ':' && !this->at(at, end, ":=")) {
+        ++at;
+        skipExpression(r, at, end);
+        if (at >= end || r.blanked[at] == ';') {
+            r.use(targets[0].first, targets[0].second, true);
+            return finish(at, end, start, false);
+        }
+        if (r.blanked[at] != '=' || this->at(at, end, "=="))
+            fail(texts::say("Python", "„=“ erwartet") + reading::found(r.text, at), at);
+    }
     if (targets.size() == 1)
         for (const auto &[sign, op] : augmented)
             if (this->at(at, end, sign)) {
@@ -513,7 +529,6 @@ void Python::function()
     Statement all;
     all.kind = S::Block;
     all.position = d->position;
-    const std::size_t first = i;
     body(start, at, 0, 0, all.body);
     // A docstring is a string standing alone: read and dropped already.
     d->body = std::move(all);
@@ -532,7 +547,6 @@ void Python::function()
             break;
         rest.remove_prefix(cut + 1);
     }
-    (void)first;
     r.scope = nullptr;
     d = nullptr;
 }
@@ -562,5 +576,7 @@ std::optional<Program> parsePython(std::string_view text, TextError *error)
         return report(p.message, p.byte);
     } catch (const std::bad_alloc &) {
         return report(texts::say("Python", "Zu wenig Speicher, um diesen Text zu lesen"), 0);
+    } catch (const std::exception &) { // a fault of the reader's, never to reach Qt
+        return report(texts::say("Python", "Dieser Text lässt sich nicht lesen"), 0);
     }
 }

@@ -94,7 +94,8 @@ MESSAGE(expect_inversion, TRANSLATABLE("Python", "Ausdruck erwartet"));
 MESSAGE(expect_conjunction, TRANSLATABLE("Python", "Ausdruck erwartet"));
 MESSAGE(expect_disjunction, TRANSLATABLE("Python", "Ausdruck erwartet"));
 MESSAGE(exponent, TRANSLATABLE("Python", "Exponent erwartet"));
-MESSAGE(expect_else, TRANSLATABLE("Python", "„else“ erwartet: ein bedingter Ausdruck lautet „a if Bedingung else b“"));
+MESSAGE(expect_else,
+        TRANSLATABLE("Python", "„else“ erwartet: ein bedingter Ausdruck lautet „a if Bedingung else b“"));
 MESSAGE(tuple_value, TRANSLATABLE("Python", "Mehrere Werte mit Komma (ein Tupel) nimmt Torvex noch nicht"));
 MESSAGE(list_value, TRANSLATABLE("Python", "Listen ([…]) nimmt Torvex noch nicht"));
 MESSAGE(dict_value, TRANSLATABLE("Python", "Dictionaries und Mengen ({…}) nimmt Torvex noch nicht"));
@@ -107,7 +108,8 @@ MESSAGE(method_value, TRANSLATABLE("Python", "Methoden auf Werten (wie x.append(
 MESSAGE(attribute_value, TRANSLATABLE("Python", "Attribute (wie math.pi)"));
 MESSAGE(called_value, TRANSLATABLE("Python", "Das Ergebnis eines Aufrufs wird hier aufgerufen, eine Funktion als Wert"));
 MESSAGE(star_argument, TRANSLATABLE("Python", "Argumente mit * oder **"));
-MESSAGE(is_compare, TRANSLATABLE("Python", "„is“ fragt, ob zwei Werte dasselbe Objekt sind; Zahlen vergleicht man mit „==“"));
+MESSAGE(is_compare,
+        TRANSLATABLE("Python", "„is“ fragt, ob zwei Werte dasselbe Objekt sind; Zahlen vergleicht man mit „==“"));
 MESSAGE(in_compare, TRANSLATABLE("Python", "„in“ sucht in Listen und Texten; die nimmt Torvex noch nicht"));
 MESSAGE(invert_value, TRANSLATABLE("Python", "Bit-Operationen wie ~"));
 MESSAGE(walrus_value, TRANSLATABLE("Python", "Zuweisungen mit „:=“ nimmt Torvex nicht: schreibe eine eigene Zeile"));
@@ -537,8 +539,8 @@ struct Converter {
                 fail(texts::say("Python", "„str“ erwartet hier 1 Argument"), callee.m_begin.byte);
             e.kind = K::Text;
         }
-        if (e.name == "print")
-            fail(texts::say("Python", "print(…) gibt nichts zurück; es steht als eigene Zeile"), callee.m_begin.byte);
+        if (e.name == "print" || e.name == "input" || e.name == "open")
+            fail(*builtin(e.name), callee.m_begin.byte);
         unsigned d = 0;
         for (const auto &a : arguments.children) {
             if (a->is_type<g::keyword_argument>())
@@ -636,7 +638,9 @@ std::unique_ptr<Node> parseAt(Reader &r, std::size_t &at, std::size_t end)
     try {
         auto root = pegtl::parse_tree::parse<Rule, g::selector, pegtl::nothing, Control>(in);
         if (!root)
-            throw Problem{texts::say("Python", "Ausdruck erwartet") + reading::found(r.text, at), at};
+            throw Problem{characterProblem(r.text, at).value_or(texts::say("Python", "Ausdruck erwartet")
+                                                                  + reading::found(r.text, at)),
+                          at};
         at = in.byte();
         while (at < end && (r.blanked[at] == ' ' || r.blanked[at] == '\t' || r.blanked[at] == '\f'))
             ++at;
@@ -650,12 +654,73 @@ std::unique_ptr<Node> parseAt(Reader &r, std::size_t &at, std::size_t end)
                                  missing<g::invert_value>})
             if (e.message() == what)
                 message = refused(message);
-        throw Problem{message.find("erwartet") != std::string::npos ? message + reading::found(r.text, byte) : message,
-                      byte};
+        if (message.find("erwartet") != std::string::npos)
+            message = characterProblem(r.text, byte).value_or(message + reading::found(r.text, byte));
+        throw Problem{message, byte};
     }
 }
 
 } // namespace
+
+std::optional<std::string> characterProblem(std::string_view text, std::size_t byte)
+{
+    if (byte >= text.size())
+        return std::nullopt;
+    const std::string_view rest = text.substr(byte);
+    if (rest.starts_with("^"))
+        return texts::say("Python", "„^“ ist in Python ein Bit-Operator; Potenzen schreibt man mit „**“, "
+                                    "etwa n ** 2");
+    if (rest.starts_with("&&") || rest.starts_with("||"))
+        return texts::fill(texts::say("Python", "„%1“ heißt in Python „%2“"),
+                           {rest.substr(0, 2), rest[0] == '&' ? "and" : "or"});
+    if (rest.starts_with("!") && !rest.starts_with("!="))
+        return texts::fill(texts::say("Python", "„%1“ heißt in Python „%2“"), {"!", "not"});
+    if (rest.starts_with("&") || rest.starts_with("|") || rest.starts_with("<<") || rest.starts_with(">>"))
+        return refused(texts::say("Python", "Bit-Operationen (&, |, <<, >>)"));
+    if (std::isdigit(static_cast<unsigned char>(rest[0]))) {
+        std::size_t k = 0;
+        while (k < rest.size() && (std::isdigit(static_cast<unsigned char>(rest[k])) || rest[k] == '_'))
+            ++k;
+        if (k < rest.size() && std::isalpha(static_cast<unsigned char>(rest[k])))
+            return texts::fill(texts::say("Python", "Zwischen Zahl und Name steht ein Malzeichen: „%1 * %2“ "
+                                                    "(invalid decimal literal)"),
+                               {rest.substr(0, k), rest.substr(k, wordLength(rest, k, rest.size()))});
+    }
+    if (static_cast<unsigned char>(rest[0]) < 0x80 || isIdentifier(rest.substr(0, wordLength(rest, 0, rest.size()))))
+        return std::nullopt; // a letter such as ä begins a name
+    static const std::pair<std::string_view, const char *> instead[] = {
+        {"−", "-"}, {"–", "-"}, {"·", "*"}, {"×", "*"}, {"÷", "/"}, {"≤", "<="}, {"≥", ">="}, {"≠", "!="},
+        {"²", "** 2"}, {"³", "** 3"}, {"„", "\""}, {"“", "\""}, {"”", "\""}, {"‘", "'"}, {"’", "'"}};
+    for (const auto &[sign, python] : instead)
+        if (rest.starts_with(sign))
+            return texts::fill(texts::say("Python", "Das Zeichen „%1“ gibt es in Python nicht, man schreibt „%2“ "
+                                                    "(invalid character)"),
+                               {sign, python});
+    std::size_t end = 1;
+    while (end < rest.size() && (static_cast<unsigned char>(rest[end]) & 0xC0) == 0x80)
+        ++end;
+    return texts::fill(texts::say("Python", "Das Zeichen „%1“ gehört hier nicht hin (invalid character)"),
+                       {quoteTyped(rest.substr(0, end))});
+}
+
+// What a built-in function is, where Torvex does not take it.
+std::optional<std::string> builtin(std::string_view name)
+{
+    if (name == "input")
+        return refused(texts::say("Python", "input() fragt nach einer Eingabe"));
+    if (name == "open")
+        return refused(texts::say("Python", "open() liest und schreibt Dateien"));
+    if (name == "print")
+        return texts::say("Python", "print(…) gibt nichts zurück; es steht als eigene Zeile");
+    for (const char *b : {"int", "float", "str", "len", "range", "round", "pow", "sum", "list", "dict", "set",
+                          "tuple", "sorted", "reversed", "map", "filter", "divmod", "bool", "type", "chr",
+                          "ord", "hex", "bin", "isinstance", "enumerate", "zip", "eval", "exec", "id", "hash",
+                          "iter", "next", "any", "all", "format", "repr", "super", "vars", "globals"})
+        if (name == b)
+            return texts::fill(texts::say("Python", "Die eingebaute Funktion „%1“ nimmt Torvex hier nicht"),
+                               {name});
+    return std::nullopt;
+}
 
 bool calls(const Expression &e)
 {

@@ -149,7 +149,8 @@ LogicalLines logicalLines(std::string_view text)
                 open.push_back({c, i++});
             } else if (c == ')' || c == ']' || c == '}') {
                 if (open.empty())
-                    throw Problem{texts::fill(texts::say("Python", "Zu „%1“ gehört keine öffnende Klammer (unmatched '%1')"),
+                    throw Problem{texts::fill(texts::say("Python", "Zu „%1“ gehört keine öffnende Klammer "
+                                                                   "(unmatched '%1')"),
                                               {std::string(1, c)}),
                                   i};
                 if (closing(open.back().sign) != c)

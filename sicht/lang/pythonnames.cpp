@@ -38,11 +38,12 @@ void Python::resolve()
     for (std::size_t k = 0; k < r.program.definitions.size(); ++k) {
         Definition &def = r.program.definitions[k];
         const std::vector<Name> &names = r.names[k];
-        Resolved slots{{}, &names};
+        Resolved slots;
         for (std::size_t n = 0; n < names.size(); ++n) {
             const Name &x = names[n];
             if (n < def.parameters.size() || x.assigned) {
-                if (n >= def.parameters.size() && (constants.count(x.name) || variables.count(x.name) || turtles.count(x.name)))
+                if (n >= def.parameters.size()
+                    && (constants.count(x.name) || variables.count(x.name) || turtles.count(x.name)))
                     fail(refused(texts::fill(texts::say("Python", "„%1“ ist außerhalb der Funktion gesetzt, und "
                                                                   "die Funktion setzt es hier neu"),
                                              {x.name})),
@@ -52,8 +53,16 @@ void Python::resolve()
                 continue;
             }
             slots.slots.push_back(std::nullopt);
-            if (constants.count(x.name))
+            if (const auto c = constants.find(x.name); c != constants.end()) {
+                // Set only after the module's first call: Python does not know it there yet.
+                if (!pending.empty() && c->second.position.byte > pending.front().byte)
+                    fail(texts::fill(texts::say("Python", "„%1“ wird erst in Zeile %2 gesetzt, nach dem ersten "
+                                                          "Aufruf in Zeile %3 (NameError)"),
+                                     {x.name, std::to_string(c->second.position.line),
+                                      std::to_string(r.at(pending.front().byte).line)}),
+                         x.firstUse);
                 continue;
+            }
             if (r.program.find(x.name))
                 fail(refused(texts::fill(texts::say("Python", "„%1“ ohne Klammern macht die Funktion zum Wert"),
                                          {x.name})),
@@ -77,25 +86,6 @@ void Python::checkCount(const std::string &name, std::size_t want, std::size_t g
         fail(texts::fill(texts::say("Notation", "„%1“ erwartet %2, nicht %3"),
                          {name, reading::arguments(want), std::to_string(given)}),
              byte);
-}
-
-// What a built-in function is, where Torvex does not take it.
-std::optional<std::string> Python::builtin(const std::string &name) const
-{
-    if (name == "input")
-        return refused(texts::say("Python", "input() fragt nach einer Eingabe"));
-    if (name == "open")
-        return refused(texts::say("Python", "open() liest und schreibt Dateien"));
-    if (name == "print")
-        return texts::say("Python", "print(…) gibt nichts zurück; es steht als eigene Zeile");
-    for (const char *b : {"int", "float", "str", "len", "range", "round", "pow", "sum", "list", "dict", "set",
-                          "tuple", "sorted", "reversed", "map", "filter", "divmod", "bool", "type", "chr",
-                          "ord", "hex", "bin", "isinstance", "enumerate", "zip", "eval", "exec", "id", "hash",
-                          "iter", "next", "any", "all", "format", "repr", "super", "vars", "globals"})
-        if (name == b)
-            return texts::fill(texts::say("Python", "Die eingebaute Funktion „%1“ nimmt Torvex hier nicht"),
-                               {name});
-    return std::nullopt;
 }
 
 void Python::resolveStatement(Statement &s, const Resolved &slots)

@@ -83,6 +83,12 @@ bool isIdentifier(std::string_view name);
 std::size_t wordLength(std::string_view text, std::size_t at, std::size_t end);
 // A construct outside what is taken, said as a sentence with the reason.
 std::string refused(const std::string &what);
+// What is wrong with the character at `byte` where reading stops, if it is
+// one Python does not have there (−, ², ^, 3x, &&); none for others.
+std::optional<std::string> characterProblem(std::string_view text, std::size_t byte);
+// What a built-in function of Python is, where Torvex does not take it
+// (input, open, len, …); none for others.
+std::optional<std::string> builtin(std::string_view name);
 // Whether the expression calls a function or acts (before resolving).
 bool calls(const Expression &e);
 

@@ -182,15 +182,12 @@ private:
 
     struct Resolved {
         std::vector<std::optional<std::size_t>> slots; // by provisional index
-        const std::vector<Name> *names;
     };
 
     void resolve();
 
     void checkCount(const std::string &name, std::size_t want, std::size_t given, std::size_t byte) const;
 
-    // What a built-in function is, where Torvex does not take it.
-    std::optional<std::string> builtin(const std::string &name) const;
 
     void resolveStatement(Statement &s, const Resolved &slots);
 

@@ -2306,6 +2306,42 @@ below</translation>
         <source>Ein Text (String) außerhalb von print(…)</source>
         <translation>A string outside print(…)</translation>
     </message>
+    <message>
+        <source>„^“ ist in Python ein Bit-Operator; Potenzen schreibt man mit „**“, etwa n ** 2</source>
+        <translation>In Python, “^” is a bit operator; powers are written with “**”, such as n ** 2</translation>
+    </message>
+    <message>
+        <source>„%1“ heißt in Python „%2“</source>
+        <translation>In Python, “%1” is written “%2”</translation>
+    </message>
+    <message>
+        <source>Bit-Operationen (&amp;, |, &lt;&lt;, &gt;&gt;)</source>
+        <translation>Bit operations (&amp;, |, &lt;&lt;, &gt;&gt;)</translation>
+    </message>
+    <message>
+        <source>Zwischen Zahl und Name steht ein Malzeichen: „%1 * %2“ (invalid decimal literal)</source>
+        <translation>A number and a name need a multiplication sign between them: “%1 * %2” (invalid decimal literal)</translation>
+    </message>
+    <message>
+        <source>Das Zeichen „%1“ gibt es in Python nicht, man schreibt „%2“ (invalid character)</source>
+        <translation>Python has no character “%1”; write “%2” (invalid character)</translation>
+    </message>
+    <message>
+        <source>Das Zeichen „%1“ gehört hier nicht hin (invalid character)</source>
+        <translation>The character “%1” does not belong here (invalid character)</translation>
+    </message>
+    <message>
+        <source>Dieser Text lässt sich nicht lesen</source>
+        <translation>This text cannot be read</translation>
+    </message>
+    <message>
+        <source>„%1“ wird erst in Zeile %2 gesetzt, nach dem ersten Aufruf in Zeile %3 (NameError)</source>
+        <translation>“%1” is only set in line %2, after the first call in line %3 (NameError)</translation>
+    </message>
+    <message>
+        <source>„=“ erwartet</source>
+        <translation>“=” expected</translation>
+    </message>
 </context>
 <context>
     <name>Recursions</name>
