@@ -218,26 +218,6 @@ bool hasCall(const Expression &e)
     return std::any_of(e.operands.begin(), e.operands.end(), hasCall);
 }
 
-// The lines of a body of statements on which a call is made.
-void callLines(const Expression &e, std::vector<int> &lines)
-{
-    if (e.kind == Expression::Kind::Call)
-        lines.push_back(e.position.line);
-    for (const Expression &o : e.operands)
-        callLines(o, lines);
-}
-
-void callLines(const Statement &s, std::vector<int> &lines)
-{
-    if (!s.acts)
-        return;
-    callLines(s.expression, lines);
-    for (const Expression &o : s.operands)
-        callLines(o, lines);
-    for (const auto *list : {&s.body, &s.otherwise, &s.step})
-        for (const Statement &t : *list)
-            callLines(t, lines);
-}
 
 } // namespace
 
@@ -263,12 +243,7 @@ std::vector<DefinitionLine> InterpretedRun::definition(const Call &c) const
     std::vector<DefinitionLine> lines;
     if (d.body) {
         for (const std::string &line : d.lines)
-            lines.push_back({line, DefinitionLine::Base});
-        std::vector<int> calling;
-        callLines(*d.body, calling);
-        for (const int line : calling)
-            if (line >= d.firstLine && std::size_t(line - d.firstLine) < lines.size())
-                lines[std::size_t(line - d.firstLine)].kind = DefinitionLine::Recursive;
+            lines.push_back({line, DefinitionLine::Code});
         return lines;
     }
     if (casesShareALine(d)) {

@@ -15,7 +15,8 @@
 
 // A line of a definition.
 struct DefinitionLine {
-    enum Kind { Base, Recursive, Stop };
+    // Code: a line of a Python or Java function, shown as written.
+    enum Kind { Base, Recursive, Stop, Code };
     std::string text;
     Kind kind;
 };

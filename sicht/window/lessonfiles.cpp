@@ -41,8 +41,10 @@ Lesson SichtWindow::currentLesson() const
 {
     Lesson lesson;
     lesson.definitions = ui->editor->toPlainText().toStdString();
+    // The calls the code makes itself stand in it already.
     for (int k = 0; k < ui->cbAufruf->count(); ++k)
-        lesson.calls.push_back(ui->cbAufruf->itemText(k).toStdString());
+        if (!m_codeCalls.contains(ui->cbAufruf->itemText(k)))
+            lesson.calls.push_back(ui->cbAufruf->itemText(k).toStdString());
     const Arithmetic a = arithmeticAt(ui->cbRechnen->currentIndex());
     // A lesson that said nothing of its arithmetic and still computes exactly says nothing still.
     if (a != Arithmetic::Exact || (m_saved && m_saved->arithmetic))
@@ -72,6 +74,12 @@ void SichtWindow::setLesson(const Lesson &lesson)
     ui->cbAufruf->clear();
     for (const std::string &call : lesson.calls)
         ui->cbAufruf->addItem(qs(call));
+    // Python's module and Java's main make calls of their own: prepared too.
+    m_codeCalls.clear();
+    if (const auto program = parseProgram(lesson.definitions, notationOf(lesson), nullptr))
+        for (const std::string &call : program->calls)
+            if (m_codeCalls << qs(call); ui->cbAufruf->findText(qs(call)) < 0)
+                ui->cbAufruf->addItem(qs(call));
     ui->cbRechnen->setCurrentIndex(int(lesson.arithmetic.value_or(Arithmetic::Exact)));
     ui->cbSchreibweise->setCurrentIndex(int(notationOf(lesson)));
     ui->cbRechnen->setEnabled(notation() == Notation::Board);
@@ -191,7 +199,7 @@ bool SichtWindow::openLesson(const QString &fileName)
         runReady();
         return true;
     }
-    if (!read.lesson.calls.empty())
+    if (ui->cbAufruf->count() > 0)
         showOwn();
     else
         runReady();

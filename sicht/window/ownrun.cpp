@@ -123,8 +123,9 @@ void SichtWindow::computed(quint64 job)
     }
     // A call that could be read joins the lesson's prepared ones, as do
     // those the code makes itself.
+    m_codeCalls.clear();
     for (const std::string &call : done->prepared)
-        if (ui->cbAufruf->findText(qs(call)) < 0)
+        if (m_codeCalls << qs(call); ui->cbAufruf->findText(qs(call)) < 0)
             ui->cbAufruf->addItem(qs(call));
     if (ui->cbAufruf->findText(typed) < 0)
         ui->cbAufruf->addItem(typed);

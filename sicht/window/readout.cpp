@@ -205,13 +205,18 @@ void SichtWindow::showDefinition()
     QString html;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const bool on = taken && *taken == k;
+        const bool code = lines[k].kind == DefinitionLine::Code;
         const QString kind = lines[k].kind == DefinitionLine::Base        ? tr("Basisfall")
                              : lines[k].kind == DefinitionLine::Recursive ? tr("rekursiver Fall")
                                                                           : tr("Abbruch");
-        html += QStringLiteral("<p style='margin:2px; padding:3px; %1'>%2 <span style='color:%5'>(%3)</span>%4</p>")
-                    .arg(on ? "background:" + colour(colours::current) + "; font-weight:bold" : QString(),
-                         qs(lines[k].text).toHtmlEscaped(), kind,
-                         on ? QStringLiteral(" ← ") + head.toHtmlEscaped() : QString(), colour(colours::hint));
+        // Code keeps its indentation and has no cases to name.
+        html += QStringLiteral("<p style='margin:2px; padding:3px; %1'>%2%3%4</p>")
+                    .arg((on ? "background:" + colour(colours::current) + "; font-weight:bold; " : QString())
+                             + (code ? QStringLiteral("white-space:pre") : QString()),
+                         qs(lines[k].text).toHtmlEscaped(),
+                         code ? QString()
+                              : QStringLiteral(" <span style='color:%1'>(%2)</span>").arg(colour(colours::hint), kind),
+                         on ? QStringLiteral(" ← ") + head.toHtmlEscaped() : QString());
     }
     ui->lDefinition->setText(html);
     fitDefinition();

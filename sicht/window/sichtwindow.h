@@ -174,6 +174,7 @@ private:
     std::shared_ptr<const OwnJob> m_shownJob; // the own run shown, for its cost
     std::unique_ptr<PictureModel> m_picture;  // where its definitions move discs or draw
     std::unique_ptr<PictureModel> m_output;   // where they print without a picture
+    QStringList m_codeCalls; // the calls the code makes itself: not written as "zeige" lines
     QThread *m_worker = nullptr;
     quint64 m_jobs = 0; // a finished job is known by its number
     QElapsedTimer m_computed; // since the job began
