@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
@@ -121,6 +122,9 @@ private slots:
     void costOverN();
     void slowCostCancelled();
     void pictureBesideTheTree();
+    void codeFromClass();
+    void languageLimits_data();
+    void languageLimits();
     void lessonsSavedOpenAgain();
     void lessonOpenedEditedAndSaved();
     void everyExampleSavedOpensAgain();
@@ -423,6 +427,105 @@ void TestSichtOwn::pictureBesideTheTree()
     QVERIFY(v.show(ackermann + "h(n) = 0 falls n = 0; h(n − 1) dann ziehe(1, 3) dann h(n − 1) sonst\n",
                    QStringLiteral("ack(1, 1)")));
     QVERIFY(!picture->isVisible());
+}
+
+// Python pasted is read as Python: its own call shown, its output in step
+// with the calls below the tree, saved without a "zeige" line for the call
+// the code makes itself, opened again as Python.
+void TestSichtOwn::codeFromClass()
+{
+    QTemporaryDir dir;
+    OwnViewer v;
+    const QString hanoi = QStringLiteral("def hanoi(n, von, nach, ueber):\n"
+                                         "    if n == 0:\n"
+                                         "        return\n"
+                                         "    hanoi(n - 1, von, ueber, nach)\n"
+                                         "    print(\"Scheibe\", n, \"von\", von, \"nach\", nach)\n"
+                                         "    hanoi(n - 1, ueber, nach, von)\n"
+                                         "\n"
+                                         "hanoi(3, 1, 3, 2)\n");
+    QVERIFY(v.show(hanoi, QString()));
+    QVERIFY2(v.window.walk(), qPrintable(v.banner()));
+    QCOMPARE(v.find<QComboBox>("cbSchreibweise")->currentText(), QStringLiteral("Python"));
+    QVERIFY(!v.find<QComboBox>("cbRechnen")->isEnabled());
+    QCOMPARE(v.find<QComboBox>("cbAufruf")->currentText(), QStringLiteral("hanoi(3, 1, 3, 2)"));
+    auto *output = v.find<QPlainTextEdit>("ptAusgabe");
+    QVERIFY(output->isVisible());
+    QCOMPARE(output->toPlainText(), QString());
+    // The first move is printed once its call has returned to the print.
+    const auto lines = [&] { return output->toPlainText().split('\n', Qt::SkipEmptyParts); };
+    while (lines().isEmpty() && !v.window.walk()->atEnd())
+        v.keys(Qt::Key_Right);
+    QCOMPARE(lines(), QStringList{"Scheibe 1 von 1 nach 3"});
+    QVERIFY(v.find<QListWidget>("lwStapel")->item(0)->text().startsWith("hanoi(3, 1, 3, 2): "));
+    v.keys(Qt::Key_End);
+    QCOMPARE(lines().size(), 7);
+    QCOMPARE(lines().last(), QStringLiteral("Scheibe 1 von 1 nach 3"));
+    QCOMPARE(lines().at(3), QStringLiteral("Scheibe 3 von 1 nach 3"));
+    v.keys(Qt::Key_Home);
+    QCOMPARE(output->toPlainText(), QString());
+
+    const QString file = dir.filePath("hanoi.torvex");
+    QTimer answer;
+    answer.callOnTimeout([&] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            dialog->selectFile(file);
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    answer.start(5);
+    v.action(QStringLiteral("Speichern &unter …"))->trigger();
+    answer.stop();
+    QCOMPARE(QString::fromUtf8(bytesOf(file)), hanoi);
+    OwnViewer again;
+    QVERIFY(again.window.openLesson(file));
+    QTRY_VERIFY(!again.window.computing() && again.window.walk());
+    QCOMPARE(again.find<QComboBox>("cbSchreibweise")->currentText(), QStringLiteral("Python"));
+    QVERIFY(!again.window.isWindowModified());
+
+    // Java is recognised as it is pasted; the board's notation chosen by
+    // hand stays chosen.
+    v.editor()->setPlainText(QStringLiteral("static int f(int n) {\n    return n;\n}\n"));
+    QCOMPARE(v.find<QComboBox>("cbSchreibweise")->currentText(), QStringLiteral("Java"));
+    v.find<QComboBox>("cbSchreibweise")->setCurrentIndex(0);
+    QVERIFY(v.find<QComboBox>("cbRechnen")->isEnabled());
+    QVERIFY(v.show(ackermann, QStringLiteral("ack(1, 1)")));
+    QVERIFY(!output->isVisible());
+}
+
+// Where Python or Java themselves would have stopped, the banner says so
+// and names the call; the run goes on to its end.
+void TestSichtOwn::languageLimits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("named");
+    // python3 returns from s(998) and raises RecursionError for s(999):
+    // the 1,000th call on the stack is s(200) below s(1199).
+    QTest::newRow("Python") << "def s(n):\n    return 0 if n == 0 else n + s(n - 1)\n" << "s(1199)"
+                            << "RecursionError";
+    QTest::newRow("Python, just within") << "def s(n):\n    return 0 if n == 0 else n + s(n - 1)\n" << "s(998)"
+                                         << QString();
+    QTest::newRow("Java") << "static long s(long n) {\n    return n == 0 ? 0 : n + s(n - 1);\n}\n" << "s(12000)"
+                          << "StackOverflowError";
+    QTest::newRow("the board's notation") << "s(n) = 0 falls n = 0; n + s(n − 1) sonst\n" << "s(12000)" << QString();
+}
+
+void TestSichtOwn::languageLimits()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, call);
+    QFETCH(QString, named);
+    OwnViewer v;
+    QVERIFY(v.show(text, call));
+    QVERIFY(v.window.walk() && v.window.walk()->ends());
+    if (named.isEmpty()) {
+        QVERIFY2(!v.banner().contains("Error"), qPrintable(v.banner()));
+        return;
+    }
+    QVERIFY2(v.banner().contains(named), qPrintable(v.banner()));
+    const QString deepest = named == "RecursionError" ? "s(200)" : "s(2001)";
+    QVERIFY2(v.banner().contains(deepest), qPrintable(v.banner()));
 }
 
 // A lesson the program saves opens again: calls of a definition replaced

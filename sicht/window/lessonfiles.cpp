@@ -90,15 +90,21 @@ void SichtWindow::setLesson(const Lesson &lesson)
     m_fileBytes.clear();
 }
 
-void SichtWindow::lessonEdited()
+void SichtWindow::definitionsEdited()
 {
-    // Code pasted or typed is read in the language it is written in.
+    // Code pasted or typed is read in the language it is written in; a
+    // notation chosen by hand stays until the text changes.
     if (const Notation seen = recognisedNotation(ui->editor->toPlainText().toStdString());
         seen != Notation::Board && seen != notation()) {
         const QSignalBlocker quiet(ui->cbSchreibweise);
         ui->cbSchreibweise->setCurrentIndex(int(seen));
         ui->cbRechnen->setEnabled(false);
     }
+    lessonEdited();
+}
+
+void SichtWindow::lessonEdited()
+{
     const QString name = m_file.isEmpty() ? tr("Unbenannt") : QFileInfo(m_file).fileName();
     setWindowTitle(six() ? programTitle() : tr("%1[*] – %2").arg(name, programTitle()));
     // Only a title naming the lesson has the mark to show it.

@@ -148,7 +148,7 @@ SichtWindow::SichtWindow(QWidget *parent)
     onEvent(ui->cbAufruf->lineEdit(), &QLineEdit::returnPressed, this, &SichtWindow::showClick);
     onEvent(ui->bAbbrechen, &QPushButton::clicked, this, &SichtWindow::cancelClick);
     onEvent(&m_progressTimer, &QTimer::timeout, this, &SichtWindow::showProgress);
-    onEvent(ui->editor, &QPlainTextEdit::textChanged, this, &SichtWindow::lessonEdited);
+    onEvent(ui->editor, &QPlainTextEdit::textChanged, this, &SichtWindow::definitionsEdited);
     onEvent(ui->cbRechnen, &QComboBox::currentIndexChanged, this, &SichtWindow::lessonEdited);
     onEvent(ui->cbSchreibweise, &QComboBox::currentIndexChanged, this, &SichtWindow::notationChanged);
     onEvent(ui->bVor, &QPushButton::clicked, this, &SichtWindow::forwardClick);

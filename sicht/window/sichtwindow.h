@@ -107,6 +107,7 @@ private:
     Lesson currentLesson() const;
     void setLesson(const Lesson &lesson);
     void lessonEdited();
+    void definitionsEdited();
     // The notation chosen, or recognised in text pasted.
     Notation notation() const;
     void notationChanged();
