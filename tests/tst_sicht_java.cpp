@@ -661,6 +661,7 @@ void TestSichtJava::asJavacDecides_data()
         "static int f(int n) { int i = 0; for (int i = 0; i < n; i++) { } return n; }",
         "static int f(int n) { { int k = 1; } int k = 2; return k; }",
         "static int f(int n) { final int k = 3; return n + k; }",
+        "static int f(int n) { final int k = 3; k++; return n + k; }",
         "static int f(int n) { int n = 1; return n; }",
     };
 }

@@ -93,6 +93,7 @@ struct Body {
         std::string name;
         std::size_t slot;
         Type type;
+        bool fixed = false; // final, with its value given
     };
     std::vector<Visible> scope;
     std::vector<bool> loops; // of each loop around: a break leaves it

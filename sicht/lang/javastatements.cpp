@@ -295,7 +295,8 @@ void Body::declaration(const Node &n, std::vector<Statement> &out)
             s.expression = valueOf(*declarator.children.back(), type).e;
             out.push_back(std::move(s));
         }
-        scope.push_back({written, index, type});
+        const bool fixed = r.written(n).starts_with("final") && declarator.children.size() > 1;
+        scope.push_back({written, index, type, fixed});
     }
 }
 
@@ -318,6 +319,11 @@ void Body::statementExpression(const Node &n, std::vector<Statement> &out)
                               r.byteOf(target)};
             (void)variable(target); // says it is unknown
         }
+        if (v->fixed)
+            throw Problem{texts::fill(texts::say("Java", "„%1“ ist eine Konstante (final) und bleibt, wie sie ist "
+                                                         "(cannot assign a value to final variable)"),
+                                      {name}),
+                          r.byteOf(target)};
         Statement s = make(S::Assign, byte);
         s.index = v->slot;
         s.bits = bitsOf(v->type);
