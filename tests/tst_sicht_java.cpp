@@ -518,6 +518,7 @@ void TestSichtJava::refused_data()
         << "Ein long passt nicht ohne Weiteres in int – möglicher Verlust an" << 5 << 46;
     QTest::newRow("else without if") << "static int f(int n) { if (n > 0); return 1; else return 2; }"
         << "zu diesem else gehört kein if" << 1 << 45;
+    QTest::newRow("method without body") << "static int f(int n);" << "„{“ erwartet: hier beginnt der Rumpf" << 1 << 20;
     QTest::newRow("this") << "static int f(int n) { return this.g(n); }" 
         << "this und super meinen ein Objekt – das nimmt Torvex nicht: es zeigt" << 1 << 30;
 }

@@ -213,7 +213,7 @@ struct parameters : seq<parameter_open, sp, opt<parameter, star<one<','>, sp, mu
 struct throws_clause : seq<kw_throws, sp> {};
 struct body_open : one<'{'> {};
 struct method_body : seq<at<body_open>, block> {};
-struct expect_body : sor<method_body, semicolon> {};
+struct expect_body : seq<method_body> {};
 struct method : seq<type, method_name, sp, parameters, opt<throws_clause>, must<expect_body>> {};
 // A method without a result type: "static fak(int n)".
 struct untyped_method : seq<method_name, sp, at<one<'('>>> {};

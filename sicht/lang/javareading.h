@@ -68,6 +68,15 @@ struct Reader {
 
 // The sentence for what Torvex does not take: what it is, then why.
 std::string refused(const std::string &what);
+// What is refused in more than one place: arrays, String values, input.
+Problem noArrays(std::size_t byte);
+Problem noText(std::size_t byte);
+Problem noInput(std::size_t byte);
+Problem incrementAlone(std::size_t byte);
+// "„fak“ erwartet 1 Argument, nicht 2", "Die Variable „n“ gibt es hier schon".
+Problem wrongCount(const std::string &name, std::size_t want, std::size_t got, std::size_t byte);
+Problem defined(std::string_view name, std::size_t byte);
+Problem unchangeable(std::string_view name, std::size_t byte);
 
 // The type a type's node names; arrays, String, double and the like are
 // refused with what they are.

@@ -278,12 +278,9 @@ void Body::declaration(const Node &n, std::vector<Statement> &out)
         const std::string written(r.written(name));
         for (const auto &c : declarator.children)
             if (c->is_type<jg::dims>())
-                throw Problem{texts::say("Java", "Arrays nimmt Torvex noch nicht, Wörter und Listen kommen später"),
-                              r.byteOf(*c)};
+                throw noArrays(r.byteOf(*c));
         if (visible(written))
-            throw Problem{texts::fill(texts::say("Java", "Die Variable „%1“ gibt es hier schon (already defined)"),
-                                      {written}),
-                          r.byteOf(name)};
+            throw defined(written, r.byteOf(name));
         const auto slot = std::find(d.slots.begin() + long(d.parameters.size()), d.slots.end(), written);
         const std::size_t index = std::size_t(slot - d.slots.begin());
         if (slot == d.slots.end())
@@ -311,19 +308,14 @@ void Body::statementExpression(const Node &n, std::vector<Statement> &out)
         const Visible *v = visible(name);
         if (!v) {
             if (name.find('.') != std::string_view::npos || r.constants.count(std::string(name)))
-                throw Problem{r.constants.count(std::string(name))
-                                  ? texts::fill(texts::say("Java", "„%1“ ist eine Konstante (final) und bleibt, wie "
-                                                                   "sie ist (cannot assign a value to final variable)"),
-                                                {name})
-                                  : refused(texts::fill(texts::say("Java", "Eine Zuweisung an das Feld „%1“"), {name})),
+                throw r.constants.count(std::string(name))
+                    ? unchangeable(name, r.byteOf(target))
+                    : Problem{refused(texts::fill(texts::say("Java", "Eine Zuweisung an das Feld „%1“"), {name})),
                               r.byteOf(target)};
             (void)variable(target); // says it is unknown
         }
         if (v->fixed)
-            throw Problem{texts::fill(texts::say("Java", "„%1“ ist eine Konstante (final) und bleibt, wie sie ist "
-                                                         "(cannot assign a value to final variable)"),
-                                      {name}),
-                          r.byteOf(target)};
+            throw unchangeable(name, r.byteOf(target));
         Statement s = make(S::Assign, byte);
         s.index = v->slot;
         s.bits = bitsOf(v->type);
