@@ -470,6 +470,7 @@ void TestSichtJava::refused_data()
         << "„import java.util.List“ holt weitere Klassen herein; Torvex kennt nur" << 1 << 1;
     QTest::newRow("generics") << "static int f(int n) { java.util.List<Integer> l = null; return n; }" 
         << "Generics („<…>“) nimmt Torvex nicht: es zeigt Funktionen über int," << 1 << 37;
+    QTest::newRow("generic method") << "static <T> T f(T x) { return x; }" << "Generics („<…>“) nimmt Torvex nicht" << 1 << 8;
     QTest::newRow("switch") << "static int f(int n) {\n  switch (n) { default: return 1; } }" 
         << "switch nimmt Torvex nicht: schreibe die Fälle mit if und else if" << 2 << 3;
     QTest::newRow("do while") << "static int f(int n) {\n  do { n--; } while (n > 0); return n; }" 

@@ -219,7 +219,7 @@ struct method : seq<type, method_name, sp, parameters, opt<throws_clause>, must<
 struct untyped_method : seq<method_name, sp, at<one<'('>>> {};
 struct field : seq<type, declarator, star<one<','>, sp, must<declarator>>, must<expect_semicolon>> {};
 struct nested_class : sor<kw_class, kw_interface, kw_enum> {};
-struct member_part : sor<nested_class, untyped_method, method, field> {};
+struct member_part : sor<nested_class, generic, untyped_method, method, field> {};
 struct expect_member_part : seq<member_part> {};
 struct class_member : seq<modifiers, must<expect_member_part>, sp> {};
 struct class_name : ident {};
