@@ -658,6 +658,15 @@ void TestSichtJava::asJavacDecides_data()
     };
     QTest::newRow("scopes") << QStringList{
         "static int f(int n) { int x; x = 3; return x; }",
+        "static int f(int n) { int x; return x; }",
+        "static int f(int n) { int x; if (n > 0) x = 1; else x = 2; return x; }",
+        "static int f(int n) { int x; if (n > 0) x = 1; return x; }",
+        "static int f(int n) { int x; if (n > 0) { x = 1; } else if (n < 0) { return 0; } else { x = 3; } return x; }",
+        "static int f(int n) { int x; if (n > 0) { x = 1; } else if (n < 0) { x = 2; } return x; }",
+        "static int f(int n) { int x; x += 1; return x; }",
+        "static int f(int n) { int x; while (n > 0) { x = n; n--; } return x; }",
+        "static int f(int n) { int x; for (x = 0; x < n; x++) { } return x; }",
+        "static int f(int n) { int x, y = 2; if (y > n) { int z; z = 1; x = z; } else { x = y; } return x; }",
         "static int f(int n) { if (n > 0) int x = 1; return n; }",
         "static int f(int n) { for (int i = 0; i < n; i++) { } for (int i = 0; i < n; i++) { } return n; }",
         "static int f(int n) { int i = 0; for (int i = 0; i < n; i++) { } return n; }",

@@ -383,7 +383,7 @@ std::optional<std::pair<std::string, Type>> argumentText(Reader &r, const Node &
         // BigInteger.valueOf(20), BigInteger.ONE, new BigInteger("20"): read as a body reads them.
         Definition scratch;
         Method none;
-        Body body{r, scratch, none, {}, {}};
+        Body body{r, scratch, none, {}, {}, {}};
         try {
             Typed t = body.value(n);
             if (t.e.kind == Expression::Kind::Number)
@@ -415,7 +415,7 @@ void collectCalls(Reader &r, const Node &n)
         } else if (c.is_type<jg::new_object>()) {
             Definition scratch;
             Method none;
-            Body body{r, scratch, none, {}, {}};
+            Body body{r, scratch, none, {}, {}, {}};
             (void)body.value(c); // refuses anything but a BigInteger
         }
         if (name && r.written(*name) != "main") {
@@ -537,7 +537,7 @@ void declareConstant(Reader &r, const Node &member, const Node &field, bool inCl
     const Type type = typeOf(r, typeNode);
     Definition scratch;
     Method none;
-    Body body{r, scratch, none, {}, {}};
+    Body body{r, scratch, none, {}, {}, {}};
     for (std::size_t i = 1; i < field.children.size(); ++i) {
         const Node &declarator = *field.children[i];
         const Node &name = *declarator.children.at(0);

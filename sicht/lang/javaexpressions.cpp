@@ -157,6 +157,16 @@ const Body::Visible *Body::visible(std::string_view name) const
     return nullptr;
 }
 
+void Body::readable(const Visible &v, std::size_t byte) const
+{
+    if (v.slot < assigned.size() && !assigned[v.slot])
+        throw Problem{texts::fill(texts::say("Java", "Die Variable „%1“ hat hier vielleicht noch keinen Wert: Java "
+                                                     "verlangt, dass sie vorher auf jedem Weg einen bekommt (variable "
+                                                     "might not have been initialized)"),
+                                  {v.name}),
+                      byte};
+}
+
 Typed Body::valueOf(const Node &n, Type wanted)
 {
     Typed t = value(n);
@@ -608,6 +618,7 @@ Typed Body::variable(const Node &n)
 {
     const std::string_view name = r.written(n);
     if (const Visible *v = visible(name)) {
+        readable(*v, r.byteOf(n));
         Typed t{node(K::Local, r.at(n)), v->type};
         t.e.index = v->slot;
         t.e.name = name;

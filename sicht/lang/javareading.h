@@ -106,12 +106,16 @@ struct Body {
     };
     std::vector<Visible> scope;
     std::vector<bool> loops; // of each loop around: a break leaves it
+    // Which slots surely hold a value here, by javac's rules of definite
+    // assignment (after a loop, what held before it).
+    std::vector<bool> assigned;
 
     // Expressions (javaexpressions.cpp).
     Typed value(const Node &n);
     Typed valueOf(const Node &n, Type wanted); // converted as an assignment does
     Typed condition(const Node &n);            // a boolean
     const Visible *visible(std::string_view name) const;
+    void readable(const Visible &v, std::size_t byte) const; // refuses a read before any value
 
     // Statements (javastatements.cpp); each says whether it can complete
     // normally, by javac's rules of reachability.

@@ -1386,6 +1386,10 @@ below</translation>
         <source>Long.MAX_VALUE und Long.MIN_VALUE</source>
         <translation>Long.MAX_VALUE and Long.MIN_VALUE</translation>
     </message>
+    <message>
+        <source>Die Variable „%1“ hat hier vielleicht noch keinen Wert: Java verlangt, dass sie vorher auf jedem Weg einen bekommt (variable might not have been initialized)</source>
+        <translation>The variable “%1” may have no value here yet: Java requires it to get one on every way before (variable might not have been initialized)</translation>
+    </message>
 </context>
 <context>
     <name>Lesson</name>
