@@ -8,7 +8,9 @@
 // - any bytes read as a lesson come back with a lesson or a message;
 // - a run that moves towers or draws has a picture at every step looked
 //   at, its moves or strokes so far never more than in all;
-// - any text read as Python gives a sound statement tree or a placed message.
+// - any text read as Python gives a sound statement tree or a placed message;
+// - the same text read as Java gives a message at its place or a tree whose
+//   slots, statement numbers and calls hold together.
 
 #include "interpreter.h"
 #include "lesson.h"
@@ -131,6 +133,68 @@ void python(std::string_view text)
     }
 }
 
+// ---- Java -------------------------------------------------------------------
+// The same bytes read as Java: a message whose place lies in the text, or a
+// tree the interpreter may rely on (slots begin with the parameters, every
+// statement numbered once, every call to a definition with its arguments).
+
+void javaExpression(const Program &p, const Expression &e, std::size_t slots)
+{
+    check(e.kind != Expression::Kind::Parameter);
+    if (e.kind == Expression::Kind::Local)
+        check(e.index < slots);
+    if (e.kind == Expression::Kind::Call)
+        check(e.index < p.definitions.size() && e.operands.size() == p.definitions[e.index].parameters.size());
+    if (e.kind == Expression::Kind::Binary)
+        check(e.operands.size() >= 2 && e.chain.size() == e.operands.size() - 2);
+    bool acts = e.kind == Expression::Kind::Call;
+    for (const Expression &o : e.operands) {
+        javaExpression(p, o, slots);
+        acts = acts || o.acts;
+    }
+    check(acts == e.acts);
+}
+
+void javaStatements(const Program &p, const Definition &d, const std::vector<Statement> &body, std::vector<bool> &seen)
+{
+    for (const Statement &s : body) {
+        if (s.kind != Statement::Kind::Block) {
+            check(s.number < seen.size() && !seen[s.number]);
+            seen[s.number] = true;
+        }
+        if (s.kind == Statement::Kind::Assign || s.kind == Statement::Kind::ForRange)
+            check(s.index < d.variables.size());
+        javaExpression(p, s.expression, d.variables.size());
+        for (const Expression &o : s.operands)
+            javaExpression(p, o, d.variables.size());
+        javaStatements(p, d, s.body, seen);
+        javaStatements(p, d, s.otherwise, seen);
+        javaStatements(p, d, s.step, seen);
+    }
+}
+
+void readsJava(std::string_view text)
+{
+    TextError error;
+    const auto program = parseProgram(text, Notation::Java, &error);
+    if (!program) {
+        check(error.message.rfind("Zeile ", 0) == 0);
+        check(error.position.byte <= text.size());
+        return;
+    }
+    check(program->notation == Notation::Java && !program->definitions.empty());
+    for (const Definition &d : program->definitions) {
+        check(d.body && d.cases.empty() && d.parameterBits.size() == d.parameters.size());
+        check(std::equal(d.parameters.begin(), d.parameters.end(), d.variables.begin()));
+        std::vector<bool> seen(d.statements.size());
+        javaStatements(*program, d, {*d.body}, seen);
+        check(std::find(seen.begin(), seen.end(), false) == seen.end());
+    }
+    for (const std::string &call : program->calls)
+        check(parseCall(*program, call, &error).has_value() || call.find("true") != std::string::npos
+              || call.find("false") != std::string::npos);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -140,6 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::uint8_t choice = data[0];
     const std::string_view text(reinterpret_cast<const char *>(data) + 1, size - 1);
     python(text);
+    readsJava(text);
 
     const LessonFile lesson = readLesson(text);
     check(lesson.error || !lesson.lesson.definitions.empty());

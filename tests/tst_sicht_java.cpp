@@ -468,6 +468,7 @@ void TestSichtJava::refused_data()
         << "„import java.util.List“ holt weitere Klassen herein; Torvex kennt nur" << 1 << 1;
     QTest::newRow("generics") << "static int f(int n) { java.util.List<Integer> l = null; return n; }" 
         << "Generics („<…>“) nimmt Torvex nicht: es zeigt Funktionen über int," << 1 << 37;
+    QTest::newRow("generic method") << "static <T> T f(T x) { return x; }" << "Generics („<…>“) nimmt Torvex nicht" << 1 << 8;
     QTest::newRow("switch") << "static int f(int n) {\n  switch (n) { default: return 1; } }" 
         << "switch nimmt Torvex nicht: schreibe die Fälle mit if und else if" << 2 << 3;
     QTest::newRow("do while") << "static int f(int n) {\n  do { n--; } while (n > 0); return n; }" 
@@ -516,6 +517,7 @@ void TestSichtJava::refused_data()
         << "Ein long passt nicht ohne Weiteres in int – möglicher Verlust an" << 5 << 46;
     QTest::newRow("else without if") << "static int f(int n) { if (n > 0); return 1; else return 2; }"
         << "zu diesem else gehört kein if" << 1 << 45;
+    QTest::newRow("method without body") << "static int f(int n);" << "„{“ erwartet: hier beginnt der Rumpf" << 1 << 20;
     QTest::newRow("this") << "static int f(int n) { return this.g(n); }" 
         << "this und super meinen ein Objekt – das nimmt Torvex nicht: es zeigt" << 1 << 30;
 }
@@ -654,11 +656,21 @@ void TestSichtJava::asJavacDecides_data()
     };
     QTest::newRow("scopes") << QStringList{
         "static int f(int n) { int x; x = 3; return x; }",
+        "static int f(int n) { int x; return x; }",
+        "static int f(int n) { int x; if (n > 0) x = 1; else x = 2; return x; }",
+        "static int f(int n) { int x; if (n > 0) x = 1; return x; }",
+        "static int f(int n) { int x; if (n > 0) { x = 1; } else if (n < 0) { return 0; } else { x = 3; } return x; }",
+        "static int f(int n) { int x; if (n > 0) { x = 1; } else if (n < 0) { x = 2; } return x; }",
+        "static int f(int n) { int x; x += 1; return x; }",
+        "static int f(int n) { int x; while (n > 0) { x = n; n--; } return x; }",
+        "static int f(int n) { int x; for (x = 0; x < n; x++) { } return x; }",
+        "static int f(int n) { int x, y = 2; if (y > n) { int z; z = 1; x = z; } else { x = y; } return x; }",
         "static int f(int n) { if (n > 0) int x = 1; return n; }",
         "static int f(int n) { for (int i = 0; i < n; i++) { } for (int i = 0; i < n; i++) { } return n; }",
         "static int f(int n) { int i = 0; for (int i = 0; i < n; i++) { } return n; }",
         "static int f(int n) { { int k = 1; } int k = 2; return k; }",
         "static int f(int n) { final int k = 3; return n + k; }",
+        "static int f(int n) { final int k = 3; k++; return n + k; }",
         "static int f(int n) { int n = 1; return n; }",
     };
 }

@@ -230,7 +230,10 @@ Step Eval::eval(const Expression &e, Value &out)
         }
         if (const Step s = eval(e.operands[i], right); s != Step::Value)
             return s;
-        if (const Step s = arithmetic(op, left, right, v, at, operatorText(op)); s != Step::Value)
+        // BigInteger's mod, unlike remainder, wants a positive modulus.
+        if (e.name == "mod" && isNumber(right) && compare(right, std::int64_t(0)) <= 0)
+            return fail(texts::say("Interpreter", "mod verlangt einen positiven Teiler (ArithmeticException)"), at);
+        if (const Step s = arithmetic(op, left, right, v, at, operatorText(op, I.program.notation)); s != Step::Value)
             return s;
         left = std::move(v);
     }

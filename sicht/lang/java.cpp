@@ -12,208 +12,6 @@
 #include <algorithm>
 #include <cctype>
 
-namespace javareading {
-
-namespace pegtl = tao::pegtl;
-namespace jg = javagrammar;
-
-std::uint8_t bitsOf(Type t)
-{
-    return t == Type::Int ? 32 : t == Type::Long ? 64 : 0;
-}
-
-const char *typeName(Type t)
-{
-    switch (t) {
-    case Type::Int: return "int";
-    case Type::Long: return "long";
-    case Type::Boolean: return "boolean";
-    case Type::Big: return "BigInteger";
-    case Type::Text: return "String";
-    case Type::Void: return "void";
-    }
-    return "";
-}
-
-Places::Places(std::string_view text) : characters(text.size() + 1), units(text.size() + 1)
-{
-    lineStarts.push_back(0);
-    std::uint32_t c = 0, u = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        characters[i] = c;
-        units[i] = u;
-        const auto b = static_cast<unsigned char>(text[i]);
-        c += (b & 0xC0) != 0x80;
-        u += ((b & 0xC0) != 0x80) + (b >= 0xF0); // outside the basic plane: a surrogate pair
-        if (b == '\n')
-            lineStarts.push_back(i + 1);
-    }
-    characters[text.size()] = c;
-    units[text.size()] = u;
-}
-
-TextPosition Places::operator()(std::size_t byte) const
-{
-    byte = std::min(byte, characters.size() - 1);
-    const auto line = std::upper_bound(lineStarts.begin(), lineStarts.end(), byte) - 1;
-    TextPosition p;
-    p.line = int(line - lineStarts.begin()) + 1;
-    p.column = int(characters[byte] - characters[*line]) + 1;
-    p.byte = byte;
-    p.utf16 = units[byte];
-    return p;
-}
-
-std::size_t Reader::byteOf(const Node &n) const
-{
-    return n.m_begin.byte;
-}
-
-std::string_view Reader::written(const Node &n) const
-{
-    return n.has_content() ? n.string_view() : std::string_view();
-}
-
-std::string refused(const std::string &what)
-{
-    return texts::fill(texts::say("Java", "%1 – das nimmt Torvex nicht: es zeigt Funktionen, deren Ergebnis allein "
-                                          "von ihren Argumenten abhängt"),
-                       {what});
-}
-
-namespace {
-
-Problem notWhole(const char *type, std::size_t byte)
-{
-    return Problem{texts::fill(texts::say("Java", "%1 rechnet mit Kommazahlen, die gerundet werden; Torvex rechnet "
-                                                  "genau, mit ganzen Zahlen: nimm int, long oder BigInteger"),
-                               {type}),
-                   byte};
-}
-
-Problem arrays(std::size_t byte)
-{
-    return Problem{texts::say("Java", "Arrays nimmt Torvex noch nicht, Wörter und Listen kommen später"), byte};
-}
-
-} // namespace
-
-Type typeOf(const Reader &r, const Node &type)
-{
-    std::string name;
-    for (const auto &c : type.children) {
-        if (c->is_type<jg::dims>() || c->is_type<jg::ellipsis>())
-            throw arrays(r.byteOf(*c));
-        if (c->is_type<jg::primitive>() || c->is_type<jg::type_word>())
-            name += (name.empty() ? "" : ".") + std::string(r.written(*c));
-    }
-    const std::size_t byte = r.byteOf(type);
-    if (name == "int") return Type::Int;
-    if (name == "long") return Type::Long;
-    if (name == "boolean") return Type::Boolean;
-    if (name == "void") return Type::Void;
-    if (name == "BigInteger" || name == "java.math.BigInteger") return Type::Big;
-    if (name == "double" || name == "float" || name == "Double" || name == "Float")
-        throw notWhole(name.c_str(), byte);
-    if (name == "char" || name == "Character")
-        throw Problem{texts::say("Java", "char, ein einzelnes Zeichen, nimmt Torvex nicht: es rechnet mit ganzen "
-                                         "Zahlen (int, long, BigInteger) und Wahrheitswerten (boolean)"),
-                      byte};
-    if (name == "byte" || name == "short")
-        throw Problem{texts::fill(texts::say("Java", "%1 nimmt Torvex nicht: nimm int oder long"), {name}), byte};
-    if (name == "Scanner" || name == "java.util.Scanner")
-        throw Problem{refused(texts::say("Java", "Eingaben von der Tastatur (System.in, Scanner): die Argumente "
-                                                 "schreibst du in das Feld für den Aufruf")),
-                      byte};
-    if (name == "String")
-        throw Problem{texts::say("Java", "Texte (String) als Werte nimmt Torvex noch nicht, Wörter und Listen kommen "
-                                         "später; ausgeben kann man Text mit System.out.println"),
-                      byte};
-    if (name == "Integer" || name == "Long" || name == "Boolean")
-        throw Problem{texts::fill(texts::say("Java", "%1 ist ein Objekt um einen einfachen Wert: nimm %2"),
-                                  {name, name == "Integer" ? "int" : name == "Long" ? "long" : "boolean"}),
-                      byte};
-    throw Problem{texts::fill(texts::say("Java", "„%1“ ist kein Typ, den Torvex kennt: int, long, boolean, "
-                                                 "BigInteger oder void"),
-                              {quoteTyped(name)}),
-                  byte};
-}
-
-Expression literal(const Reader &r, const Node &integer, bool negated, Type *type)
-{
-    std::string written(r.written(integer));
-    const std::size_t byte = r.byteOf(integer);
-    if (written.size() > 200)
-        throw Problem{texts::say("Notation", "Zahl zu lang"), byte};
-    const bool isLong = written.back() == 'l' || written.back() == 'L';
-    if (isLong)
-        written.pop_back();
-    written.erase(std::remove(written.begin(), written.end(), '_'), written.end());
-    int base = 10;
-    std::string digits = written;
-    if (written.size() > 1 && written[0] == '0') {
-        const char kind = char(std::tolower(static_cast<unsigned char>(written[1])));
-        base = kind == 'x' ? 16 : kind == 'b' ? 2 : 8;
-        digits = written.substr(base == 8 ? 1 : 2);
-        if (base == 8 && digits.find_first_of("89") != std::string::npos)
-            throw Problem{texts::fill(texts::say("Java", "Eine Zahl mit 0 vorne ist in Java oktal (zur Basis 8) und "
-                                                         "hat keine 8 oder 9: schreibe %1 ohne die 0"),
-                                      {written}),
-                          byte};
-    }
-    Expression e;
-    e.kind = Expression::Kind::Number;
-    e.position = r.at(integer);
-    e.number = mpz_class(digits, base);
-    e.bits = isLong ? 64 : 32;
-    *type = isLong ? Type::Long : Type::Int;
-    mpz_class limit; // 2^31 or 2^63
-    mpz_ui_pow_ui(limit.get_mpz_t(), 2, e.bits - 1u);
-    if (base != 10) {
-        // 0xFFFFFFFF is -1: all the width's bits, read as two's complement.
-        if (e.number >= 2 * limit)
-            throw Problem{texts::fill(texts::say("Java", "Die Zahl %1 ist zu groß für %2 (integer number too large)"),
-                                      {std::string(r.written(integer)), typeName(*type)}),
-                          byte};
-        if (e.number >= limit)
-            e.number -= 2 * limit;
-    } else if (e.number > limit || (e.number == limit && !negated)) {
-        throw Problem{isLong ? texts::fill(texts::say("Java", "Die Zahl %1 ist zu groß für long (höchstens "
-                                                              "9223372036854775807): nimm BigInteger "
-                                                              "(integer number too large)"),
-                                           {written})
-                             : texts::fill(texts::say("Java", "Die Zahl %1 ist zu groß für int (höchstens "
-                                                              "2147483647): als long schreibt man %1L "
-                                                              "(integer number too large)"),
-                                           {written}),
-                      byte};
-    }
-    if (negated)
-        e.number = -e.number;
-    return e;
-}
-
-void convert(const Reader &r, Type from, Type to, std::size_t byte)
-{
-    (void)r;
-    if (from == to || (from == Type::Int && to == Type::Long))
-        return;
-    if (from == Type::Long && to == Type::Int)
-        throw Problem{texts::say("Java", "Ein long passt nicht ohne Weiteres in int – möglicher Verlust an "
-                                         "Genauigkeit: Java verlangt hier (int)"),
-                      byte};
-    if ((from == Type::Int || from == Type::Long) && to == Type::Big)
-        throw Problem{texts::fill(texts::say("Java", "Hier wird BigInteger verlangt, hier steht %1: "
-                                                     "BigInteger.valueOf(…) macht daraus einen BigInteger "
-                                                     "(incompatible types)"),
-                                  {typeName(from)}),
-                      byte};
-    throw Problem{texts::fill(texts::say("Java", "Hier wird %1 verlangt, hier steht %2 (incompatible types)"),
-                              {typeName(to), typeName(from)}),
-                  byte};
-}
-
-} // namespace javareading
 
 namespace {
 
@@ -505,8 +303,7 @@ std::optional<std::string> unsupported(std::string_view text, std::size_t byte)
     if (starts("=") && !starts("=="))
         return texts::say("Java", "Hier steht „=“, eine Zuweisung; vergleichen schreibt man in Java mit „==“");
     if (starts("++") || starts("--"))
-        return texts::say("Java", "„++“ und „--“ stehen in Torvex nur als eigene Anweisung (n++;), nicht mitten in "
-                                  "einem Ausdruck");
+        return incrementAlone(0).message;
     return std::nullopt;
 }
 
@@ -586,7 +383,7 @@ std::optional<std::pair<std::string, Type>> argumentText(Reader &r, const Node &
         // BigInteger.valueOf(20), BigInteger.ONE, new BigInteger("20"): read as a body reads them.
         Definition scratch;
         Method none;
-        Body body{r, scratch, none, {}, {}};
+        Body body{r, scratch, none, {}, {}, {}};
         try {
             Typed t = body.value(n);
             if (t.e.kind == Expression::Kind::Number)
@@ -618,7 +415,7 @@ void collectCalls(Reader &r, const Node &n)
         } else if (c.is_type<jg::new_object>()) {
             Definition scratch;
             Method none;
-            Body body{r, scratch, none, {}, {}};
+            Body body{r, scratch, none, {}, {}, {}};
             (void)body.value(c); // refuses anything but a BigInteger
         }
         if (name && r.written(*name) != "main") {
@@ -627,10 +424,7 @@ void collectCalls(Reader &r, const Node &n)
             if (m == r.methods.end())
                 throw Problem{reading::unknownFunction(r.program, called), r.byteOf(*name)};
             if (arguments->children.size() != m->second.parameters.size())
-                throw Problem{texts::fill(texts::say("Notation", "„%1“ erwartet %2, nicht %3"),
-                                          {called, reading::arguments(m->second.parameters.size()),
-                                           std::to_string(arguments->children.size())}),
-                              r.byteOf(*name)};
+                throw wrongCount(called, m->second.parameters.size(), arguments->children.size(), r.byteOf(*name));
             std::string text = called + "(";
             bool literal = true;
             for (std::size_t i = 0; i < arguments->children.size() && literal; ++i) {
@@ -687,7 +481,7 @@ void declareMethod(Reader &r, const Node &member, const Node &method, bool inCla
         const Node &pname = *child(*p, [](const Node &c) { return c.is_type<jg::parameter_name>(); });
         const std::string pwritten(r.written(pname));
         if (child(*p, [](const Node &c) { return c.is_type<jg::dims>(); }))
-            throw arrays(r.byteOf(pname));
+            throw noArrays(r.byteOf(pname));
         const Type type = typeOf(r, *p->children.at(0));
         if (type == Type::Void)
             throw Problem{texts::say("Java", "void ist kein Typ für einen Parameter: nimm int, long, boolean oder "
@@ -743,7 +537,7 @@ void declareConstant(Reader &r, const Node &member, const Node &field, bool inCl
     const Type type = typeOf(r, typeNode);
     Definition scratch;
     Method none;
-    Body body{r, scratch, none, {}, {}};
+    Body body{r, scratch, none, {}, {}, {}};
     for (std::size_t i = 1; i < field.children.size(); ++i) {
         const Node &declarator = *field.children[i];
         const Node &name = *declarator.children.at(0);
@@ -765,9 +559,7 @@ void declareConstant(Reader &r, const Node &member, const Node &field, bool inCl
         v.e.acts = false;
         const auto [it, fresh] = r.constants.emplace(std::string(r.written(name)), Constant{v.e, type});
         if (!fresh)
-            throw Problem{texts::fill(texts::say("Java", "Die Variable „%1“ gibt es hier schon (already defined)"),
-                                      {r.written(name)}),
-                          r.byteOf(name)};
+            throw defined(r.written(name), r.byteOf(name));
     }
 }
 

@@ -49,9 +49,7 @@ void valueOnly(const Reader &r, const Typed &t, std::size_t byte)
     if (t.type == Type::Void)
         throw Problem{texts::fill(texts::say("Java", "„%1“ ist void und gibt keinen Wert zurück"), {t.e.name}), byte};
     if (t.type == Type::Text)
-        throw Problem{texts::say("Java", "Texte (String) als Werte nimmt Torvex noch nicht, Wörter und Listen kommen "
-                                         "später; ausgeben kann man Text mit System.out.println"),
-                      byte};
+        throw noText(byte);
     (void)r;
 }
 
@@ -141,6 +139,14 @@ std::string badOperands(std::string_view op, Type a, Type b)
                        {op, typeName(a), typeName(b)});
 }
 
+Problem unknownName(std::string_view name, std::size_t byte)
+{
+    return Problem{texts::fill(texts::say("Java", "„%1“ ist hier unbekannt: keine Variable, kein Parameter und keine "
+                                                  "Konstante dieses Namens (cannot find symbol)"),
+                               {name}),
+                   byte};
+}
+
 } // namespace
 
 const Body::Visible *Body::visible(std::string_view name) const
@@ -149,6 +155,16 @@ const Body::Visible *Body::visible(std::string_view name) const
         if (it->name == name)
             return &*it;
     return nullptr;
+}
+
+void Body::readable(const Visible &v, std::size_t byte) const
+{
+    if (v.slot < assigned.size() && !assigned[v.slot])
+        throw Problem{texts::fill(texts::say("Java", "Die Variable „%1“ hat hier vielleicht noch keinen Wert: Java "
+                                                     "verlangt, dass sie vorher auf jedem Weg einen bekommt (variable "
+                                                     "might not have been initialized)"),
+                                  {v.name}),
+                      byte};
 }
 
 Typed Body::valueOf(const Node &n, Type wanted)
@@ -353,9 +369,7 @@ Typed Body::unary(const Node &n)
         const TextPosition at = r.at(sign);
         valueOnly(r, t, r.byteOf(inner));
         if (sign.is_type<jg::increment>())
-            throw Problem{texts::say("Java", "„++“ und „--“ stehen in Torvex nur als eigene Anweisung (n++;), "
-                                             "nicht mitten in einem Ausdruck"),
-                          r.byteOf(sign)};
+            throw incrementAlone(r.byteOf(sign));
         if (sign.is_type<jg::cast>()) {
             const std::string_view to = r.written(*sign.children.at(0));
             if (sign.children.size() > 1 || (to != "int" && to != "long" && to != "boolean"))
@@ -404,13 +418,10 @@ Typed Body::postfix(const Node &n)
         throw Problem{texts::say("Java", "Zu viele Aufrufe hintereinander"), r.byteOf(n)};
     const Node &last = *n.children.back();
     if (last.is_type<jg::increment>())
-        throw Problem{texts::say("Java", "„++“ und „--“ stehen in Torvex nur als eigene Anweisung (n++;), "
-                                         "nicht mitten in einem Ausdruck"),
-                      r.byteOf(last)};
+        throw incrementAlone(r.byteOf(last));
     for (const auto &c : n.children)
         if (c->is_type<jg::index>())
-            throw Problem{texts::say("Java", "Arrays nimmt Torvex noch nicht, Wörter und Listen kommen später"),
-                          r.byteOf(*c)};
+            throw noArrays(r.byteOf(*c));
     std::size_t i = 1;
     Typed t;
     const Node &head = *n.children.front();
@@ -442,9 +453,7 @@ Typed Body::staticMember(const Node &n, std::size_t *used)
     const auto argumentCount = [&](std::size_t want) {
         const std::size_t got = arguments->children.size();
         if (got != want)
-            throw Problem{texts::fill(texts::say("Notation", "„%1“ erwartet %2, nicht %3"),
-                                      {owner + "." + name, reading::arguments(want), std::to_string(got)}),
-                          r.byteOf(member)};
+            throw wrongCount(owner + "." + name, want, got, r.byteOf(member));
     };
     if (owner == "Math") {
         if (name == "pow")
@@ -499,9 +508,7 @@ Typed Body::staticMember(const Node &n, std::size_t *used)
     }
     if (owner == "System") {
         if (name == "in")
-            throw Problem{refused(texts::say("Java", "Eingaben von der Tastatur (System.in, Scanner): die Argumente "
-                                                     "schreibst du in das Feld für den Aufruf")),
-                          r.byteOf(head)};
+            throw noInput(r.byteOf(head));
         if (name == "out" && n.children.size() > 2)
             throw Problem{texts::say("Java", "System.out.println gibt nichts zurück: es steht als eigene Anweisung"),
                           r.byteOf(head)};
@@ -513,10 +520,7 @@ Typed Body::staticMember(const Node &n, std::size_t *used)
             return call(n, member, *arguments);
         const auto constant = r.constants.find(name);
         if (constant == r.constants.end())
-            throw Problem{texts::fill(texts::say("Java", "„%1“ ist hier unbekannt: keine Variable, kein Parameter und keine "
-                                                         "Konstante dieses Namens (cannot find symbol)"),
-                                      {name}),
-                          r.byteOf(member)};
+            throw unknownName(name, r.byteOf(member));
         Typed t{constant->second.value, constant->second.type};
         t.e.position = at;
         return t;
@@ -560,10 +564,7 @@ Typed Body::bigMethod(Typed receiver, const Node &selector)
                       r.byteOf(member)};
     const Node &arguments = *selector.children[1];
     if (arguments.children.size() != std::size_t(it->arguments))
-        throw Problem{texts::fill(texts::say("Notation", "„%1“ erwartet %2, nicht %3"),
-                                  {name, reading::arguments(std::size_t(it->arguments)),
-                                   std::to_string(arguments.children.size())}),
-                      r.byteOf(member)};
+        throw wrongCount(name, std::size_t(it->arguments), arguments.children.size(), r.byteOf(member));
     Typed t{node(it->kind, r.at(member)), Type::Big};
     t.e.op = it->op;
     t.e.name = name;
@@ -603,10 +604,7 @@ Typed Body::call(const Node &n, const Node &name, const Node &arguments)
         throw Problem{reading::unknownFunction(r.program, called), r.byteOf(name)};
     const Method &m = method->second;
     if (arguments.children.size() != m.parameters.size())
-        throw Problem{texts::fill(texts::say("Notation", "„%1“ erwartet %2, nicht %3"),
-                                  {called, reading::arguments(m.parameters.size()),
-                                   std::to_string(arguments.children.size())}),
-                      r.byteOf(name)};
+        throw wrongCount(called, m.parameters.size(), arguments.children.size(), r.byteOf(name));
     Typed t{node(K::Call, r.at(name)), m.result};
     t.e.name = called;
     t.e.index = m.definition;
@@ -620,6 +618,7 @@ Typed Body::variable(const Node &n)
 {
     const std::string_view name = r.written(n);
     if (const Visible *v = visible(name)) {
+        readable(*v, r.byteOf(n));
         Typed t{node(K::Local, r.at(n)), v->type};
         t.e.index = v->slot;
         t.e.name = name;
@@ -631,10 +630,7 @@ Typed Body::variable(const Node &n)
         t.e.position = r.at(n);
         return t;
     }
-    throw Problem{texts::fill(texts::say("Java", "„%1“ ist hier unbekannt: keine Variable, kein Parameter und keine "
-                                                 "Konstante dieses Namens (cannot find symbol)"),
-                              {name}),
-                  r.byteOf(n)};
+    throw unknownName(name, r.byteOf(n));
 }
 
 Typed Body::newObject(const Node &n)
@@ -645,11 +641,9 @@ Typed Body::newObject(const Node &n)
             type += (type.empty() ? "" : ".") + std::string(r.written(*c));
     const Node &last = *n.children.back();
     if (last.is_type<jg::array_size>())
-        throw Problem{texts::say("Java", "Arrays nimmt Torvex noch nicht, Wörter und Listen kommen später"), r.byteOf(n)};
+        throw noArrays(r.byteOf(n));
     if (type == "Scanner" || type == "java.util.Scanner")
-        throw Problem{refused(texts::say("Java", "Eingaben von der Tastatur (System.in, Scanner): die Argumente "
-                                                 "schreibst du in das Feld für den Aufruf")),
-                      r.byteOf(n)};
+        throw noInput(r.byteOf(n));
     if (type != "BigInteger" && type != "java.math.BigInteger")
         throw Problem{refused(texts::fill(texts::say("Java", "„new %1(…)“ legt ein Objekt an"), {type})), r.byteOf(n)};
     const auto bad = [&] {

@@ -213,13 +213,13 @@ struct parameters : seq<parameter_open, sp, opt<parameter, star<one<','>, sp, mu
 struct throws_clause : seq<kw_throws, sp> {};
 struct body_open : one<'{'> {};
 struct method_body : seq<at<body_open>, block> {};
-struct expect_body : sor<method_body, semicolon> {};
+struct expect_body : seq<method_body> {};
 struct method : seq<type, method_name, sp, parameters, opt<throws_clause>, must<expect_body>> {};
 // A method without a result type: "static fak(int n)".
 struct untyped_method : seq<method_name, sp, at<one<'('>>> {};
 struct field : seq<type, declarator, star<one<','>, sp, must<declarator>>, must<expect_semicolon>> {};
 struct nested_class : sor<kw_class, kw_interface, kw_enum> {};
-struct member_part : sor<nested_class, untyped_method, method, field> {};
+struct member_part : sor<nested_class, generic, untyped_method, method, field> {};
 struct expect_member_part : seq<member_part> {};
 struct class_member : seq<modifiers, must<expect_member_part>, sp> {};
 struct class_name : ident {};

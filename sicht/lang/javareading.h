@@ -68,6 +68,15 @@ struct Reader {
 
 // The sentence for what Torvex does not take: what it is, then why.
 std::string refused(const std::string &what);
+// What is refused in more than one place: arrays, String values, input.
+Problem noArrays(std::size_t byte);
+Problem noText(std::size_t byte);
+Problem noInput(std::size_t byte);
+Problem incrementAlone(std::size_t byte);
+// "„fak“ erwartet 1 Argument, nicht 2", "Die Variable „n“ gibt es hier schon".
+Problem wrongCount(const std::string &name, std::size_t want, std::size_t got, std::size_t byte);
+Problem defined(std::string_view name, std::size_t byte);
+Problem unchangeable(std::string_view name, std::size_t byte);
 
 // The type a type's node names; arrays, String, double and the like are
 // refused with what they are.
@@ -93,15 +102,20 @@ struct Body {
         std::string name;
         std::size_t slot;
         Type type;
+        bool fixed = false; // final, with its value given
     };
     std::vector<Visible> scope;
     std::vector<bool> loops; // of each loop around: a break leaves it
+    // Which slots surely hold a value here, by javac's rules of definite
+    // assignment (after a loop, what held before it).
+    std::vector<bool> assigned;
 
     // Expressions (javaexpressions.cpp).
     Typed value(const Node &n);
     Typed valueOf(const Node &n, Type wanted); // converted as an assignment does
     Typed condition(const Node &n);            // a boolean
     const Visible *visible(std::string_view name) const;
+    void readable(const Visible &v, std::size_t byte) const; // refuses a read before any value
 
     // Statements (javastatements.cpp); each says whether it can complete
     // normally, by javac's rules of reachability.

@@ -150,8 +150,22 @@ bool Body::statement(const Node &n, std::vector<Statement> &out, bool alone)
                           byte};
         Statement s = make(S::If, byte);
         s.expression = condition(*n.children.at(0)->children.at(0)).e;
+        // What is assigned after it: what every branch that goes on assigns.
+        const std::vector<bool> before = assigned;
+        std::optional<std::vector<bool>> after;
+        const auto join = [&](bool goesOn) {
+            if (goesOn && !after) {
+                after = assigned;
+            } else if (goesOn) {
+                after->resize(std::max(after->size(), assigned.size()));
+                for (std::size_t k = 0; k < after->size(); ++k)
+                    (*after)[k] = (*after)[k] && k < assigned.size() && assigned[k];
+            }
+            assigned = before;
+        };
         bool completes = false, then = false;
         s.body = part(*n.children.at(1), &then);
+        join(then);
         completes = then;
         bool hasElse = false;
         Statement *last = &s;
@@ -172,8 +186,15 @@ bool Body::statement(const Node &n, std::vector<Statement> &out, bool alone)
                 last->otherwise.push_back(std::move(inner));
                 last = &last->otherwise.back();
             }
+            join(branch);
             completes = completes || branch;
         }
+        join(!hasElse);
+        if (after)
+            assigned = *after;
+        else
+            assigned.assign(assigned.size(), true); // nothing goes on after it
+        assigned.resize(d.variables.size());
         out.push_back(std::move(s));
         return completes || !hasElse;
     }
@@ -186,7 +207,10 @@ bool Body::statement(const Node &n, std::vector<Statement> &out, bool alone)
             throw unreachable(r.byteOf(*n.children.at(1)));
         loops.push_back(false);
         bool ignored = false;
+        const std::vector<bool> before = assigned;
         s.body = part(*n.children.at(1), &ignored);
+        assigned = before;
+        assigned.resize(d.variables.size());
         const bool left = loops.back();
         loops.pop_back();
         out.push_back(std::move(s));
@@ -216,11 +240,14 @@ bool Body::statement(const Node &n, std::vector<Statement> &out, bool alone)
             if (fixed == false)
                 throw unreachable(r.byteOf(*n.children.at(3)));
         }
+        const std::vector<bool> before = assigned;
         for (const auto &c : update.children)
             statementExpression(*c, loop.step);
         loops.push_back(false);
         bool ignored = false;
         loop.body = part(*n.children.at(3), &ignored);
+        assigned = before;
+        assigned.resize(d.variables.size());
         const bool left = loops.back();
         loops.pop_back();
         scope.resize(mark);
@@ -278,24 +305,25 @@ void Body::declaration(const Node &n, std::vector<Statement> &out)
         const std::string written(r.written(name));
         for (const auto &c : declarator.children)
             if (c->is_type<jg::dims>())
-                throw Problem{texts::say("Java", "Arrays nimmt Torvex noch nicht, Wörter und Listen kommen später"),
-                              r.byteOf(*c)};
+                throw noArrays(r.byteOf(*c));
         if (visible(written))
-            throw Problem{texts::fill(texts::say("Java", "Die Variable „%1“ gibt es hier schon (already defined)"),
-                                      {written}),
-                          r.byteOf(name)};
+            throw defined(written, r.byteOf(name));
         const auto slot = std::find(d.variables.begin() + long(d.parameters.size()), d.variables.end(), written);
         const std::size_t index = std::size_t(slot - d.variables.begin());
         if (slot == d.variables.end())
             d.variables.push_back(written);
+        assigned.resize(d.variables.size());
+        assigned[index] = false;
         if (declarator.children.size() > 1) {
             Statement s = make(S::Assign, i == 1 ? r.byteOf(n) : r.byteOf(name));
             s.index = index;
             s.bits = bitsOf(type);
             s.expression = valueOf(*declarator.children.back(), type).e;
             out.push_back(std::move(s));
+            assigned[index] = true;
         }
-        scope.push_back({written, index, type});
+        const bool fixed = r.written(n).starts_with("final") && declarator.children.size() > 1;
+        scope.push_back({written, index, type, fixed});
     }
 }
 
@@ -310,14 +338,14 @@ void Body::statementExpression(const Node &n, std::vector<Statement> &out)
         const Visible *v = visible(name);
         if (!v) {
             if (name.find('.') != std::string_view::npos || r.constants.count(std::string(name)))
-                throw Problem{r.constants.count(std::string(name))
-                                  ? texts::fill(texts::say("Java", "„%1“ ist eine Konstante (final) und bleibt, wie "
-                                                                   "sie ist (cannot assign a value to final variable)"),
-                                                {name})
-                                  : refused(texts::fill(texts::say("Java", "Eine Zuweisung an das Feld „%1“"), {name})),
+                throw r.constants.count(std::string(name))
+                    ? unchangeable(name, r.byteOf(target))
+                    : Problem{refused(texts::fill(texts::say("Java", "Eine Zuweisung an das Feld „%1“"), {name})),
                               r.byteOf(target)};
             (void)variable(target); // says it is unknown
         }
+        if (v->fixed)
+            throw unchangeable(name, r.byteOf(target));
         Statement s = make(S::Assign, byte);
         s.index = v->slot;
         s.bits = bitsOf(v->type);
@@ -325,8 +353,10 @@ void Body::statementExpression(const Node &n, std::vector<Statement> &out)
         if (assignment && op == "=") {
             s.expression = valueOf(*n.children.at(2), v->type).e;
             out.push_back(std::move(s));
+            assigned.at(v->slot) = true;
             return;
         }
+        readable(*v, r.byteOf(target));
         static constexpr std::pair<std::string_view, Operator> compound[] = {
             {"+=", Operator::Add}, {"-=", Operator::Subtract}, {"*=", Operator::Multiply},
             {"/=", Operator::Div}, {"%=", Operator::Mod},      {"++", Operator::Add},
@@ -404,9 +434,10 @@ void Body::statementExpression(const Node &n, std::vector<Statement> &out)
 
 void readBody(Reader &r, Definition &d, const Method &m, const Node &block)
 {
-    Body body{r, d, m, {}, {}};
+    Body body{r, d, m, {}, {}, {}};
     for (std::size_t i = 0; i < d.parameters.size(); ++i)
         body.scope.push_back({d.parameters[i], i, m.parameters[i]});
+    body.assigned.assign(d.parameters.size(), true);
     Statement top;
     top.kind = S::Block;
     top.position = r.at(block);

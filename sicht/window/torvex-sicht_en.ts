@@ -931,6 +931,10 @@ below</translation>
         <source>range() mit der Schrittweite 0 (ValueError)</source>
         <translation>range() with a step of 0 (ValueError)</translation>
     </message>
+    <message>
+        <source>mod verlangt einen positiven Teiler (ArithmeticException)</source>
+        <translation>mod takes a positive modulus (ArithmeticException)</translation>
+    </message>
 </context>
 <context>
     <name>Java</name>
@@ -1445,6 +1449,10 @@ below</translation>
     <message>
         <source>Long.MAX_VALUE und Long.MIN_VALUE</source>
         <translation>Long.MAX_VALUE and Long.MIN_VALUE</translation>
+    </message>
+    <message>
+        <source>Die Variable „%1“ hat hier vielleicht noch keinen Wert: Java verlangt, dass sie vorher auf jedem Weg einen bekommt (variable might not have been initialized)</source>
+        <translation>The variable “%1” may have no value here yet: Java requires it to get one on every way before (variable might not have been initialized)</translation>
     </message>
 </context>
 <context>
