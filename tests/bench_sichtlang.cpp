@@ -47,8 +47,27 @@ struct Job {
     const char *call;
 };
 
+// Code from class, pasted as it stands.
+const char *fibPython = "def fib(n):\n    if n < 2:\n        return n\n    return fib(n - 1) + fib(n - 2)\n";
+const char *ackPython = "def ack(m, n):\n    if m == 0:\n        return n + 1\n    if n == 0:\n"
+                        "        return ack(m - 1, 1)\n    return ack(m - 1, ack(m, n - 1))\n";
+const char *hanoiPython = "def hanoi(n, a, b, c):\n    if n == 0:\n        return\n    hanoi(n - 1, a, c, b)\n"
+                          "    print(\"Scheibe\", n, \"von\", a, \"nach\", b)\n    hanoi(n - 1, c, b, a)\n";
+const char *fibJava = "static int fib(int n) {\n    if (n < 2) return n;\n    return fib(n - 1) + fib(n - 2);\n}\n";
+const char *ackJava = "static int ack(int m, int n) {\n    if (m == 0) return n + 1;\n"
+                      "    if (n == 0) return ack(m - 1, 1);\n    return ack(m - 1, ack(m, n - 1));\n}\n";
+const char *hanoiJava = "static void hanoi(int n, int a, int b, int c) {\n    if (n == 0) return;\n"
+                        "    hanoi(n - 1, a, c, b);\n    System.out.println(\"Scheibe \" + n + \" von \" + a + \" nach \" + b);\n"
+                        "    hanoi(n - 1, c, b, a);\n}\n";
+
 const Job jobs[] = {
     {fib, "fib(32)"},
+    {fibPython, "fib(32)"},
+    {fibJava, "fib(32)"},
+    {ackPython, "ack(2, 3)"},
+    {ackJava, "ack(2, 3)"},
+    {hanoiPython, "hanoi(20, 1, 3, 2)"},
+    {hanoiJava, "hanoi(20, 1, 3, 2)"},
     {fib, "fib(100)"},
     {"binom(n, k) = 1 falls k = 0 oder k = n; binom(n − 1, k − 1) + binom(n − 1, k) sonst", "binom(60, 30)"},
     {"ack(m, n) = n + 1 falls m = 0\n  = ack(m − 1, 1) falls n = 0\n  = ack(m − 1, ack(m, n − 1)) sonst", "ack(3, 10)"},
@@ -64,7 +83,7 @@ double since(std::chrono::steady_clock::time_point start)
 double measure(const Job &c, std::string *summary)
 {
     const auto start = std::chrono::steady_clock::now();
-    const auto program = parseProgram(c.definitions, nullptr);
+    const auto program = parseProgram(c.definitions, recognisedNotation(c.definitions), nullptr);
     const auto request = parseCall(*program, c.call, nullptr);
     auto interpreter = std::make_shared<Interpreter>(*program, Arithmetic::Exact);
     interpreter->run(*request);

@@ -60,6 +60,19 @@ struct OwnViewer : ViewerWindow {
         QTest::mouseClick(find<QPushButton>("bAnzeigen"), Qt::LeftButton);
         return QTest::qWaitFor([this] { return !window.computing(); }, 20000);
     }
+    // "Speichern unter …", the file dialog answered with `file`.
+    void saveAs(const QString &file)
+    {
+        QTimer answer;
+        answer.callOnTimeout([&] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                dialog->selectFile(file);
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+        });
+        answer.start(5);
+        action(QStringLiteral("Speichern &unter …"))->trigger();
+    }
     QAction *action(const QString &text)
     {
         for (QAction *a : window.findChildren<QAction *>())
@@ -466,16 +479,7 @@ void TestSichtOwn::codeFromClass()
     QCOMPARE(output->toPlainText(), QString());
 
     const QString file = dir.filePath("hanoi.torvex");
-    QTimer answer;
-    answer.callOnTimeout([&] {
-        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-            dialog->selectFile(file);
-            QMetaObject::invokeMethod(dialog, "accept");
-        }
-    });
-    answer.start(5);
-    v.action(QStringLiteral("Speichern &unter …"))->trigger();
-    answer.stop();
+    v.saveAs(file);
     QCOMPARE(QString::fromUtf8(bytesOf(file)), hanoi);
     OwnViewer again;
     QVERIFY(again.window.openLesson(file));
@@ -601,16 +605,7 @@ void TestSichtOwn::everyExampleSavedOpensAgain()
         QTest::mouseClick(v.find<QPushButton>("bAnzeigen"), Qt::LeftButton);
         QTRY_VERIFY(!v.window.computing());
         const QString file = dir.filePath(QStringLiteral("%1.torvex").arg(k));
-        QTimer answer;
-        answer.callOnTimeout([&] {
-            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-                dialog->selectFile(file);
-                QMetaObject::invokeMethod(dialog, "accept");
-            }
-        });
-        answer.start(5);
-        v.action(QStringLiteral("Speichern &unter …"))->trigger();
-        answer.stop();
+        v.saveAs(file);
         QVERIFY2(QFile::exists(file), qPrintable(call));
         OwnViewer again;
         QVERIFY(again.window.openLesson(file));

@@ -92,6 +92,8 @@ struct Eval {
     Step exec(const Statement &s, Flow &flow);
     Step exec(const std::vector<Statement> &list, Flow &flow);
     Step loopRound();
+    Step condition(const Statement &s, bool &holds);
+    Step round(const Statement &s, Flow &flow, bool &leave);
     Step truth(const Expression &e, bool &holds);
     Step printed(const Expression &e, std::string &out);
     Step call(const Expression &e, Value &out);

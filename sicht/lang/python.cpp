@@ -124,6 +124,17 @@ std::size_t Python::colon(std::size_t start, std::size_t at, std::size_t end)
          at);
 }
 
+void Python::expectBlock(std::size_t start, int depth)
+{
+    const LogicalLine &header = lines[i];
+    ++i;
+    if (i >= lines.size() || lines[i].depth <= depth)
+        fail(texts::fill(texts::say("Python", "Nach „%1:“ fehlt der eingerückte Block, der dazugehört "
+                                              "(expected an indented block)"),
+                         {quoted(start, header.end - 1)}),
+             i < lines.size() ? lines[i].begin : header.end);
+}
+
 // The body after a header's ":" at `at`: on the same line, or the
 // lines indented below it.
 void Python::body(std::size_t start, std::size_t at, int depth, int nesting, std::vector<Statement> &out)
@@ -134,12 +145,7 @@ void Python::body(std::size_t start, std::size_t at, int depth, int nesting, std
         ++i;
         return;
     }
-    ++i;
-    if (i >= lines.size() || lines[i].depth <= depth)
-        fail(texts::fill(texts::say("Python", "Nach „%1:“ fehlt der eingerückte Block, der dazugehört "
-                                              "(expected an indented block)"),
-                         {quoted(start, header.end - 1)}),
-             i < lines.size() ? lines[i].begin : header.end);
+    expectBlock(start, depth);
     block(depth + 1, nesting + 1, out);
 }
 

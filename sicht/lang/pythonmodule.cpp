@@ -61,12 +61,7 @@ void Python::moduleBody(std::size_t start, std::size_t at, int depth, const std:
         ++i;
         return;
     }
-    ++i;
-    if (i >= lines.size() || lines[i].depth <= depth)
-        fail(texts::fill(texts::say("Python", "Nach „%1:“ fehlt der eingerückte Block, der dazugehört "
-                                              "(expected an indented block)"),
-                         {quoted(start, header.end - 1)}),
-             i < lines.size() ? lines[i].begin : header.end);
+    expectBlock(start, depth);
     while (i < lines.size() && lines[i].depth > depth) {
         if (loop) {
             if (lines[i].depth > depth + 1)

@@ -125,6 +125,8 @@ private:
     // The body after a header's ":" at `at`: on the same line, or the
     // lines indented below it.
     void body(std::size_t start, std::size_t at, int depth, int nesting, std::vector<Statement> &out);
+    // Past the header line begun at `start`: the block indented below it must follow.
+    void expectBlock(std::size_t start, int depth);
 
     void block(int depth, int nesting, std::vector<Statement> &out);
 

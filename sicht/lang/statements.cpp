@@ -106,6 +106,25 @@ struct Part {
 
 } // namespace
 
+// An if's or a while's condition, in a replay perhaps where a child is made.
+Step Eval::condition(const Statement &s, bool &holds)
+{
+    Part part(*this, s);
+    const Step got = truth(s.expression, holds);
+    return part.holds() ? Step::Stop : got;
+}
+
+// A loop's body once; `leave` where it returns or breaks out.
+Step Eval::round(const Statement &s, Flow &flow, bool &leave)
+{
+    if (const Step step = exec(s.body, flow); step != Step::Value)
+        return step;
+    leave = flow == Flow::Return || flow == Flow::Break;
+    if (flow != Flow::Return)
+        flow = Flow::Next;
+    return Step::Value;
+}
+
 Step Eval::exec(const std::vector<Statement> &list, Flow &flow)
 {
     for (const Statement &s : list) {
@@ -151,36 +170,20 @@ Step Eval::exec(const Statement &s, Flow &flow)
         return Step::Value;
     }
     case K::If: {
-        Part part(*this, s);
         bool holds = false;
-        const Step got = truth(s.expression, holds);
-        if (part.holds())
-            return Step::Stop;
-        if (got != Step::Value)
-            return got;
+        if (const Step step = condition(s, holds); step != Step::Value)
+            return step;
         return exec(holds ? s.body : s.otherwise, flow);
     }
     case K::While:
         for (;;) {
             at = s.number;
-            Part part(*this, s);
-            bool holds = false;
-            const Step got = truth(s.expression, holds);
-            if (part.holds())
-                return Step::Stop;
-            if (got != Step::Value)
-                return got;
-            if (!holds)
-                return Step::Value;
-            if (const Step step = exec(s.body, flow); step != Step::Value)
+            bool holds = false, leave = false;
+            if (const Step step = condition(s, holds); step != Step::Value || !holds)
                 return step;
-            if (flow == Flow::Return)
-                return Step::Value;
-            if (flow == Flow::Break) {
-                flow = Flow::Next;
-                return Step::Value;
-            }
-            flow = Flow::Next; // after continue too, Java's update comes
+            if (const Step step = round(s, flow, leave); step != Step::Value || leave)
+                return step;
+            // After continue too, Java's update comes.
             if (const Step step = exec(s.step, flow); step != Step::Value)
                 return step;
             if (const Step step = loopRound(); step != Step::Value)
@@ -206,15 +209,9 @@ Step Eval::exec(const Statement &s, Flow &flow)
         while (compare(i, bound[1]) * direction < 0) {
             at = s.number;
             frame[s.index] = i;
-            if (const Step step = exec(s.body, flow); step != Step::Value)
+            bool leave = false;
+            if (const Step step = round(s, flow, leave); step != Step::Value || leave)
                 return step;
-            if (flow == Flow::Return)
-                return Step::Value;
-            if (flow == Flow::Break) {
-                flow = Flow::Next;
-                return Step::Value;
-            }
-            flow = Flow::Next;
             Value next;
             if (const Step step = arithmetic(Operator::Add, i, bound[2], next, s.position, "range"); step != Step::Value)
                 return step;
