@@ -133,6 +133,7 @@ private slots:
     void longRunCancelled();
     void drawingPreparedCancelled();
     void costOverN();
+    void costOfCode();
     void slowCostCancelled();
     void pictureBesideTheTree();
     void codeFromClass();
@@ -395,6 +396,25 @@ void TestSichtOwn::costOverN()
 // A definition each of whose calls raises 3 to the 2.600.000th: the n its
 // runs end for take minutes to find. The cost window shows that it is
 // searching, stops when closed, and goes safely with the main window.
+// Code from class is counted over n as board definitions are.
+void TestSichtOwn::costOfCode()
+{
+    OwnViewer v;
+    QVERIFY(v.show(QStringLiteral("def fib(n):\n    if n < 2:\n        return n\n    return fib(n - 1) + fib(n - 2)\n"),
+                   QStringLiteral("fib(10)")));
+    QTest::mouseClick(v.find<QPushButton>("bAufwand"), Qt::LeftButton);
+    auto *cost = v.window.findChild<AufwandWindow *>();
+    QVERIFY(cost && cost->isVisible());
+    QTRY_VERIFY(!cost->counting());
+    const QStringList csv = cost->csv();
+    QCOMPARE(csv.value(0), "n;fib(n);fib(n) mit Gedächtnis");
+    // 2·F(n + 1) − 1 calls as written; with the table 2n − 1, each repeated
+    // call looked up once.
+    QCOMPARE(csv.value(1), "0;1;1");
+    QCOMPARE(csv.value(3), "2;3;3");
+    QCOMPARE(csv.value(11), "10;177;19");
+}
+
 void TestSichtOwn::slowCostCancelled()
 {
     auto *v = new OwnViewer;

@@ -317,6 +317,28 @@ private slots:
             QVERIFY2(k == SheetTask::Wrap ? (kindsSeen[k] > 0) == wraps : kindsSeen[k] > 0, kindName(SheetTask::Kind(k)));
     }
 
+    // Code from class makes sheets too: its lines on top, its values.
+    void codeFromClass()
+    {
+        TextError error;
+        const auto p = parseProgram("def fib(n):\n    if n < 2:\n        return n\n    return fib(n - 1) + fib(n - 2)\n",
+                                    Notation::Python, &error);
+        QVERIFY2(p, error.message.c_str());
+        const SheetSource source = sheetSource(*p, 0, Arithmetic::Exact);
+        QCOMPARE(q(source.definition.at(0)), QStringLiteral("def fib(n):"));
+        int values = 0;
+        for (std::uint64_t seed = 1; seed <= 4; ++seed)
+            for (const SheetTask &t : makeWorksheet(source, request(seed)).tasks) {
+                if (t.kind != SheetTask::Value)
+                    continue;
+                const std::int64_t n = t.arguments.at(0);
+                const mpz_class f = n == 0 ? mpz_class(0) : fibonacciExact(static_cast<unsigned long>(n));
+                QCOMPARE(q(t.blanks.at(0).solution), q(f.get_str()));
+                ++values;
+            }
+        QVERIFY(values > 0);
+    }
+
     void ownSolutionsMatchFibonacci()
     {
         const SheetSource source = sheetSource(program(ownFib), 0, Arithmetic::Bits32);
