@@ -43,7 +43,10 @@ void SichtWindow::showOwn()
                                                              &job->progress);
             const Interpreter &interpreter = *job->interpreter;
             job->interpreter->run(job->call);
-            if ((interpreter.program().picture != Program::Picture::None || interpreter.program().prints)
+            // Output is listed call by call: a run of millions of calls
+            // that only prints is shown without it.
+            const bool output = interpreter.program().prints && interpreter.distinctCalls() <= mostOutputCalls;
+            if ((interpreter.program().picture != Program::Picture::None || output)
                 && interpreter.distinctCalls() > 0) {
                 job->run = std::make_unique<InterpretedRun>(job->interpreter);
                 job->preparing = true;

@@ -54,8 +54,13 @@ void SichtWindow::showOutput()
     if (ui->ptAusgabe->isHidden())
         return;
     if (!model || !m_walk || (!model->problem().empty() && model->totalPrints() == 0)) {
-        ui->ptAusgabe->setPlainText(m_walk && m_walk->ends() ? QString()
-                                                             : tr("Ausgabe gibt es nur für einen Aufruf, der endet."));
+        const bool many = m_shownJob && m_shownJob->interpreter
+                          && m_shownJob->interpreter->distinctCalls() > mostOutputCalls;
+        ui->ptAusgabe->setPlainText(
+            many ? tr("Die Ausgabe zeigt Torvex für Läufe mit bis zu %1 verschiedenen Aufrufen.")
+                       .arg(number(std::int64_t(mostOutputCalls)))
+            : m_walk && m_walk->ends() ? QString()
+                                       : tr("Ausgabe gibt es nur für einen Aufruf, der endet."));
         return;
     }
     // The last lines up to the step: what a console would still show.

@@ -3194,6 +3194,10 @@ Table: </translation>
         <source>Tafel</source>
         <translation>Board</translation>
     </message>
+    <message>
+        <source>Die Ausgabe zeigt Torvex für Läufe mit bis zu %1 verschiedenen Aufrufen.</source>
+        <translation>Torvex shows the output of runs with up to %1 distinct calls.</translation>
+    </message>
 </context>
 <context>
     <name>Walk</name>

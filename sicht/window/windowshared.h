@@ -100,6 +100,9 @@ inline Arithmetic arithmeticAt(int index)
 // waiting for it. The interpreter watches the progress only while it runs.
 // An own definition's job: the text and the call as typed, read and
 // computed off the GUI thread; what went wrong in reading, or the run.
+// The most distinct calls a run may have for its output to be listed.
+constexpr std::uint64_t mostOutputCalls = 1'000'000;
+
 struct OwnJob {
     std::string text;
     std::string typed;
