@@ -2216,7 +2216,7 @@ below</translation>
     </message>
     <message>
         <source>Formatangaben wie {x:5} oder {x!r} im f-String nimmt Torvex nicht</source>
-        <translation>Torvex does not take format specifications such as {x:5} or {x!r} in f-strings</translation>
+        <translation>Torvex does not take formatting such as {x:5} or {x!r} in f-strings</translation>
     </message>
     <message>
         <source>Leere {} im f-String (f-string: empty expression not allowed)</source>
