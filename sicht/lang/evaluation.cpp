@@ -167,7 +167,11 @@ Step Eval::eval(const Expression &e, Value &out)
             return s;
         const bool *t = std::get_if<bool>(&out);
         if (!t)
-            return fail(texts::say("Interpreter", "„nicht“ verlangt einen Wahrheitswert"), e.position);
+            return fail(texts::fill(texts::say("Interpreter", "„%1“ verlangt einen Wahrheitswert"),
+                                    {I.program.notation == Notation::Python ? "not"
+                                     : I.program.notation == Notation::Java ? "!"
+                                                                            : "nicht"}),
+                        e.position);
         out = !*t;
         return Step::Value;
     }
@@ -216,14 +220,14 @@ Step Eval::eval(const Expression &e, Value &out)
             // Only as far as needed: "n = 0 oder f(n − 1)" makes no call at 0.
             const bool *l = std::get_if<bool>(&left);
             if (!l)
-                return fail(texts::fill(texts::say("Interpreter", "„%1“ verlangt Wahrheitswerte"), {operatorText(op)}),
+                return fail(texts::fill(texts::say("Interpreter", "„%1“ verlangt Wahrheitswerte"), {operatorText(op, I.program.notation)}),
                             at);
             if (*l == (op == Operator::Or))
                 break; // a run of "oder" or of "und" is decided
             if (const Step s = eval(e.operands[i], right); s != Step::Value)
                 return s;
             if (!std::holds_alternative<bool>(right))
-                return fail(texts::fill(texts::say("Interpreter", "„%1“ verlangt Wahrheitswerte"), {operatorText(op)}),
+                return fail(texts::fill(texts::say("Interpreter", "„%1“ verlangt Wahrheitswerte"), {operatorText(op, I.program.notation)}),
                             at);
             left = std::move(right);
             continue;

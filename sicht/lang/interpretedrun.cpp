@@ -441,7 +441,7 @@ struct Hole {
             if (left.value && right.value) {
                 Value v;
                 if (logical ? std::holds_alternative<bool>(*left.value) && std::holds_alternative<bool>(*right.value)
-                            : eval.arithmetic(op, *left.value, *right.value, v, linkPosition(e, i), operatorText(op))
+                            : eval.arithmetic(op, *left.value, *right.value, v, linkPosition(e, i), operatorText(op, notation))
                                   == Step::Value) {
                     left = shown(logical ? *right.value : v);
                     continue;

@@ -796,10 +796,6 @@ below</translation>
         <translation>“dann” adds up numbers, not “%1”</translation>
     </message>
     <message>
-        <source>„nicht“ verlangt einen Wahrheitswert</source>
-        <translation>“nicht” needs a truth value</translation>
-    </message>
-    <message>
         <source>„%1“ verlangt Zahlen</source>
         <translation>“%1” needs numbers</translation>
     </message>
@@ -934,6 +930,10 @@ below</translation>
     <message>
         <source>mod verlangt einen positiven Teiler (ArithmeticException)</source>
         <translation>mod takes a positive modulus (ArithmeticException)</translation>
+    </message>
+    <message>
+        <source>„%1“ verlangt einen Wahrheitswert</source>
+        <translation>“%1” needs a truth value</translation>
     </message>
 </context>
 <context>
