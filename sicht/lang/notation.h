@@ -70,6 +70,17 @@ enum class Operator : std::uint8_t {
     FloorDiv, // Python's "//" and "%": toward minus infinity (div and mod,
     FloorMod, // and Java's "/" and "%", go toward zero)
     Compare,  // BigInteger's compareTo: −1, 0 or 1
+    In,       // x in l: an element of a list, a part of a word
+};
+
+// What a built-in function of words and lists does (Expression::Builtin).
+enum class Builtin : std::uint8_t {
+    Length, // länge(x), len(x), s.length(), a.length
+    First,  // erstes(l): l[0]
+    Rest,   // rest(l): all but the first
+    Last,   // letztes(l)
+    Text,   // text(n), str(n): a value as a word
+    Empty,  // s.isEmpty()
 };
 
 // What a case does beside computing, in the order it does it.
@@ -89,10 +100,21 @@ struct Expression {
                   // f-string, Java's "a " + n), numbers as the language writes them
         Narrow,   // Java's (int) or (long): its one operand wrapped to `bits`
         Nothing,  // Python's None, what a function without return gives
+        // Words and lists, unchangeable values compared by content:
+        Word,     // a word as written, its characters in `name` (UTF-8)
+        List,     // a list display: its operands are the elements
+        Index,    // operands: a word or list, the place (from 0)
+        Slice,    // operands: a word or list, from, to (to excluded); a
+                  // part left out (Python's l[1:]) is a Nothing
+        Builtin,  // `builtin` applied to its operands
+        Comprehension, // operands: the element, the list it runs over, and
+                       // a condition if there is one; the variable is
+                       // slot `index` of the definition's `variables`
     };
     Kind kind = Kind::Number;
     Operator op = Operator::Add;  // of a Binary
     Command command = Command::Move; // of an Action
+    Builtin builtin = Builtin::Length; // of a Builtin
     bool truth = false;           // of a Truth
     std::size_t index = 0;        // a Parameter's place, a Call's definition
     std::string name;             // a Parameter's or Call's name as written;
@@ -145,6 +167,8 @@ struct Statement {
         Return,   // expression; `hasValue` false: a bare return
         Print,    // operands printed, joined by `separator`, `ending` after
         Evaluate, // expression for what it does: a call, an action
+        SetItem,  // slot `index`[operands[0]] = expression: an element of a
+                  // list the function made itself (never one it was given)
         Break,
         Continue,
     };
@@ -232,6 +256,10 @@ struct CallRequest {
     std::size_t definition = 0;
     std::vector<mpz_class> arguments; // truth values as 1 and 0
     std::vector<bool> truths;         // which arguments are truth values
+    // Of an argument that is a word or a list, its literal (a Word, or a
+    // List of literals), with 0 in `arguments`; none for the others. Empty
+    // where no argument is one.
+    std::vector<std::optional<Expression>> literals;
 };
 std::optional<CallRequest> parseCall(const Program &program, std::string_view text, TextError *error);
 
