@@ -12,6 +12,20 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Runs a window manager and starts it again should it crash (kwin_x11 has
+# aborted in the middle of a run), a few times at most; ended by TERM.
+keep_running() {
+    local child
+    trap 'kill "$child" 2>/dev/null; exit 0' TERM
+    for _ in 1 2 3; do
+        "$@" >/dev/null 2>&1 &
+        child=$!
+        wait "$child" && return 0
+        echo "window manager ended ($*); starting it again" >&2
+        sleep 0.2
+    done
+}
+
 start_x() {
     local wm=${1:-${E2E_WM:-openbox}} screen=${2:-1920x1080x24}
     exec 3> "$work/display"
@@ -32,13 +46,15 @@ start_x() {
         ;;
     esac
     # A window manager gives frames, activation and keyboard focus as on a desktop.
+    local command
     case $wm in
-    openbox) openbox --sm-disable >/dev/null 2>&1 & ;;
-    mutter) "${bus[@]}" mutter --x11 --replace >/dev/null 2>&1 & ;;
-    kwin_x11) "${bus[@]}" kwin_x11 --replace >/dev/null 2>&1 & ;;
-    xfwm4) "${bus[@]}" xfwm4 --compositor=off >/dev/null 2>&1 & ;;
-    *) "$wm" >/dev/null 2>&1 & ;;
+    openbox) command=(openbox --sm-disable) ;;
+    mutter) command=("${bus[@]}" mutter --x11 --replace) ;;
+    kwin_x11) command=("${bus[@]}" kwin_x11 --replace) ;;
+    xfwm4) command=("${bus[@]}" xfwm4 --compositor=off) ;;
+    *) command=("$wm") ;;
     esac
+    keep_running "${command[@]}" &
     pids+=($!)
     # Ready once it has announced itself on the root window, and that it
     # activates windows: kwin names itself a moment before it lists what it

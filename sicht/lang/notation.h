@@ -81,6 +81,8 @@ enum class Builtin : std::uint8_t {
     Last,   // letztes(l)
     Text,   // text(n), str(n): a value as a word
     Empty,  // s.isEmpty()
+    Range,  // Python's range(start, stop, step), all three given: only as
+            // what a comprehension runs over
 };
 
 // What a case does beside computing, in the order it does it.
