@@ -166,6 +166,8 @@ struct Statement {
                   // also after continue)
         ForRange, // Python: for slot `index` in range(operands…): `body`;
                   // operands are start, stop, step as range has them
+        ForEach,  // for slot `index` in expression (a list, a word's
+                  // characters): `body`
         Return,   // expression; `hasValue` false: a bare return
         Print,    // operands printed, joined by `separator`, `ending` after
         Evaluate, // expression for what it does: a call, an action
