@@ -48,6 +48,7 @@ const char *operatorName(Operator op)
     case Operator::FloorDiv: return "FloorDiv";
     case Operator::FloorMod: return "FloorMod";
     case Operator::Compare: return "Compare";
+    case Operator::In: return "In";
     }
     return "?";
 }
@@ -83,6 +84,16 @@ std::string dump(const Expression &e)
     case K::Binary: out = list((std::string(operatorName(e.op)) + "(").c_str()); break;
     case K::Choice: out = list("Choice("); break;
     case K::Text: out = e.operands.empty() ? "'" + e.name + "'" : list("Text("); break;
+    case K::Word: out = "\"" + e.name + "\""; break;
+    case K::List: out = list("["); out.back() = ']'; break;
+    case K::Index: out = list("Index("); break;
+    case K::Slice: out = list("Slice("); break;
+    case K::Builtin: {
+        const char *names[] = {"len", "first", "rest", "last", "str", "empty", "range"};
+        out = list((std::string(names[int(e.builtin)]) + "(").c_str());
+        break;
+    }
+    case K::Comprehension: out = list(("Comp#" + std::to_string(e.index) + "(").c_str()); break;
     case K::Action: {
         const char *names[] = {"Move", "Forward", "Turn", "PenUp", "PenDown"};
         out = list((std::string(names[int(e.command)]) + "(").c_str());
@@ -115,6 +126,10 @@ std::string dump(const Statement &s)
             r += " " + dump(o);
         return r + " {" + dump(s.body) + "}" + acts;
     }
+    case S::ForEach:
+        return n + "for #" + std::to_string(s.index) + " in " + dump(s.expression) + " {" + dump(s.body) + "}" + acts;
+    case S::SetItem:
+        return n + "#" + std::to_string(s.index) + "[" + dump(s.operands[0]) + "]= " + dump(s.expression) + acts;
     case S::Return: return n + "return" + (s.hasValue ? " " + dump(s.expression) : "") + acts;
     case S::Print: {
         std::string r = n + "print";
@@ -283,6 +298,67 @@ void TestSichtPython::reads_data()
     QTest::newRow("a variable is local everywhere it is assigned, in order of first appearance")
         << "def f(n):\n    if n > 0:\n        y = 1\n    x = y\n    while x:\n        y = x\n        x = 0\n    return y\n"
         << "f[n y x]: 0:if Gt(n#0, 0) {1:#1= 1}; 2:#2= y#1; 3:while x#2 {4:#1= x#2; 5:#2= 0}; 6:return y#1" << "";
+
+    // Words and lists.
+    QTest::newRow("word literals: quotes, escapes, adjacent ones joined, an f-string as words joined")
+        << "def f(n):\n    a = 'ot\\'to'\n    b = \"a\\\"b\\\\c\\n\\td\" 'e'\n    c = f\"{n}-{a}!\"\n    return a + b + c\n"
+        << "f[n a b c]: 0:#1= \"ot'to\"; 1:#2= \"a\"b\\c\n\tde\"; 2:#3= Add(str(n#0), \"-\", Add str(a#1), Add \"!\"); "
+           "3:return Add(a#1, b#2, Add c#3)"
+        << "";
+    QTest::newRow("list displays, empty, nested, a trailing comma")
+        << "def f(n):\n    return [[], [n, [1, -2]], 'x',]\n"
+        << "f[n]: 0:return [[], [n#0, [1, -(2)]], \"x\"]" << "";
+    QTest::newRow("indexes and parts, negative and left out, chained")
+        << "def f(s):\n    return s[0] + s[-1] + s[1:] + s[:-1] + s[:] + s[1:2:] + s[i(s)][0][1:2]\n"
+           "def i(s):\n    return len(s) - 1\n"
+        << "f[s]: 0:return Add(Index(s#0, 0), Index(s#0, -(1)), Add Slice(s#0, 1, None), Add Slice(s#0, None, -(1)), "
+           "Add Slice(s#0, None, None), Add Slice(s#0, 1, 2), Add Slice(Index(Index(s#0, i@1(s#0)!)!, 0)!, 1, 2)!)!! | "
+           "i[s]: 0:return Sub(len(s#0), 1)"
+        << "";
+    QTest::newRow("len, str, max and min of one list, repeating, in and not in")
+        << "def f(l, s):\n    return max(l) + min(l) + len(str(s)) + len([0] * 3 + 'ab' * 2) + (s in l) "
+           "+ (not 'a' in s) + ('b' not in s)\n"
+        << "f[l s]: 0:return Add(max(l#0), min(l#0), Add len(str(s#1)), Add len(Add(Mul([0], 3), Mul(\"ab\", 2))), "
+           "Add In(s#1, l#0), Add not(In(\"a\", s#1)), Add not(In(\"b\", s#1)))"
+        << "";
+    QTest::newRow("comparing words and lists, chained with in")
+        << "def f(a, b):\n    return a == 'x' or [1] < a <= b in [b] != []\n"
+        << "f[a b]: 0:return Or(Eq(a#0, \"x\"), And(Lt([1], a#0), Le(a#0, b#1), And In(b#1, [b#1]), And Ne([b#1], [])))"
+        << "";
+    QTest::newRow("comprehensions over a list, a word and range, with and without if, in slots of their own")
+        << "def f(l, x):\n    a = [x * x for x in l if x > 0]\n    b = [c + c for c in 'ab']\n"
+           "    return [[y for y in range(x)] for x in range(1, 5, 2)] + a + b + [x]\n"
+        << "f[l x a x b c y]: 0:#2= Comp#3(Mul(x#3, x#3), l#0, Gt(x#3, 0)); 1:#4= Comp#5(Add(c#5, c#5), \"ab\"); "
+           "2:return Add(Comp#3(Comp#6(y#6, range(0, x#3, 1)), range(1, 5, 2)), a#2, Add b#4, Add [x#1])"
+        << "";
+    QTest::newRow("for over a list and over a word")
+        << "def f(l, s):\n    n = 0\n    for x in l:\n        n += x\n    for c in s[1:]:\n        if c in 'aeiou':\n"
+           "            n += 1\n    for i in range(3):\n        pass\n    return n\n"
+        << "f[l s n x c i]: 0:#2= 0; 1:for #3 in l#0 {2:#2 Add= x#3}; 3:for #4 in Slice(s#1, 1, None) "
+           "{4:if In(c#4, \"aeiou\") {5:#2 Add= 1}}; 6:for #5 in 0 3 1 {}; 7:return n#2"
+        << "";
+    QTest::newRow("a list the function makes: appended to, joined, an element set")
+        << "def f(l):\n    r = []\n    k = l[:]\n    for x in l:\n        r.append(x * 2)\n        r += [x]\n"
+           "        r = r + [x]\n    r[0] = len(r)\n    k[-1] += 1\n    return r + k\n"
+        << "f[l r k x]: 0:#1= []; 1:#2= Slice(l#0, None, None); 2:for #3 in l#0 {3:#1 Add= [Mul(x#3, 2)]; "
+           "4:#1 Add= [x#3]; 5:#1= Add(r#1, [x#3])}; 6:#1[0]= len(r#1); 7:#2[-(1)]= Add(Index(k#2, -(1)), 1); "
+           "8:return Add(r#1, k#2)"
+        << "";
+    QTest::newRow("two elements swapped, all right sides first")
+        << "def f(n):\n    r = [1, 2] + [n]\n    i, r[0], r[i] = 1, r[1], r[0]\n    return r\n"
+        << "f[n r i (i) (r[0]) (r[i])]: 0:#1= Add([1, 2], [n#0]); 1:#3= 1; 2:#4= Index(r#1, 1); 3:#5= Index(r#1, 0); "
+           "4:#2= (i)#3; 5:#1[0]= (r[0])#4; 6:#1[i#2]= (r[i])#5; 7:return r#1"
+        << "";
+    QTest::newRow("words printed: joined to values, chosen, indexed, in a list")
+        << "def f(s, n):\n    print('Hallo ' + s, \"ja\" if n else 'nein', s[0], [s, 'x'])\n    print('a' + str(n))\n"
+        << "f[s n]: 0:print Add(\"Hallo \", s#0) Choice(n#1, \"ja\", \"nein\") Index(s#0, 0) [s#0, \"x\"]; "
+           "1:print Text('a', Text(n#1))"
+        << "";
+    QTest::newRow("calls with words and lists, escaped, constants inlined")
+        << "W = 'o\"t\\\\to'\nL = [5, -2, [True, 'x'], []]\ndef f(a, b):\n    return a + W\n\n"
+           "print(f(\"otto\", [5, 2, 9, 1]))\nf(W, L)\nx = f('', [[]])\n"
+        << "f[a b]: 0:return Add(a#0, \"o\"t\\to\")"
+        << "f(\"otto\", [5, 2, 9, 1]); f(\"o\\\"t\\\\to\", [5, -2, [True, \"x\"], []]); f(\"\", [[]])";
 }
 
 void TestSichtPython::reads()
@@ -390,9 +466,7 @@ void TestSichtPython::refuses_data()
     QTest::newRow("unterminated string") << "def f(n):\n    print('ab)\n" << "unterminated string literal" << 2 << 11;
     QTest::newRow("unterminated triple-quoted string") << "def f(n):\n    \"\"\"Doc\n    return 1\n"
                                                        << "unterminated triple-quoted" << 2 << 5;
-    QTest::newRow("text joined to a number") << "def f(n):\n    print(\"Zug \" + n)\n" << "str(n)" << 2 << 20;
-    QTest::newRow("texts chosen by a conditional expression") << "def f(n):\n    print(\"ja\" if n else \"nein\")\n"
-                                                              << "schreibe if und else mit je einem print" << 2 << 16;
+    QTest::newRow("a word joined to a number") << "def f(n):\n    print(\"Zug \" + 5)\n" << "eine Zahl wird mit str(n) zum Wort" << 2 << 20;
     QTest::newRow("a minus sign from a word processor") << "def f(n):\n    return n − 1\n" << "Das Zeichen „−“ gibt es in Python nicht, man schreibt „-“" << 2 << 14;
     QTest::newRow("a square written as a superscript") << "def f(n):\n    return n²\n" << "„** 2“" << 2 << 13;
     QTest::newRow("^ for a power") << "def f(n):\n    return n ^ 2\n" << "Potenzen schreibt man mit „**“" << 2 << 14;
@@ -435,20 +509,76 @@ void TestSichtPython::refuses_data()
     QTest::newRow("another module") << "import random\ndef f(n):\n    return 1\n" << "Das Modul „random“" << 1 << 8;
     QTest::newRow("with") << "def f(n):\n    with open(\"x\") as d:\n        return 1\n" << "„with“" << 2 << 5;
     QTest::newRow("yield") << "def f(n):\n    yield n\n" << "„yield“ unterbricht eine Funktion" << 2 << 5;
-    QTest::newRow("a list") << "def f(n):\n    return [1, 2]\n" << "Listen ([…]) nimmt Torvex noch nicht" << 2 << 12;
-    QTest::newRow("an index") << "def f(n):\n    return n[0]\n" << "Listen und Indizes" << 2 << 13;
     QTest::newRow("a tuple") << "def f(n):\n    return n, 1\n" << "ein Tupel" << 2 << 13;
     QTest::newRow("a dictionary") << "def f(n):\n    return {}\n" << "Dictionaries" << 2 << 12;
     QTest::newRow("a float") << "def f(n):\n    return 2.5 * n\n" << "es rechnet genau, nur mit ganzen Zahlen" << 2 << 12;
-    QTest::newRow("a string outside print") << "def f(n):\n    x = \"abc\"\n    return 1\n" << "Ein Text (String) außerhalb von print(…) – " + because << 2 << 9;
-    QTest::newRow("a method") << "def f(n):\n    return n.bit_length()\n" << "Methoden auf Werten (wie x.append(…)) – " + because << 2 << 12;
+    QTest::newRow("a method") << "def f(n):\n    return n.bit_length()\n" << "Die Methode „bit_length“ nimmt Torvex nicht" << 2 << 12;
     QTest::newRow("a default value") << "def f(n, m=2):\n    return n\n" << "Vorgabewert" << 1 << 11;
     QTest::newRow("*args") << "def f(*args):\n    return 1\n" << "*args" << 1 << 7;
     QTest::newRow("a keyword argument") << "def f(n):\n    return f(n=1)\n" << "„n=…“" << 2 << 14;
     QTest::newRow("a nested def") << "def f(n):\n    def g(x):\n        return x\n    return g(n)\n" << "Eine Funktion in einer Funktion" << 2 << 5;
     QTest::newRow("a chained comparison calling in its middle") << "def f(n):\n    return 0 <= f(n - 1) < 10\n" << "Vergleichskette" << 2 << 17;
     QTest::newRow("math") << "import math\ndef f(n):\n    return math.sqrt(n)\n" << "„math.sqrt“ rechnet mit Kommazahlen" << 3 << 12;
-    QTest::newRow("for over a list") << "def f(n):\n    for x in n:\n        pass\n" << "nur über range(…)" << 2 << 14;
+    // Words and lists: what lies outside, and lists changed in place.
+    const QString given = "mit der die Funktion aufgerufen wurde. Torvex zeigt jeden Aufruf mit seinen Argumenten";
+    QTest::newRow("appending to a parameter's list") << "def f(l):\n    l.append(1)\n    return l\n"
+                                                     << "„l.append(…)“ ändert die Liste „l“, " + given << 2 << 5;
+    QTest::newRow("setting an element of a parameter's list") << "def f(l, i):\n    l[i] = 0\n    return l\n"
+                                                              << "„l[i] = …“ ändert die Liste „l“, " + given << 2 << 5;
+    QTest::newRow("swapping in a parameter's list") << "def f(a, i, j):\n    a[i], a[j] = a[j], a[i]\n"
+                                                    << "„a[i] = …“ ändert die Liste „a“" << 2 << 5;
+    QTest::newRow("sorting a parameter's list") << "def f(l):\n    l.sort()\n    return l[0]\n"
+                                                << "„l.sort(…)“ ändert die Liste „l“, " + given << 2 << 5;
+    QTest::newRow("popping from a parameter's list in an expression") << "def f(l):\n    return l.pop() + f(l)\n"
+                                                                      << "„l.pop(…)“ ändert die Liste „l“" << 2 << 12;
+    QTest::newRow("extending a parameter's list") << "def f(l, x):\n    l += [x]\n    return f(l, x)\n"
+                                                  << "„l += […]“ ändert die Liste „l“" << 2 << 5;
+    QTest::newRow("a parameter's list copied by assignment, then changed")
+        << "def f(l):\n    r = []\n    if l:\n        r = l\n    r.append(1)\n    return r\n"
+        << "„r.append(…)“ ändert „r“, und „r“ kann nach Zeile 4 eine Liste halten, die auch anderswo steht" << 5 << 5;
+    QTest::newRow("an element of a list of lists changed")
+        << "def f(l):\n    for x in l:\n        x[0] = 1\n    return l\n" << "nach Zeile 2" << 3 << 9;
+    QTest::newRow("a call's result changed") << "def f(l):\n    r = g(l)\n    r.append(1)\n    return r\ndef g(l):\n    return l\n"
+                                             << "nach Zeile 2" << 3 << 5;
+    QTest::newRow("an own list changed after another name took it")
+        << "def f(n):\n    r = []\n    s = [r, 1]\n    r.append(n)\n    return s\n"
+        << "„r.append(…)“ ändert „r“, das in Zeile 3 auch anderswo abgelegt wird" << 4 << 5;
+    QTest::newRow("an own list changed while a loop runs over it")
+        << "def f(n):\n    r = [n]\n    for x in r:\n        r.append(x)\n    return r\n" << "in Zeile 3 auch anderswo" << 4 << 9;
+    QTest::newRow("a list the function never made") << "L = [1]\ndef f(n):\n    L.append(n)\n    return n\n"
+                                                    << "„L.append(…)“ ändert „L“, das die Funktion nicht selbst als Liste anlegt" << 3 << 5;
+    QTest::newRow("append used as a value") << "def f(n):\n    r = []\n    return r.append(n)\n" << "gibt nichts zurück (None)" << 3 << 12;
+    QTest::newRow("append with two arguments") << "def f(n):\n    r = []\n    r.append(n, n)\n" << "„r.append“ erwartet 1 Argument, nicht 2" << 3 << 5;
+    QTest::newRow("another list method on an own list") << "def f(n):\n    r = [n, 1]\n    r.sort()\n    return r\n"
+                                                        << "Die Listenmethode „sort“ nimmt Torvex nicht" << 3 << 5;
+    QTest::newRow("a word's method") << "def f(s):\n    return s.upper()\n" << "Die Methode „upper“ nimmt Torvex nicht" << 2 << 12;
+    QTest::newRow("a literal's method") << "def f(l):\n    return ', '.join(l)\n" << "Die Methode „join“" << 2 << 17;
+    QTest::newRow("an element's method") << "def f(l):\n    return l[0].split()\n" << "Die Methode „split“" << 2 << 17;
+    QTest::newRow("a part assigned") << "def f(n):\n    r = [1, 2, 3]\n    r[1:2] = [n]\n    return r\n" << "Einem Teil wie r[a:b]" << 3 << 6;
+    QTest::newRow("an element of an element assigned") << "def f(n):\n    r = [[1]]\n    r[0][0] = n\n    return r\n"
+                                                        << "„r[0][0]“ lässt sich nichts zuweisen" << 3 << 5;
+    QTest::newRow("an element's index computed twice") << "def f(n):\n    r = [0]\n    r[f(n)] += 1\n    return r\n"
+                                                       << "Rechne den Index vorher in eine Variable" << 3 << 7;
+    QTest::newRow("a part with a step") << "def f(s):\n    return s[::-1]\n" << "Torvex zeigt die Rekursion, etwa umkehren(s[1:]) + s[0]" << 2 << 16;
+    QTest::newRow("an index with a comma") << "def f(s):\n    return s[1, 2]\n" << "ein Tupel" << 2 << 15;
+    QTest::newRow("a comprehension with two for") << "def f(l):\n    return [x for x in l for y in l]\n"
+                                                  << "mit einem „for“ und höchstens einem „if“" << 2 << 26;
+    QTest::newRow("a comprehension with two if") << "def f(l):\n    return [x for x in l if x if x > 1]\n"
+                                                 << "höchstens einem „if“" << 2 << 31;
+    QTest::newRow("a comprehension over pairs") << "def f(l):\n    return [x for i, x in enumerate(l)]\n"
+                                                << "Mehrere Laufvariablen – " + because << 2 << 20;
+    QTest::newRow("a generator") << "def f(l):\n    return max(x * x for x in l)\n" << "eine Liste schreibt man [… for … in …]" << 2 << 22;
+    QTest::newRow("a word in triple quotes") << "def f(n):\n    s = '''ab'''\n    return s\n" << "drei Anführungszeichen" << 2 << 9;
+    QTest::newRow("a raw word") << "def f(n):\n    return r'\\d' + n\n" << "Präfix „r“" << 2 << 12;
+    QTest::newRow("bytes") << "def f(n):\n    return b'x'\n" << "Bytes" << 2 << 12;
+    QTest::newRow("range as a value") << "def f(n):\n    return range(n)\n" << "range(…) nimmt Torvex nur in „for i in range(…)“" << 2 << 12;
+    QTest::newRow("len with two arguments") << "def f(a, b):\n    return len(a, b)\n" << "„len“ erwartet 1 Argument, nicht 2" << 2 << 12;
+    QTest::newRow("sorted") << "def f(l):\n    return sorted(l)\n" << "Die eingebaute Funktion „sorted“" << 2 << 12;
+    QTest::newRow("a list joined to a word") << "def f(l):\n    return l + [1] + 'a'\n" << "(TypeError)" << 2 << 22;
+    QTest::newRow("a module-level call with a computed list") << "def f(l):\n    return l\nprint(f([1 + 1]))\n"
+                                                              << "Wörter, Listen davon" << 3 << 9;
+    QTest::newRow("a module-level call with a line break in a word") << "def f(s):\n    return s\nf(['a\\nb'])\n"
+                                                                     << "das Aufruffeld hat nur eine Zeile" << 3 << 3;
     QTest::newRow("other module-level code") << "def f(n):\n    return n\nwhile True:\n    f(1)\n" << "Auf der obersten Ebene" << 3 << 1;
     QTest::newRow("a module-level call with a computed argument") << "def f(n):\n    return n\nprint(f(1 + 1))\n"
                                                                    << "nur ganze Zahlen" << 3 << 11;

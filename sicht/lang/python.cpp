@@ -256,29 +256,34 @@ void Python::forStatement(int depth, int nesting, std::vector<Statement> &out)
         fail(texts::say("Python", "„in“ erwartet: for i in range(…)") + reading::found(r.text, at), at);
     at = skip(at + 2, end);
     const std::size_t iterable = at;
-    const auto range = readCall(r, at, end, false);
-    if (!range || range->callee != "range")
-        fail(texts::say("Python", "„for“ läuft in Torvex nur über range(…); Listen und Texte nimmt Torvex noch "
-                                  "nicht"),
-             iterable);
-    if (!range->keywords.empty())
-        fail(texts::say("Python", "range(…) nimmt keine Schlüsselwort-Argumente"), range->keywordBytes.front());
-    if (range->arguments.empty() || range->arguments.size() > 3)
-        fail(texts::fill(texts::say("Python", "range(…) erwartet 1 bis 3 Argumente, nicht %1"),
-                         {std::to_string(range->arguments.size())}),
-             iterable);
-    const auto number = [&](long v) {
-        Expression e;
-        e.number = v;
-        e.position = range->position;
-        e.acts = false;
-        return e;
-    };
-    s.operands = range->arguments;
-    if (s.operands.size() == 1)
-        s.operands.insert(s.operands.begin(), number(0));
-    if (s.operands.size() == 2)
-        s.operands.push_back(number(1));
+    // for x in l: over a list or a word's characters; range(…) counts.
+    const bool counts = word(at, end) == "range" && skip(at + 5, end) < end && r.blanked[skip(at + 5, end)] == '(';
+    std::size_t after = at;
+    const auto range = counts ? readCall(r, after, end, false) : std::nullopt;
+    if (range) {
+        at = after;
+        if (!range->keywords.empty())
+            fail(texts::say("Python", "range(…) nimmt keine Schlüsselwort-Argumente"), range->keywordBytes.front());
+        if (range->arguments.empty() || range->arguments.size() > 3)
+            fail(texts::fill(texts::say("Python", "range(…) erwartet 1 bis 3 Argumente, nicht %1"),
+                             {std::to_string(range->arguments.size())}),
+                 iterable);
+        const auto number = [&](long v) {
+            Expression e;
+            e.number = v;
+            e.position = range->position;
+            e.acts = false;
+            return e;
+        };
+        s.operands = range->arguments;
+        if (s.operands.size() == 1)
+            s.operands.insert(s.operands.begin(), number(0));
+        if (s.operands.size() == 2)
+            s.operands.push_back(number(1));
+    } else {
+        s.kind = S::ForEach;
+        s.expression = readExpression(r, at, end);
+    }
     at = colon(start, at, end);
     ++loops;
     body(start, at, depth, nesting, s.body);
@@ -333,8 +338,33 @@ std::size_t Python::simple(std::size_t start, std::size_t end, std::vector<State
         fail(texts::say("Python", "Diese Zeile rechnet nur etwas aus und tut nichts damit – fehlt „return“ oder "
                                   "eine Zuweisung?"),
              start);
+    if (const std::size_t dot = e.name.find('.'); dot != std::string::npos && e.name.substr(dot + 1) == "append"
+                                                  && !turtles.count(e.name.substr(0, dot)))
+        return append(std::move(e), start, at, end, out);
     Statement s = make(S::Evaluate, start);
     s.expression = std::move(e);
+    out.push_back(std::move(s));
+    return finish(at, end, start, false);
+}
+
+// r.append(x) as a statement: r += [x], checked with the function's other
+// changes once its body is read.
+std::size_t Python::append(Expression call, std::size_t start, std::size_t at, std::size_t end,
+                           std::vector<Statement> &out)
+{
+    const std::string owner = call.name.substr(0, call.name.find('.'));
+    if (call.operands.size() != 1)
+        fail(texts::fill(texts::say("Notation", "„%1“ erwartet %2, nicht %3"),
+                         {call.name, reading::arguments(1), std::to_string(call.operands.size())}),
+             call.position.byte);
+    r.changes.pop_back(); // the expression's own, as if its value were used
+    Statement s = make(S::Assign, start);
+    s.index = r.use(owner, start, true);
+    s.op = Operator::Add;
+    s.expression.kind = K::List;
+    s.expression.position = call.position;
+    s.expression.operands = std::move(call.operands);
+    r.changes.push_back({Change::Kind::Append, owner, owner + ".append(…)", "append", start});
     out.push_back(std::move(s));
     return finish(at, end, start, false);
 }
@@ -382,35 +412,92 @@ std::size_t Python::print(std::size_t start, std::size_t end, std::vector<Statem
     return finish(at, end, start, false);
 }
 
+namespace {
+
+// What is certainly a list, whatever its names hold.
+bool listShaped(const Expression &e)
+{
+    if (e.kind == K::List || e.kind == K::Comprehension)
+        return true;
+    if (e.kind == K::Choice)
+        return listShaped(e.operands[1]) || listShaped(e.operands[2]);
+    if (e.kind == K::Binary && (e.op == Operator::Add || e.op == Operator::Multiply))
+        return std::any_of(e.operands.begin(), e.operands.end(), listShaped);
+    return false;
+}
+
+} // namespace
+
+std::optional<Python::Target> Python::target(std::size_t &at, std::size_t end)
+{
+    const std::string_view w = word(at, end);
+    if (w.empty() || !isIdentifier(w))
+        return std::nullopt;
+    Target t{std::string(w), at, std::nullopt, std::string(w)};
+    const std::size_t next = skip(at + w.size(), end);
+    if (next >= end || r.blanked[next] != '[') {
+        at = next;
+        return t;
+    }
+    std::size_t after = at;
+    Expression e = readExpression(r, after, end);
+    const bool assigns = after < end
+                         && ((r.blanked[after] == '=' && !this->at(after, end, "==")) || r.blanked[after] == ','
+                             || std::any_of(std::begin(augmented), std::end(augmented),
+                                            [&](const auto &a) { return this->at(after, end, a.first); }));
+    if (!assigns)
+        return std::nullopt;
+    if (e.kind == K::Slice)
+        fail(texts::say("Python", "Einem Teil wie r[a:b] lässt sich nichts zuweisen: baue die Liste neu, etwa "
+                                  "r = r[:a] + neu + r[b:]"),
+             e.position.byte);
+    if (e.kind != K::Index || e.operands[0].kind != K::Local)
+        fail(texts::fill(texts::say("Python", "„%1“ lässt sich nichts zuweisen: nur einem Namen oder einem "
+                                              "Element r[i] einer Liste, die die Funktion selbst anlegt"),
+                         {quoted(at, after)}),
+             at);
+    t.written = std::string(trimmed(std::string_view(r.blanked).substr(at, after - at)));
+    t.element = std::move(e);
+    at = after;
+    return t;
+}
+
+// r[i] = value, an element of a list the function made (checked once its
+// body is read).
+Statement Python::setItem(const Target &t, Expression value, std::size_t byte)
+{
+    Statement s = make(S::SetItem, byte);
+    s.index = t.element->operands[0].index;
+    s.operands.push_back(t.element->operands[1]);
+    s.expression = std::move(value);
+    r.changes.push_back({Change::Kind::SetItem, t.element->operands[0].name, quoteTyped(t.written) + " = …", "",
+                         t.byte});
+    return s;
+}
+
 // The names before an "=" or an augmented assignment, if it is one.
 std::optional<std::size_t> Python::assignment(std::size_t start, std::size_t end, std::vector<Statement> &out)
 {
-    std::vector<std::pair<std::string, std::size_t>> targets;
+    std::vector<Target> targets;
     std::size_t at = start;
     for (;;) {
-        const std::string_view w = word(at, end);
-        if (w.empty() || !isIdentifier(w))
+        auto t = target(at, end);
+        if (!t)
             return std::nullopt;
-        targets.emplace_back(std::string(w), at);
-        at = skip(at + w.size(), end);
+        targets.push_back(std::move(*t));
         if (at < end && r.blanked[at] == ',') {
             at = skip(at + 1, end);
             continue;
         }
         break;
     }
-    static const std::pair<std::string_view, Operator> augmented[] = {
-        {"+=", Operator::Add},         {"-=", Operator::Subtract},  {"*=", Operator::Multiply},
-        {"//=", Operator::FloorDiv},   {"%=", Operator::FloorMod},  {"**=", Operator::Power},
-        {"/=", Operator::Divide},
-    };
     // An annotation is read and dropped: x: int = 3 assigns, x: int only
     // makes x a variable of the function, as in Python.
-    if (targets.size() == 1 && at < end && r.blanked[at] == ':' && !this->at(at, end, ":=")) {
+    if (targets.size() == 1 && !targets[0].element && at < end && r.blanked[at] == ':' && !this->at(at, end, ":=")) {
         ++at;
         skipExpression(r, at, end);
         if (at >= end || r.blanked[at] == ';') {
-            r.use(targets[0].first, targets[0].second, true);
+            r.use(targets[0].name, targets[0].byte, true);
             return finish(at, end, start, false);
         }
         if (r.blanked[at] != '=' || this->at(at, end, "=="))
@@ -419,11 +506,31 @@ std::optional<std::size_t> Python::assignment(std::size_t start, std::size_t end
     if (targets.size() == 1)
         for (const auto &[sign, op] : augmented)
             if (this->at(at, end, sign)) {
-                Statement s = make(S::Assign, start);
-                s.index = r.use(targets[0].first, targets[0].second, true);
-                s.op = op;
                 at += sign.size();
-                s.expression = readExpression(r, at, end);
+                Expression value = readExpression(r, at, end);
+                const Target &t = targets[0];
+                if (t.element) {
+                    // r[i] += x is r[i] = r[i] + x, the place computed twice.
+                    if (calls(t.element->operands[1]))
+                        fail(texts::say("Python", "Rechne den Index vorher in eine Variable: r[i] += x rechnet "
+                                                  "ihn hier zweimal"),
+                             t.element->operands[1].position.byte);
+                    Expression sum;
+                    sum.kind = K::Binary;
+                    sum.op = op;
+                    sum.position = r.at(at - sign.size());
+                    sum.operands.push_back(*t.element);
+                    sum.operands.push_back(std::move(value));
+                    out.push_back(setItem(t, std::move(sum), start));
+                    return finish(at, end, start, false);
+                }
+                Statement s = make(S::Assign, start);
+                s.index = r.use(t.name, t.byte, true);
+                s.op = op;
+                // l += [x] changes the list l holds, where l += x of a number makes a new one.
+                if (op == Operator::Add && listShaped(value))
+                    r.changes.push_back({Change::Kind::Extend, t.name, t.name + " += […]", "", t.byte});
+                s.expression = std::move(value);
                 out.push_back(std::move(s));
                 return finish(at, end, start, false);
             }
@@ -435,10 +542,12 @@ std::optional<std::size_t> Python::assignment(std::size_t start, std::size_t end
         return std::nullopt;
     const std::size_t equals = at;
     std::set<std::string> distinct;
-    for (const auto &[target, byte] : targets) {
-        if (!distinct.insert(target).second)
-            fail(texts::fill(texts::say("Python", "„%1“ steht links zweimal"), {target}), byte);
-        r.use(target, byte, true);
+    for (const Target &t : targets) {
+        if (t.element)
+            continue;
+        if (!distinct.insert(t.name).second)
+            fail(texts::fill(texts::say("Python", "„%1“ steht links zweimal"), {t.name}), t.byte);
+        r.use(t.name, t.byte, true);
     }
     at = skip(equals + 1, end);
     std::vector<Expression> values;
@@ -458,30 +567,34 @@ std::optional<std::size_t> Python::assignment(std::size_t start, std::size_t end
         fail(texts::fill(texts::say("Python", "Links stehen %1 Namen, rechts %2 Werte"),
                          {std::to_string(targets.size()), std::to_string(values.size())}),
              equals);
+    const auto assign = [&](const Target &t, Expression value, std::size_t byte) {
+        if (t.element)
+            return setItem(t, std::move(value), byte);
+        Statement s = make(S::Assign, byte);
+        s.index = r.use(t.name, t.byte, true);
+        s.expression = std::move(value);
+        return s;
+    };
     if (targets.size() == 1) {
-        Statement s = make(S::Assign, start);
-        s.index = r.use(targets[0].first, targets[0].second, true);
-        s.expression = std::move(values[0]);
-        out.push_back(std::move(s));
+        out.push_back(assign(targets[0], std::move(values[0]), start));
         return finish(at, end, start, false);
     }
     // All right sides first, as Python does, each into a hidden slot.
     std::vector<std::size_t> hidden;
     for (std::size_t k = 0; k < targets.size(); ++k) {
         Statement s = make(S::Assign, values[k].position.byte);
-        s.index = r.use("(" + targets[k].first + ")", targets[k].second, true);
+        s.index = r.use("(" + targets[k].written + ")", targets[k].byte, true);
         hidden.push_back(s.index);
         s.expression = std::move(values[k]);
         out.push_back(std::move(s));
     }
     for (std::size_t k = 0; k < targets.size(); ++k) {
-        Statement s = make(S::Assign, targets[k].second);
-        s.index = r.use(targets[k].first, targets[k].second, true);
-        s.expression.kind = K::Local;
-        s.expression.index = hidden[k];
-        s.expression.name = (*r.scope)[hidden[k]].name;
-        s.expression.position = s.position;
-        out.push_back(std::move(s));
+        Expression value;
+        value.kind = K::Local;
+        value.index = hidden[k];
+        value.name = (*r.scope)[hidden[k]].name;
+        value.position = r.at(targets[k].byte);
+        out.push_back(assign(targets[k], std::move(value), targets[k].byte));
     }
     return finish(at, end, start, false);
 }
@@ -535,9 +648,11 @@ void Python::function()
     Statement all;
     all.kind = S::Block;
     all.position = d->position;
+    r.changes.clear();
     body(start, at, 0, 0, all.body);
     // A docstring is a string standing alone: read and dropped already.
     d->body = std::move(all);
+    checkChanges(r, *d);
     const std::size_t from = r.text.rfind('\n', start == 0 ? 0 : start - 1);
     std::size_t to = r.text.find('\n', lines[i - 1].end);
     to = to == std::string_view::npos ? r.text.size() : to;

@@ -1,8 +1,7 @@
 // Python's expressions: the parse tree PEGTL makes of them turned into the
 // board's tree, with texts only where something is printed.
 
-#include "pythongrammar.h"
-#include "pythonread.h"
+#include "pythonconvert.h"
 
 #include "quote.h"
 #include "texts.h"
@@ -12,9 +11,6 @@
 
 namespace python {
 
-namespace pegtl = tao::pegtl;
-namespace g = pygrammar;
-using Node = pegtl::parse_tree::node;
 using K = Expression::Kind;
 
 // ---- Places ----------------------------------------------------------------
@@ -97,20 +93,29 @@ MESSAGE(exponent, TRANSLATABLE("Python", "Exponent erwartet"));
 MESSAGE(expect_else,
         TRANSLATABLE("Python", "„else“ erwartet: ein bedingter Ausdruck lautet „a if Bedingung else b“"));
 MESSAGE(tuple_value, TRANSLATABLE("Python", "Mehrere Werte mit Komma (ein Tupel) nimmt Torvex noch nicht"));
-MESSAGE(list_value, TRANSLATABLE("Python", "Listen ([…]) nimmt Torvex noch nicht"));
+MESSAGE(expect_close_bracket, TRANSLATABLE("Python", "„]“ erwartet"));
+MESSAGE(expect_subscript, TRANSLATABLE("Python", "Index erwartet: l[i], l[i:j], l[i:] oder l[:j]"));
+MESSAGE(expect_for_name, TRANSLATABLE("Python", "Name der Laufvariable erwartet"));
+MESSAGE(expect_in, TRANSLATABLE("Python", "„in“ erwartet: [x for x in l]"));
 MESSAGE(dict_value, TRANSLATABLE("Python", "Dictionaries und Mengen ({…}) nimmt Torvex noch nicht"));
 MESSAGE(lambda_value, TRANSLATABLE("Python", "„lambda“ macht eine Funktion zum Wert"));
 MESSAGE(yield_value, TRANSLATABLE("Python", "„yield“ und „await“ unterbrechen eine Funktion"));
 MESSAGE(float_value,
         TRANSLATABLE("Python", "Kommazahlen wie 2.5 nimmt Torvex nicht: es rechnet genau, nur mit ganzen Zahlen"));
-MESSAGE(subscript_value, TRANSLATABLE("Python", "Listen und Indizes ([…]) nimmt Torvex noch nicht"));
-MESSAGE(method_value, TRANSLATABLE("Python", "Methoden auf Werten (wie x.append(…))"));
+MESSAGE(step_value, TRANSLATABLE("Python", "Teile mit Schrittweite wie s[::-1] nimmt Torvex nicht: Torvex zeigt "
+                                           "die Rekursion, etwa umkehren(s[1:]) + s[0]"));
+MESSAGE(comprehension_value,
+        TRANSLATABLE("Python", "Eine Comprehension nimmt Torvex mit einem „for“ und höchstens einem „if“ (zwei "
+                               "Bedingungen verbindet „and“; für ein zweites „for“ schreibe eine Schleife)"));
+MESSAGE(comprehension_target, TRANSLATABLE("Python", "Mehrere Laufvariablen"));
+MESSAGE(generator_value,
+        TRANSLATABLE("Python", "Einen Generator (… for … in …) in runden Klammern nimmt Torvex nicht; eine Liste "
+                               "schreibt man [… for … in …]"));
 MESSAGE(attribute_value, TRANSLATABLE("Python", "Attribute (wie math.pi)"));
 MESSAGE(called_value, TRANSLATABLE("Python", "Das Ergebnis eines Aufrufs wird hier aufgerufen, eine Funktion als Wert"));
 MESSAGE(star_argument, TRANSLATABLE("Python", "Argumente mit * oder **"));
 MESSAGE(is_compare,
         TRANSLATABLE("Python", "„is“ fragt, ob zwei Werte dasselbe Objekt sind; Zahlen vergleicht man mit „==“"));
-MESSAGE(in_compare, TRANSLATABLE("Python", "„in“ sucht in Listen und Texten; die nimmt Torvex noch nicht"));
 MESSAGE(invert_value, TRANSLATABLE("Python", "Bit-Operationen wie ~"));
 MESSAGE(walrus_value, TRANSLATABLE("Python", "Zuweisungen mit „:=“ nimmt Torvex nicht: schreibe eine eigene Zeile"));
 #undef MESSAGE
@@ -124,509 +129,7 @@ template <class Rule>
 struct Control : pegtl::must_if<Messages, pegtl::normal, false>::control<Rule> {
 };
 
-constexpr unsigned deepestTree = 1000;
 
-// ---- The parse tree turned into the board's ---------------------------------
-
-struct Converter {
-    Reader &r;
-    unsigned fstrings = 0;
-
-    TextPosition at(const Node &n) const { return r.at(n.m_begin.byte); }
-
-    [[noreturn]] void fail(const std::string &message, std::size_t byte) const { throw Problem{message, byte}; }
-
-    Expression make(K kind, TextPosition position) const
-    {
-        Expression e;
-        e.kind = kind;
-        e.position = position;
-        return e;
-    }
-
-    // Depths beside each result: a tree deeper than deepestTree is refused.
-    Expression wrap(K kind, TextPosition position, Expression inner, unsigned &depth) const
-    {
-        deeper(depth, position);
-        Expression e = make(kind, position);
-        e.operands.push_back(std::move(inner));
-        return e;
-    }
-
-    void deeper(unsigned &depth, const TextPosition &p) const
-    {
-        if (++depth > deepestTree)
-            fail(texts::say("Python", "Ausdruck zu tief verschachtelt (Klammern um Teile helfen nicht: kürzer "
-                                      "schreiben oder Zwischenwerte in Variablen)"),
-                 p.byte);
-    }
-
-    static Operator operatorOf(std::string_view s)
-    {
-        if (s == "+") return Operator::Add;
-        if (s == "-") return Operator::Subtract;
-        if (s == "*") return Operator::Multiply;
-        if (s == "/") return Operator::Divide;
-        if (s == "//") return Operator::FloorDiv;
-        if (s == "%") return Operator::FloorMod;
-        if (s == "**") return Operator::Power;
-        if (s == "==") return Operator::Equal;
-        if (s == "!=") return Operator::NotEqual;
-        if (s == "<") return Operator::Less;
-        if (s == "<=") return Operator::LessEqual;
-        if (s == ">") return Operator::Greater;
-        if (s == ">=") return Operator::GreaterEqual;
-        if (s == "and") return Operator::And;
-        return Operator::Or;
-    }
-
-    // operand (op operand)… read from the left into one flat Binary.
-    Expression run(const Node &n, unsigned &depth, bool printed)
-    {
-        const auto &c = n.children;
-        unsigned d = 0;
-        Expression first = convert(*c[0], d, printed);
-        Expression e = make(K::Binary, at(*c[1]));
-        e.op = operatorOf(c[1]->string_view());
-        e.operands.push_back(std::move(first));
-        for (std::size_t i = 2; i < c.size(); i += 2) {
-            unsigned k = 0;
-            e.operands.push_back(convert(*c[i], k, printed));
-            d = std::max(d, k);
-            if (i > 2)
-                e.chain.emplace_back(operatorOf(c[i - 1]->string_view()), at(*c[i - 1]));
-        }
-        depth = d;
-        deeper(depth, e.position);
-        return e;
-    }
-
-    Expression comparison(const Node &n, unsigned &depth)
-    {
-        const auto &c = n.children;
-        if (c.size() == 3)
-            return run(n, depth, false);
-        std::vector<Expression> sums;
-        unsigned d = 0;
-        for (std::size_t i = 0; i < c.size(); i += 2) {
-            unsigned k = 0;
-            sums.push_back(convert(*c[i], k, false));
-            d = std::max(d, k);
-            if (i > 0 && i + 1 < c.size() && calls(sums.back()))
-                fail(texts::say("Python", "In einer Vergleichskette wie „0 <= f(n) < 10“ rechnet Python den "
-                                          "mittleren Teil nur einmal aus; rechne ihn vorher in eine Variable"),
-                     c[i]->m_begin.byte);
-        }
-        depth = d + 2;
-        Expression all = make(K::Binary, at(*c[1]));
-        all.op = Operator::And;
-        for (std::size_t i = 1; i < c.size(); i += 2) {
-            Expression pair = make(K::Binary, at(*c[i]));
-            pair.op = operatorOf(c[i]->string_view());
-            pair.operands.push_back(sums[i / 2]);
-            pair.operands.push_back(sums[i / 2 + 1]);
-            if (i > 1)
-                all.chain.emplace_back(Operator::And, at(*c[i]));
-            all.operands.push_back(std::move(pair));
-        }
-        deeper(depth, all.position);
-        return all;
-    }
-
-    // Signs or "not"s before the last child, innermost last.
-    Expression prefixed(const Node &n, unsigned &depth)
-    {
-        const auto &c = n.children;
-        Expression e = convert(*c.back(), depth, false);
-        for (std::size_t i = c.size() - 1; i-- > 0;) {
-            const std::string_view s = c[i]->string_view();
-            if (s == "+")
-                continue;
-            e = wrap(s == "-" ? K::Negate : K::Not, at(*c[i]), std::move(e), depth);
-        }
-        return e;
-    }
-
-    // Powers group from the right; an exponent's signs bind looser than
-    // its own powers: a ** -b ** c is a ** (-(b ** c)).
-    Expression power(const Node &n, unsigned &depth)
-    {
-        const auto &c = n.children;
-        const auto base = [&](const Node &x, unsigned &d) {
-            return x.is_type<g::exponent>() ? convert(*x.children.back(), d, false) : convert(x, d, false);
-        };
-        unsigned d = 0;
-        Expression e = base(*c.back(), d);
-        for (std::size_t i = c.size() - 1; i >= 2; i -= 2) {
-            const Node &exponent = *c[i];
-            if (exponent.is_type<g::exponent>())
-                for (std::size_t k = exponent.children.size() - 1; k-- > 0;)
-                    if (exponent.children[k]->string_view() == "-")
-                        e = wrap(K::Negate, at(*exponent.children[k]), std::move(e), d);
-            unsigned k = 0;
-            Expression left = base(*c[i - 2], k);
-            Expression p = make(K::Binary, at(*c[i - 1]));
-            p.op = Operator::Power;
-            p.operands.push_back(std::move(left));
-            p.operands.push_back(std::move(e));
-            d = std::max(d, k);
-            deeper(d, p.position);
-            e = std::move(p);
-        }
-        depth = d;
-        return e;
-    }
-
-    // value if condition else other, read from the right.
-    Expression choice(const Node &n, unsigned &depth, bool printed)
-    {
-        const auto &c = n.children;
-        for (std::size_t i = 0; printed && i < c.size(); i += 3)
-            if (textual(*c[i]))
-                fail(texts::say("Python", "Texte in einem bedingten Ausdruck (… if … else …) nimmt Torvex noch "
-                                          "nicht: schreibe if und else mit je einem print"),
-                     c[1]->m_begin.byte);
-        unsigned d = 0;
-        Expression e = convert(*c.back(), d, false);
-        for (std::size_t i = c.size() - 1; i >= 3; i -= 3) {
-            unsigned k1 = 0, k2 = 0;
-            Expression condition = convert(*c[i - 1], k1, false);
-            Expression value = convert(*c[i - 3], k2, false);
-            Expression x = make(K::Choice, at(*c[i - 2]));
-            x.operands.push_back(std::move(condition));
-            x.operands.push_back(std::move(value));
-            x.operands.push_back(std::move(e));
-            d = std::max({d, k1, k2});
-            deeper(d, x.position);
-            e = std::move(x);
-        }
-        depth = d;
-        return e;
-    }
-
-    Expression number(const Node &n)
-    {
-        std::string digits;
-        for (const char ch : n.string_view())
-            if (ch != '_')
-                digits += ch;
-        if (digits.size() > 10000)
-            fail(texts::say("Notation", "Zahl zu lang"), n.m_begin.byte);
-        if (digits.size() > 1 && digits[0] == '0' && digits.find_first_not_of('0') != std::string::npos)
-            fail(texts::say("Python", "Eine ganze Zahl beginnt nicht mit 0 (leading zeros in decimal integer "
-                                      "literals are not permitted)"),
-                 n.m_begin.byte);
-        Expression e = make(K::Number, at(n));
-        e.number = mpz_class(digits, 10);
-        return e;
-    }
-
-    static void appendUtf8(std::string &out, unsigned long cp)
-    {
-        if (cp < 0x80) {
-            out += char(cp);
-        } else if (cp < 0x800) {
-            out += char(0xC0 | (cp >> 6));
-            out += char(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += char(0xE0 | (cp >> 12));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        } else {
-            out += char(0xF0 | (cp >> 18));
-            out += char(0x80 | ((cp >> 12) & 0x3F));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        }
-    }
-
-    // A literal's characters with Python's escapes; `byte` where they start.
-    std::string unescape(std::string_view s, std::size_t byte, bool raw) const
-    {
-        if (raw)
-            return std::string(s);
-        std::string out;
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            if (s[i] != '\\' || i + 1 >= s.size()) {
-                out += s[i];
-                continue;
-            }
-            const char c = s[++i];
-            const auto hex = [&](std::size_t n) {
-                if (i + n >= s.size())
-                    fail(texts::say("Python", "Unvollständige Escape-Sequenz in diesem Text"), byte + i);
-                unsigned long v = 0;
-                for (std::size_t k = 1; k <= n; ++k) {
-                    const char h = i + k < s.size() ? s[i + k] : 'g';
-                    const int d = h >= '0' && h <= '9' ? h - '0' : h >= 'a' && h <= 'f' ? h - 'a' + 10
-                                : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
-                    if (d < 0)
-                        fail(texts::say("Python", "Unvollständige Escape-Sequenz in diesem Text"), byte + i);
-                    v = v * 16 + unsigned(d);
-                }
-                i += n;
-                if (v > 0x10FFFF || (v >= 0xD800 && v < 0xE000))
-                    fail(texts::say("Python", "Unvollständige Escape-Sequenz in diesem Text"), byte + i);
-                appendUtf8(out, v);
-            };
-            switch (c) {
-            case '\n': break;
-            case '\\': out += '\\'; break;
-            case '\'': out += '\''; break;
-            case '"': out += '"'; break;
-            case 'n': out += '\n'; break;
-            case 't': out += '\t'; break;
-            case 'r': out += '\r'; break;
-            case 'a': out += '\a'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'v': out += '\v'; break;
-            case 'x': hex(2); break;
-            case 'u': hex(4); break;
-            case 'U': hex(8); break;
-            case 'N':
-                fail(texts::say("Python", "Zeichen mit Namen (\\N{…}) nimmt Torvex nicht"), byte + i - 1);
-            default:
-                if (c >= '0' && c <= '7') {
-                    unsigned v = unsigned(c - '0');
-                    for (int k = 0; k < 2 && i + 1 < s.size() && s[i + 1] >= '0' && s[i + 1] <= '7'; ++k)
-                        v = v * 8 + unsigned(s[++i] - '0');
-                    appendUtf8(out, v);
-                } else {
-                    out += '\\';
-                    out += c;
-                }
-            }
-        }
-        return out;
-    }
-
-    // A literal as Text, its f-string parts among its operands.
-    void literal(const Node &n, std::vector<Expression> &parts)
-    {
-        const std::string_view s = n.string_view();
-        const std::size_t quote = s.find_first_of("'\"");
-        std::string prefix(s.substr(0, quote));
-        std::transform(prefix.begin(), prefix.end(), prefix.begin(), [](char c) { return char(c | 0x20); });
-        const bool triple = s.size() >= quote + 6 && s.substr(quote, 3) == std::string(3, s[quote]);
-        const std::size_t open = quote + (triple ? 3 : 1);
-        const std::string_view body = s.substr(open, s.size() - open - (triple ? 3 : 1));
-        const std::size_t byte = n.m_begin.byte + open;
-        if (prefix.find('b') != std::string::npos)
-            fail(texts::say("Python", "Bytes (b\"…\") nimmt Torvex nicht"), n.m_begin.byte);
-        if (prefix.size() == 2 && prefix != "rf" && prefix != "fr")
-            fail(texts::fill(texts::say("Python", "„%1“ ist kein Präfix eines Texts in Python"), {s.substr(0, quote)}),
-                 n.m_begin.byte);
-        const bool raw = prefix.find('r') != std::string::npos;
-        const auto text = [&](std::string value, std::size_t at) {
-            Expression t = make(K::Text, r.at(at));
-            t.name = std::move(value);
-            t.acts = false;
-            parts.push_back(std::move(t));
-        };
-        if (prefix.find('f') == std::string::npos) {
-            text(unescape(body, byte, raw), n.m_begin.byte);
-            return;
-        }
-        if (++fstrings > 4)
-            fail(texts::say("Python", "f-Strings zu tief ineinander"), n.m_begin.byte);
-        std::size_t from = 0;
-        std::string pending;
-        for (std::size_t i = 0; i < body.size(); ++i) {
-            const char c = body[i];
-            if (c == '\\' && !raw) {
-                ++i;
-                continue;
-            }
-            if (c == '}') {
-                if (i + 1 < body.size() && body[i + 1] == '}') {
-                    pending += unescape(body.substr(from, i + 1 - from), byte + from, raw);
-                    from = ++i + 1;
-                    continue;
-                }
-                fail(texts::say("Python", "Eine einzelne „}“ im f-String: als Zeichen schreibt man „}}“ "
-                                          "(f-string: single '}' is not allowed)"),
-                     byte + i);
-            }
-            if (c != '{')
-                continue;
-            pending += unescape(body.substr(from, i - from), byte + from, raw);
-            if (i + 1 < body.size() && body[i + 1] == '{') {
-                pending += '{';
-                from = ++i + 1;
-                continue;
-            }
-            // The part's end: its "}" outside brackets and strings.
-            std::size_t k = i + 1;
-            int depth = 0;
-            char quote = 0;
-            for (; k < body.size(); ++k) {
-                const char x = body[k];
-                if (quote) {
-                    quote = x == quote ? 0 : quote;
-                } else if (x == '\'' || x == '"') {
-                    quote = x;
-                } else if (x == '(' || x == '[' || x == '{') {
-                    if (++depth > deepestNesting)
-                        fail(texts::fill(texts::say("Notation", "Klammern zu tief geschachtelt (höchstens %1)"),
-                                         {std::to_string(deepestNesting)}),
-                             byte + k);
-                } else if (x == ')' || x == ']' || (x == '}' && depth > 0)) {
-                    --depth;
-                } else if (x == '}' || (depth == 0 && (x == '!' || x == ':') && body.substr(k, 2) != "!=")) {
-                    break;
-                }
-            }
-            if (k >= body.size())
-                fail(texts::say("Python", "Im f-String fehlt die „}“ zu dieser „{“ (f-string: expecting '}')"),
-                     byte + i);
-            if (body[k] != '}')
-                fail(texts::say("Python", "Formatangaben wie {x:5} oder {x!r} im f-String nimmt Torvex nicht"),
-                     byte + k);
-            if (!pending.empty())
-                text(std::move(pending), byte + from);
-            pending.clear();
-            std::size_t at = byte + i + 1;
-            const std::size_t end = byte + k;
-            if (trimmed(std::string_view(r.blanked).substr(at, end - at)).empty())
-                fail(texts::say("Python", "Leere {} im f-String (f-string: empty expression not allowed)"), byte + i);
-            std::string_view inner = std::string_view(r.blanked).substr(at, end - at);
-            if (!inner.empty() && trimmed(inner).back() == '=')
-                fail(texts::say("Python", "{x=} im f-String nimmt Torvex nicht: schreibe den Namen davor"), byte + i);
-            parts.push_back(readExpression(r, at, end, false));
-            if (at != end)
-                fail(texts::say("Python", "Im f-String steht zwischen { und } mehr als ein Ausdruck"), at);
-            from = k + 1;
-            i = k;
-        }
-        pending += unescape(body.substr(from), byte + from, raw);
-        if (!pending.empty() || parts.empty())
-            text(std::move(pending), byte + from);
-        --fstrings;
-    }
-
-    Expression strings(const Node &n, bool printed)
-    {
-        if (!printed)
-            fail(refused(texts::say("Python", "Ein Text (String) außerhalb von print(…)")), n.m_begin.byte);
-        std::vector<Expression> parts;
-        for (const auto &literalNode : n.children)
-            literal(*literalNode, parts);
-        if (parts.size() == 1 && parts.front().operands.empty() && parts.front().kind == K::Text)
-            return std::move(parts.front());
-        Expression e = make(K::Text, at(n));
-        e.operands = std::move(parts);
-        return e;
-    }
-
-    static std::string calleeName(std::string_view written)
-    {
-        std::string name;
-        for (const char c : written)
-            if (c != ' ' && c != '\t' && c != '\f')
-                name += c;
-        return name;
-    }
-
-    Expression call(const Node &n, unsigned &depth, bool printed)
-    {
-        const Node &callee = *n.children[0];
-        const Node &arguments = *n.children[1];
-        Expression e = make(K::Call, at(callee));
-        e.name = calleeName(callee.string_view());
-        if (e.name == "str" && printed) {
-            if (arguments.children.size() != 1 || arguments.children[0]->is_type<g::keyword_argument>())
-                fail(texts::say("Python", "„str“ erwartet hier 1 Argument"), callee.m_begin.byte);
-            e.kind = K::Text;
-        }
-        if (e.name == "print" || e.name == "input" || e.name == "open")
-            fail(*builtin(e.name), callee.m_begin.byte);
-        unsigned d = 0;
-        for (const auto &a : arguments.children) {
-            if (a->is_type<g::keyword_argument>())
-                fail(refused(texts::fill(texts::say("Python", "Das Schlüsselwort-Argument „%1=…“"),
-                                         {a->children[0]->string_view()})),
-                     a->m_begin.byte);
-            unsigned k = 0;
-            e.operands.push_back(convert(*a, k, false));
-            d = std::max(d, k);
-        }
-        depth = d;
-        deeper(depth, e.position);
-        return e;
-    }
-
-    bool textual(const Node &n) const
-    {
-        return n.is_type<g::strings>()
-               || (n.is_type<g::call>() && calleeName(n.children[0]->string_view()) == "str");
-    }
-
-    // Texts joined by "+" where printed: "Zug " + str(n).
-    Expression joined(const Node &n, unsigned &depth)
-    {
-        Expression e = make(K::Text, at(n));
-        unsigned d = 0;
-        for (std::size_t i = 0; i < n.children.size(); i += 2) {
-            if (i > 0 && n.children[i - 1]->string_view() != "+")
-                fail(texts::say("Python", "Mit Texten rechnet Torvex nicht"), n.children[i - 1]->m_begin.byte);
-            const Node &part = *n.children[i];
-            if (!textual(part) && !part.is_type<g::sum>())
-                fail(texts::say("Python", "„+“ hängt einen Text nur an einen Text: schreibe str(n) oder einen "
-                                          "f-String (TypeError)"),
-                     part.m_begin.byte);
-            unsigned k = 0;
-            e.operands.push_back(convert(part, k, true));
-            d = std::max(d, k);
-        }
-        depth = d;
-        deeper(depth, e.position);
-        return e;
-    }
-
-    Expression convert(const Node &n, unsigned &depth, bool printed)
-    {
-        depth = 1;
-        if (n.is_root())
-            return convert(*n.children.front(), depth, printed);
-        if (n.is_type<g::integer>())
-            return number(n);
-        if (n.is_type<g::true_word>() || n.is_type<g::false_word>()) {
-            Expression e = make(K::Truth, at(n));
-            e.truth = n.is_type<g::true_word>();
-            return e;
-        }
-        if (n.is_type<g::none_word>())
-            return make(K::Nothing, at(n));
-        if (n.is_type<g::variable>()) {
-            Expression e = make(K::Local, at(n));
-            e.name = n.string();
-            if (r.scope)
-                e.index = r.use(e.name, n.m_begin.byte, false);
-            return e;
-        }
-        if (n.is_type<g::strings>())
-            return strings(n, printed);
-        if (n.is_type<g::call>())
-            return call(n, depth, printed);
-        if (n.is_type<g::sum>()) {
-            if (printed && std::any_of(n.children.begin(), n.children.end(), [&](const auto &c) { return textual(*c); }))
-                return joined(n, depth);
-            return run(n, depth, false);
-        }
-        if (n.is_type<g::term>() || n.is_type<g::conjunction>() || n.is_type<g::disjunction>())
-            return run(n, depth, false);
-        if (n.is_type<g::comparison>())
-            return comparison(n, depth);
-        if (n.is_type<g::factor>() || n.is_type<g::inversion>() || n.is_type<g::exponent>())
-            return prefixed(n, depth);
-        if (n.is_type<g::power>())
-            return power(n, depth);
-        if (n.is_type<g::conditional>())
-            return choice(n, depth, printed);
-        fail(texts::say("Python", "Ausdruck erwartet"), n.m_begin.byte);
-    }
-};
 
 template <class Rule>
 std::unique_ptr<Node> parseAt(Reader &r, std::size_t &at, std::size_t end)
@@ -649,9 +152,9 @@ std::unique_ptr<Node> parseAt(Reader &r, std::size_t &at, std::size_t end)
         const std::size_t byte = e.positions().front().byte;
         std::string message = texts::say("Python", std::string(e.message()).c_str());
         // What is refused says why.
-        for (const char *what : {missing<g::lambda_value>, missing<g::yield_value>, missing<g::method_value>,
-                                 missing<g::attribute_value>, missing<g::called_value>, missing<g::star_argument>,
-                                 missing<g::invert_value>})
+        for (const char *what : {missing<g::lambda_value>, missing<g::yield_value>, missing<g::attribute_value>,
+                                 missing<g::called_value>, missing<g::star_argument>, missing<g::invert_value>,
+                                 missing<g::comprehension_target>})
             if (e.message() == what)
                 message = refused(message);
         if (message.find("erwartet") != std::string::npos)

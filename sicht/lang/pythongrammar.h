@@ -27,6 +27,8 @@ struct kw_not : key<TAO_PEGTL_STRING("not")> {};
 struct kw_if : key<TAO_PEGTL_STRING("if")> {};
 struct kw_else : key<TAO_PEGTL_STRING("else")> {};
 struct kw_in : key<TAO_PEGTL_STRING("in")> {};
+struct kw_for : key<TAO_PEGTL_STRING("for")> {};
+struct kw_async : key<TAO_PEGTL_STRING("async")> {};
 struct kw_is : key<TAO_PEGTL_STRING("is")> {};
 struct kw_lambda : key<TAO_PEGTL_STRING("lambda")> {};
 struct kw_yield : key<TAO_PEGTL_STRING("yield")> {};
@@ -51,18 +53,18 @@ struct identifier : seq<not_at<keyword>, letter, star<word_char>> {};
 
 // What is refused where it begins, each with its message.
 struct tuple_value : failure {};
-struct list_value : failure {};
 struct dict_value : failure {};
 struct lambda_value : failure {};
 struct yield_value : failure {};
 struct float_value : failure {};
-struct subscript_value : failure {};
-struct method_value : failure {};
+struct step_value : failure {};
+struct comprehension_value : failure {};
+struct generator_value : failure {};
+struct comprehension_target : failure {};
 struct attribute_value : failure {};
 struct called_value : failure {};
 struct star_argument : failure {};
 struct is_compare : failure {};
-struct in_compare : failure {};
 struct invert_value : failure {};
 struct walrus_value : failure {};
 
@@ -74,15 +76,32 @@ struct comma : seq<one<','>, sp> {};
 struct argument_name : identifier {};
 struct keyword_argument : seq<argument_name, sp, one<'='>, not_at<one<'='>>, sp, must<expect_expression>> {};
 struct star_refused : seq<at<one<'*'>>, raise<star_argument>> {};
-struct argument : seq<sor<keyword_argument, star_refused, expression>, sp> {};
+// (x for x in l) is a generator, not a list.
+struct generator_refused : seq<at<kw_for>, raise<generator_value>> {};
+struct argument : seq<sor<keyword_argument, star_refused, expression>, sp, opt<generator_refused>> {};
 struct arguments : opt<list_tail<argument, comma>> {};
 struct callee : seq<identifier, opt<sp, one<'.'>, sp, identifier>> {};
 struct call : seq<callee, sp, one<'('>, sp, arguments, must<expect_close>> {};
 struct attribute_refused : seq<identifier, sp, at<one<'.'>>, raise<attribute_value>> {};
 
-struct parenthesised : seq<one<'('>, sp, must<expect_expression>, sp,
-                           opt<at<one<','>>, raise<tuple_value>>, must<expect_close>> {};
-struct list_refused : seq<at<one<'['>>, raise<list_value>> {};
+struct parenthesised : seq<one<'('>, sp, must<expect_expression>, sp, opt<at<one<','>>, raise<tuple_value>>,
+                           opt<generator_refused>, must<expect_close>> {};
+struct expect_close_bracket : one<']'> {};
+
+// [element for name in source if condition]: one for, at most one if.
+struct disjunction;
+struct expect_disjunction;
+struct for_name : identifier {};
+struct expect_for_name : seq<for_name> {};
+struct expect_in : kw_in {};
+struct comprehension_if : seq<kw_if, sp, must<expect_disjunction>> {};
+struct comprehension_more : seq<at<sor<kw_for, kw_if, kw_async>>, raise<comprehension_value>> {};
+struct comprehension
+    : seq<kw_for, sp, must<expect_for_name>, sp, opt<at<one<','>>, raise<comprehension_target>>, must<expect_in>, sp,
+          must<expect_disjunction>, sp, opt<comprehension_if, sp>, opt<comprehension_more>> {};
+struct list_display : seq<one<'['>, sp,
+                          opt<expression, sp, sor<comprehension, seq<star<comma, expression, sp>, opt<comma>>>>,
+                          must<expect_close_bracket>> {};
 struct brace_refused : seq<at<one<'{'>>, raise<dict_value>> {};
 struct lambda_refused : seq<at<sor<kw_lambda>>, raise<lambda_value>> {};
 struct yield_refused : seq<at<sor<kw_yield, kw_await>>, raise<yield_value>> {};
@@ -108,11 +127,21 @@ struct false_word : kw_false {};
 struct none_word : kw_none {};
 struct variable : identifier {};
 
-struct atom : sor<call, attribute_refused, parenthesised, list_refused, brace_refused, strings, float_refused, integer,
+struct atom : sor<call, attribute_refused, parenthesised, list_display, brace_refused, strings, float_refused, integer,
                   true_word, false_word, none_word, lambda_refused, yield_refused, variable> {};
-struct trailer_refused : sor<seq<at<one<'['>>, raise<subscript_value>>, seq<at<one<'.'>>, raise<method_value>>,
-                             seq<at<one<'('>>, raise<called_value>>, seq<at<one<':'>, one<'='>>, raise<walrus_value>>> {};
-struct primary : seq<atom, opt<sp, trailer_refused>> {};
+// x[i], x[i:j] with either left out; a step is refused (x[::-1]), an empty one
+// is none (x[1:2:]).
+struct slice_colon : one<':'> {};
+struct step_refused : seq<one<':'>, sp, opt<not_at<one<']'>>, raise<step_value>>> {};
+struct slice_rest : seq<slice_colon, sp, opt<expression, sp>, opt<step_refused>> {};
+struct expect_subscript : sor<seq<expression, sp, opt<at<one<','>>, raise<tuple_value>>, opt<slice_rest>>, slice_rest> {};
+struct subscript : seq<one<'['>, sp, must<expect_subscript>, sp, must<expect_close_bracket>> {};
+// A method or attribute of a value other than a name ("abc".upper()),
+// refused by its name once read.
+struct method_name : identifier {};
+struct method : seq<one<'.'>, sp, method_name, sp, opt<one<'('>, sp, arguments, must<expect_close>>> {};
+struct trailer_refused : sor<seq<at<one<'('>>, raise<called_value>>, seq<at<one<':'>, one<'='>>, raise<walrus_value>>> {};
+struct primary : seq<atom, star<sp, sor<subscript, method>>, opt<sp, trailer_refused>> {};
 
 struct sign : sor<one<'-'>, one<'+'>, seq<at<one<'~'>>, raise<invert_value>>> {};
 struct pow_op : string<'*', '*'> {};
@@ -126,9 +155,9 @@ struct expect_term : seq<term> {};
 struct sum_op : one<'+', '-'> {};
 struct sum : seq<term, star<sp, sum_op, not_at<one<'='>>, sp, must<expect_term>>> {};
 struct expect_sum : seq<sum> {};
-struct comp_op : sor<string<'=', '='>, string<'!', '='>, string<'<', '='>, string<'>', '='>, one<'<'>, one<'>'>> {};
-struct comp_refused : sor<seq<at<kw_is>, raise<is_compare>>, seq<at<kw_not, sp, kw_in>, raise<in_compare>>,
-                          seq<at<kw_in>, raise<in_compare>>> {};
+struct comp_op : sor<string<'=', '='>, string<'!', '='>, string<'<', '='>, string<'>', '='>, one<'<'>, one<'>'>,
+                     seq<kw_not, sp, kw_in>, kw_in> {};
+struct comp_refused : seq<at<kw_is>, raise<is_compare>> {};
 struct comparison : seq<sum, star<sp, sor<comp_refused, comp_op>, sp, must<expect_sum>>> {};
 struct not_op : kw_not {};
 struct inversion : seq<star<not_op, sp>, comparison> {};
@@ -151,9 +180,10 @@ template <class Rule>
 using selector = parse_tree::selector<
     Rule,
     parse_tree::store_content::on<argument_name, callee, string_literal, integer, true_word, false_word, none_word,
-                                  variable, sign, pow_op, term_op, sum_op, comp_op, not_op, and_op, or_op, if_op>,
-    parse_tree::remove_content::on<keyword_argument, arguments, call, strings>,
-    parse_tree::fold_one::on<exponent, power, factor, term, sum, comparison, inversion, conjunction, disjunction,
-                             conditional>>;
+                                  variable, sign, pow_op, term_op, sum_op, comp_op, not_op, and_op, or_op, if_op,
+                                  for_name, slice_colon, method_name, list_display, subscript>,
+    parse_tree::remove_content::on<keyword_argument, arguments, call, strings, comprehension, method>,
+    parse_tree::fold_one::on<primary, exponent, power, factor, term, sum, comparison, inversion, conjunction,
+                             disjunction, conditional>>;
 
 } // namespace pygrammar

@@ -92,11 +92,11 @@ void Python::moduleLoop(int depth)
         moduleRefused(iterable);
     std::vector<mpz_class> bounds;
     for (const Expression &a : range->arguments) {
-        const auto v = moduleValue(a, std::nullopt);
-        if (!v || *v == "True" || *v == "False")
+        const auto v = moduleLiteral(a, std::nullopt);
+        if (!v || v->kind != K::Number)
             fail(texts::say("Python", "Eine Schleife auf oberster Ebene läuft nur zwischen festen ganzen Zahlen"),
                  a.position.byte);
-        bounds.emplace_back(*v, 10);
+        bounds.push_back(v->number);
     }
     mpz_class from = bounds.size() > 1 ? bounds[0] : 0, to = bounds.size() > 1 ? bounds[1] : bounds[0],
               step = bounds.size() > 2 ? bounds[2] : 1;
@@ -118,22 +118,82 @@ void Python::moduleLoop(int depth)
     }
 }
 
-// A whole number or truth value written out, as the call field takes it.
-std::optional<std::string> Python::moduleValue(const Expression &e, const std::optional<LoopValue> &loop) const
+// A whole number, truth value, word or list of them, written out: what a
+// module-level call passes, a constant's value.
+std::optional<Expression> Python::moduleLiteral(const Expression &e, const std::optional<LoopValue> &loop) const
 {
-    if (e.kind == K::Number)
-        return e.number.get_str();
-    if (e.kind == K::Truth)
-        return std::string(e.truth ? "True" : "False");
-    if (e.kind == K::Negate && e.operands[0].kind == K::Number)
-        return mpz_class(-e.operands[0].number).get_str();
-    if (e.kind == K::Local) {
-        if (loop && e.name == loop->name)
-            return loop->value;
-        if (const auto it = constants.find(e.name); it != constants.end())
-            return moduleValue(it->second, std::nullopt);
+    Expression x;
+    x.position = e.position;
+    x.acts = false;
+    switch (e.kind) {
+    case K::Number:
+    case K::Truth:
+    case K::Word:
+        x = e;
+        x.acts = false;
+        return x;
+    case K::Negate:
+        if (e.operands[0].kind != K::Number)
+            return std::nullopt;
+        x.number = -e.operands[0].number;
+        return x;
+    case K::List:
+        x.kind = K::List;
+        for (const Expression &o : e.operands) {
+            auto v = moduleLiteral(o, loop);
+            if (!v)
+                return std::nullopt;
+            x.operands.push_back(std::move(*v));
+        }
+        return x;
+    case K::Local:
+        if (loop && e.name == loop->name) {
+            x.number = mpz_class(loop->value, 10);
+            return x;
+        }
+        if (const auto it = constants.find(e.name); it != constants.end()) {
+            x = it->second;
+            x.position = e.position;
+            return x;
+        }
+        return std::nullopt;
+    default: return std::nullopt;
     }
-    return std::nullopt;
+}
+
+// As the call field takes it: 5, True, "otto" (\" and \\ escaped), [1, 2].
+std::string Python::callText(const Expression &literal)
+{
+    switch (literal.kind) {
+    case K::Truth: return literal.truth ? "True" : "False";
+    case K::Word: {
+        std::string out = "\"";
+        for (const char c : literal.name)
+            out += c == '"' || c == '\\' ? std::string{'\\', c} : std::string(1, c);
+        return out + "\"";
+    }
+    case K::List: {
+        std::string out = "[";
+        for (std::size_t k = 0; k < literal.operands.size(); ++k)
+            out += (k > 0 ? ", " : "") + callText(literal.operands[k]);
+        return out + "]";
+    }
+    default: return literal.number.get_str();
+    }
+}
+
+// The call field takes one line: a word with a line break, a tab or another
+// control character cannot stand in it.
+static const Expression *unwritable(const Expression &literal)
+{
+    if (literal.kind == K::Word
+        && std::any_of(literal.name.begin(), literal.name.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+        return &literal;
+    for (const Expression &o : literal.operands)
+        if (const Expression *bad = unwritable(o))
+            return bad;
+    return nullptr;
 }
 
 // f(3) at module level, alone, printed or assigned: one of the calls.
@@ -143,12 +203,17 @@ bool Python::moduleCall(const Expression &e, const std::optional<LoopValue> &loo
         return false;
     std::string call = e.name + "(";
     for (std::size_t k = 0; k < e.operands.size(); ++k) {
-        const auto v = moduleValue(e.operands[k], loop);
+        const auto v = moduleLiteral(e.operands[k], loop);
         if (!v)
             fail(texts::say("Python", "Ein Aufruf auf oberster Ebene nimmt als Argumente nur ganze Zahlen, "
-                                      "True, False und Konstanten wie N"),
+                                      "True, False, Wörter, Listen davon und Konstanten wie N"),
                  e.operands[k].position.byte);
-        call += (k > 0 ? ", " : "") + *v;
+        if (unwritable(*v))
+            fail(texts::say("Python", "Ein Wort mit Zeilenumbruch, Tabulator oder einem anderen Steuerzeichen "
+                                      "nimmt Torvex als Argument auf oberster Ebene nicht: das Aufruffeld hat "
+                                      "nur eine Zeile"),
+                 e.operands[k].position.byte);
+        call += (k > 0 ? ", " : "") + callText(*v);
     }
     pending.push_back({e.name, e.position.byte, r.program.definitions.size(), e.operands.size()});
     r.program.calls.push_back(call + ")");
@@ -234,14 +299,8 @@ std::size_t Python::moduleOne(std::size_t start, std::size_t end, const std::opt
                                                   "Konstanten, die einmal gesetzt werden"),
                              {target}),
                  start);
-        } else if (moduleValue(value, std::nullopt) && value.kind != K::Local) {
-            if (value.kind == K::Negate) {
-                Expression n = value.operands[0];
-                n.number = -n.number;
-                value = std::move(n);
-            }
-            value.acts = false;
-            constants.emplace(target, std::move(value));
+        } else if (const auto literal = value.kind != K::Local ? moduleLiteral(value, std::nullopt) : std::nullopt) {
+            constants.emplace(target, *literal);
         } else if (moduleCall(value, loop)) {
             variables.emplace(target, start);
         } else {

@@ -42,7 +42,7 @@ void Python::resolve()
         for (std::size_t n = 0; n < names.size(); ++n) {
             const Name &x = names[n];
             if (n < def.parameters.size() || x.assigned) {
-                if (n >= def.parameters.size()
+                if (n >= def.parameters.size() && !x.bound
                     && (constants.count(x.name) || variables.count(x.name) || turtles.count(x.name)))
                     fail(refused(texts::fill(texts::say("Python", "„%1“ ist außerhalb der Funktion gesetzt, und "
                                                                   "die Funktion setzt es hier neu"),
@@ -90,7 +90,7 @@ void Python::checkCount(const std::string &name, std::size_t want, std::size_t g
 
 void Python::resolveStatement(Statement &s, const Resolved &slots)
 {
-    if (s.kind == S::Assign || s.kind == S::ForRange)
+    if (s.kind == S::Assign || s.kind == S::ForRange || s.kind == S::ForEach || s.kind == S::SetItem)
         s.index = *slots.slots[s.index];
     bool acts = false;
     const auto expression = [&](Expression &e) {
@@ -124,6 +124,8 @@ void Python::resolveExpression(Expression &e, const Resolved &slots)
         }
     } else if (e.kind == K::Call) {
         call(e);
+    } else if (e.kind == K::Comprehension) {
+        e.index = *slots.slots[e.index];
     }
     e.acts = e.kind == K::Call || e.kind == K::Action;
     for (Expression &o : e.operands) {
@@ -149,11 +151,25 @@ void Python::call(Expression &e)
             return;
         }
         if (e.name == "min" || e.name == "max") {
-            if (e.operands.size() < 2)
-                fail(texts::fill(texts::say("Notation", "„%1“ erwartet mindestens 2 Argumente"), {e.name}), byte);
+            // One argument: the least or greatest element of a list.
+            if (e.operands.empty())
+                fail(texts::fill(texts::say("Notation", "„%1“ erwartet mindestens 1 Argument"), {e.name}), byte);
             e.kind = e.name == "min" ? K::Min : K::Max;
             return;
         }
+        if (e.name == "len" || e.name == "str") {
+            if (e.operands.size() != 1)
+                fail(texts::fill(texts::say("Notation", "„%1“ erwartet %2, nicht %3"),
+                                 {e.name, reading::arguments(1), std::to_string(e.operands.size())}),
+                     byte);
+            e.kind = K::Builtin;
+            e.builtin = e.name == "len" ? Builtin::Length : Builtin::Text;
+            return;
+        }
+        if (e.name == "range")
+            fail(texts::say("Python", "range(…) nimmt Torvex nur in „for i in range(…)“ und in einer Comprehension "
+                                      "wie [i * i for i in range(n)]"),
+                 byte);
         if (starImport && turtleWord(e.name))
             return action(e, *turtleWord(e.name));
         if (const auto message = builtin(e.name))
@@ -175,7 +191,7 @@ void Python::call(Expression &e)
                                                       "back, left, right, penup, pendown)"),
                                  {e.name})),
              byte);
-    fail(refused(texts::say("Python", "Methoden auf Werten (wie x.append(…))")), byte);
+    fail(methodRefused(method), byte);
 }
 
 void Python::action(Expression &e, const TurtleWord &word)

@@ -37,6 +37,24 @@ struct Name {
     bool assigned = false;
     std::size_t firstUse = 0;
     std::size_t firstAssign = 0;
+    bool bound = false; // a comprehension's variable, in a slot of its own
+};
+
+// A list changed in place by a function's body, checked once the body is
+// read: only a list the function made itself may change (pythonchanges.cpp).
+struct Change {
+    enum class Kind : std::uint8_t {
+        Append,      // r.append(x) as a statement
+        Extend,      // r += [x]
+        SetItem,     // r[i] = x
+        Method,      // r.sort(), r.pop(), …
+        AppendValue, // r.append(x) inside an expression
+    };
+    Kind kind;
+    std::string key;     // the name's key among the function's names
+    std::string written; // "r.append(…)"
+    std::string method;
+    std::size_t byte;
 };
 
 struct Reader {
@@ -52,10 +70,18 @@ struct Reader {
     // unresolved for the module's own evaluation.
     std::vector<Name> *scope = nullptr;
     std::map<std::string, std::size_t> scopeIndex; // its names' places in it
+    std::vector<Change> changes;                  // the function's, in order
+    // The variables of the comprehensions being read, innermost last: a
+    // name and the key of its own slot.
+    std::vector<std::pair<std::string, std::string>> bound;
 
     TextPosition at(std::size_t byte) const { return locator.at(byte); }
     // The provisional slot of `name`, registered on its first appearance.
     std::size_t use(const std::string &name, std::size_t byte, bool assigned);
+    // A comprehension's variable: a slot of its own under `key`.
+    std::size_t bind(const std::string &key, const std::string &name, std::size_t byte);
+    // The key a name stands under here: a comprehension's variable or itself.
+    std::string keyOf(const std::string &name) const;
 };
 
 // The expression from `at` (blanks before it skipped) in the logical line
@@ -89,6 +115,12 @@ std::optional<std::string> characterProblem(std::string_view text, std::size_t b
 // What a built-in function of Python is, where Torvex does not take it
 // (input, open, len, …); none for others.
 std::optional<std::string> builtin(std::string_view name);
+// Whether a method of that name changes the list it is called on.
+bool changesList(std::string_view method);
+// A method of a word or list refused, named (s.upper(), l.count(x)).
+std::string methodRefused(std::string_view method);
+// Checks the function's changes of lists in place once its body is read.
+void checkChanges(const Reader &r, const Definition &d);
 // Whether the expression calls a function or acts (before resolving).
 bool calls(const Expression &e);
 

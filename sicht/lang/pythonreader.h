@@ -147,8 +147,27 @@ private:
 
     std::size_t print(std::size_t start, std::size_t end, std::vector<Statement> &out);
 
+    static constexpr std::pair<std::string_view, Operator> augmented[] = {
+        {"+=", Operator::Add},       {"-=", Operator::Subtract}, {"*=", Operator::Multiply},
+        {"//=", Operator::FloorDiv}, {"%=", Operator::FloorMod}, {"**=", Operator::Power},
+        {"/=", Operator::Divide},
+    };
+    // A name, or an element r[i] of a name's list, before an "=".
+    struct Target {
+        std::string name;
+        std::size_t byte;
+        std::optional<Expression> element; // r[i]: an Index of a Local
+        std::string written;
+    };
+    // A name, or r[i], where an assignment may begin; none (`at` unmoved) where not.
+    std::optional<Target> target(std::size_t &at, std::size_t end);
+    Statement setItem(const Target &t, Expression value, std::size_t byte);
+
     // The names before an "=" or an augmented assignment, if it is one.
     std::optional<std::size_t> assignment(std::size_t start, std::size_t end, std::vector<Statement> &out);
+
+    std::size_t append(Expression call, std::size_t start, std::size_t at, std::size_t end,
+                       std::vector<Statement> &out);
 
     // ---- Functions ---------------------------------------------------------
 
@@ -170,8 +189,9 @@ private:
     // for i in range(a, b): print(f(i)) — a call for each i, 20 at most.
     void moduleLoop(int depth);
 
-    // A whole number or truth value written out, as the call field takes it.
-    std::optional<std::string> moduleValue(const Expression &e, const std::optional<LoopValue> &loop) const;
+    // A whole number, truth value, word or list of them, as a literal.
+    std::optional<Expression> moduleLiteral(const Expression &e, const std::optional<LoopValue> &loop) const;
+    static std::string callText(const Expression &literal);
 
     // f(3) at module level, alone, printed or assigned: one of the calls.
     bool moduleCall(const Expression &e, const std::optional<LoopValue> &loop);
