@@ -1692,6 +1692,10 @@ below</translation>
         <source> – eine weitere Zeile einer Definition beginnt mit „=“: „= %1“</source>
         <translation> – a further line of a definition begins with “=”: “= %1”</translation>
     </message>
+    <message>
+        <source>„%1“ erwartet mindestens 1 Argument</source>
+        <translation>“%1” expects at least 1 argument</translation>
+    </message>
 </context>
 <context>
     <name>Outline</name>
@@ -1919,10 +1923,6 @@ below</translation>
         <translation>“in” expected: for i in range(…)</translation>
     </message>
     <message>
-        <source>„for“ läuft in Torvex nur über range(…); Listen und Texte nimmt Torvex noch nicht</source>
-        <translation>In Torvex, “for” only runs over range(…); Torvex does not take lists and strings yet</translation>
-    </message>
-    <message>
         <source>range(…) nimmt keine Schlüsselwort-Argumente</source>
         <translation>range(…) takes no keyword arguments</translation>
     </message>
@@ -2039,10 +2039,6 @@ below</translation>
         <translation>range(…) with step 0 (range() arg 3 must not be zero)</translation>
     </message>
     <message>
-        <source>Ein Aufruf auf oberster Ebene nimmt als Argumente nur ganze Zahlen, True, False und Konstanten wie N</source>
-        <translation>A call at the top level only takes whole numbers, True, False and constants such as N as arguments</translation>
-    </message>
-    <message>
         <source>Name eines Moduls</source>
         <translation>Name of a module</translation>
     </message>
@@ -2143,10 +2139,6 @@ below</translation>
         <translation>“else” expected: a conditional expression reads “a if condition else b”</translation>
     </message>
     <message>
-        <source>Listen ([…]) nimmt Torvex noch nicht</source>
-        <translation>Torvex does not take lists ([…]) yet</translation>
-    </message>
-    <message>
         <source>Dictionaries und Mengen ({…}) nimmt Torvex noch nicht</source>
         <translation>Torvex does not take dictionaries and sets ({…}) yet</translation>
     </message>
@@ -2159,16 +2151,8 @@ below</translation>
         <translation>Torvex does not take decimal numbers such as 2.5: it computes exactly, with whole numbers only</translation>
     </message>
     <message>
-        <source>Listen und Indizes ([…]) nimmt Torvex noch nicht</source>
-        <translation>Torvex does not take lists and indices ([…]) yet</translation>
-    </message>
-    <message>
         <source>„is“ fragt, ob zwei Werte dasselbe Objekt sind; Zahlen vergleicht man mit „==“</source>
         <translation>“is” asks whether two values are the same object; numbers are compared with “==”</translation>
-    </message>
-    <message>
-        <source>„in“ sucht in Listen und Texten; die nimmt Torvex noch nicht</source>
-        <translation>“in” searches lists and strings; Torvex does not take them yet</translation>
     </message>
     <message>
         <source>Zuweisungen mit „:=“ nimmt Torvex nicht: schreibe eine eigene Zeile</source>
@@ -2239,14 +2223,6 @@ below</translation>
         <translation>The keyword argument “%1=…”</translation>
     </message>
     <message>
-        <source>Mit Texten rechnet Torvex nicht</source>
-        <translation>Torvex does not compute with strings</translation>
-    </message>
-    <message>
-        <source>„+“ hängt einen Text nur an einen Text: schreibe str(n) oder einen f-String (TypeError)</source>
-        <translation>“+” joins a string only to a string: write str(n) or an f-string (TypeError)</translation>
-    </message>
-    <message>
         <source>Nach einem Schlüsselwort-Argument (name=…) kommt kein Argument ohne Namen mehr (positional argument follows keyword argument)</source>
         <translation>No argument without a name may follow a keyword argument (name=…) (positional argument follows keyword argument)</translation>
     </message>
@@ -2287,14 +2263,6 @@ below</translation>
         <translation>This “%1” is never closed (&apos;%1&apos; was never closed)</translation>
     </message>
     <message>
-        <source>Texte in einem bedingten Ausdruck (… if … else …) nimmt Torvex noch nicht: schreibe if und else mit je einem print</source>
-        <translation>Torvex does not take strings in a conditional expression (… if … else …) yet: write if and else with one print each</translation>
-    </message>
-    <message>
-        <source>Methoden auf Werten (wie x.append(…))</source>
-        <translation>Methods on values (such as x.append(…))</translation>
-    </message>
-    <message>
         <source>Attribute (wie math.pi)</source>
         <translation>Attributes (such as math.pi)</translation>
     </message>
@@ -2309,10 +2277,6 @@ below</translation>
     <message>
         <source>Bit-Operationen wie ~</source>
         <translation>Bit operations such as ~</translation>
-    </message>
-    <message>
-        <source>Ein Text (String) außerhalb von print(…)</source>
-        <translation>A string outside print(…)</translation>
     </message>
     <message>
         <source>„^“ ist in Python ein Bit-Operator; Potenzen schreibt man mit „**“, etwa n ** 2</source>
@@ -2349,6 +2313,98 @@ below</translation>
     <message>
         <source>„=“ erwartet</source>
         <translation>“=” expected</translation>
+    </message>
+    <message>
+        <source>Einem Teil wie r[a:b] lässt sich nichts zuweisen: baue die Liste neu, etwa r = r[:a] + neu + r[b:]</source>
+        <translation>Nothing can be assigned to a part such as r[a:b]: build the list anew, say r = r[:a] + new + r[b:]</translation>
+    </message>
+    <message>
+        <source>„%1“ lässt sich nichts zuweisen: nur einem Namen oder einem Element r[i] einer Liste, die die Funktion selbst anlegt</source>
+        <translation>Nothing can be assigned to “%1”: only to a name or to an element r[i] of a list the function makes itself</translation>
+    </message>
+    <message>
+        <source>Rechne den Index vorher in eine Variable: r[i] += x rechnet ihn hier zweimal</source>
+        <translation>Compute the index into a variable first: r[i] += x computes it twice here</translation>
+    </message>
+    <message>
+        <source>„%1“ ändert die Liste „%2“, mit der die Funktion aufgerufen wurde. Torvex zeigt jeden Aufruf mit seinen Argumenten; geändert wäre sie nicht mehr die Liste des Aufrufs. Lege eine neue Liste an und ändere die, etwa r = %2[:] oder r = %2 + [x]</source>
+        <translation>“%1” changes the list “%2” the function was called with. Torvex shows every call with its arguments; changed, it would no longer be the list of the call. Make a new list and change that, say r = %2[:] or r = %2 + [x]</translation>
+    </message>
+    <message>
+        <source>„%1“ ändert „%2“, und „%2“ kann nach Zeile %3 eine Liste halten, die auch anderswo steht, etwa eine, mit der die Funktion aufgerufen wurde. Torvex zeigt jeden Aufruf mit seinen Argumenten; ändern lässt sich nur eine Liste, die die Funktion selbst anlegt: mit […], +, einem Teil wie l[:] oder einer Comprehension</source>
+        <translation>“%1” changes “%2”, and after line %3 “%2” may hold a list that is held elsewhere too, such as one the function was called with. Torvex shows every call with its arguments; only a list the function makes itself can be changed: with […], +, a part such as l[:] or a comprehension</translation>
+    </message>
+    <message>
+        <source>„%1“ ändert „%2“, das in Zeile %3 auch anderswo abgelegt wird (in einer Variable, einer Liste oder als Liste einer Schleife): Python zeigte die Änderung dort mit, Torvex rechnet mit Listen als Werten. Ändere eine eigene Kopie, etwa r = %2[:]</source>
+        <translation>“%1” changes “%2”, which line %3 keeps elsewhere too (in a variable, a list or as the list of a loop): Python would show the change there as well, Torvex computes with lists as values. Change a copy of your own, say r = %2[:]</translation>
+    </message>
+    <message>
+        <source>„%1“ gibt nichts zurück (None): r.append(x) steht als eigene Zeile</source>
+        <translation>“%1” returns nothing (None): r.append(x) stands on a line of its own</translation>
+    </message>
+    <message>
+        <source>„%1“ ändert „%2“, das die Funktion nicht selbst als Liste anlegt; ändern lässt sich nur eine eigene Liste, etwa nach %2 = []</source>
+        <translation>“%1” changes “%2”, which the function does not make as a list itself; only a list of its own can be changed, say after %2 = []</translation>
+    </message>
+    <message>
+        <source>„]“ erwartet</source>
+        <translation>“]” expected</translation>
+    </message>
+    <message>
+        <source>Index erwartet: l[i], l[i:j], l[i:] oder l[:j]</source>
+        <translation>Index expected: l[i], l[i:j], l[i:] or l[:j]</translation>
+    </message>
+    <message>
+        <source>Name der Laufvariable erwartet</source>
+        <translation>Name of the loop variable expected</translation>
+    </message>
+    <message>
+        <source>„in“ erwartet: [x for x in l]</source>
+        <translation>“in” expected: [x for x in l]</translation>
+    </message>
+    <message>
+        <source>Teile mit Schrittweite wie s[::-1] nimmt Torvex nicht: Torvex zeigt die Rekursion, etwa umkehren(s[1:]) + s[0]</source>
+        <translation>Torvex does not take parts with a step such as s[::-1]: Torvex shows the recursion, say reverse(s[1:]) + s[0]</translation>
+    </message>
+    <message>
+        <source>Eine Comprehension nimmt Torvex mit einem „for“ und höchstens einem „if“ (zwei Bedingungen verbindet „and“; für ein zweites „for“ schreibe eine Schleife)</source>
+        <translation>Torvex takes a comprehension with one “for” and at most one “if” (“and” joins two conditions; for a second “for” write a loop)</translation>
+    </message>
+    <message>
+        <source>Einen Generator (… for … in …) in runden Klammern nimmt Torvex nicht; eine Liste schreibt man [… for … in …]</source>
+        <translation>Torvex does not take a generator (… for … in …) in round brackets; a list is written [… for … in …]</translation>
+    </message>
+    <message>
+        <source>Ein Aufruf auf oberster Ebene nimmt als Argumente nur ganze Zahlen, True, False, Wörter, Listen davon und Konstanten wie N</source>
+        <translation>A call at the top level only takes whole numbers, True, False, words, lists of them and constants such as N as arguments</translation>
+    </message>
+    <message>
+        <source>Ein Wort mit Zeilenumbruch, Tabulator oder einem anderen Steuerzeichen nimmt Torvex als Argument auf oberster Ebene nicht: das Aufruffeld hat nur eine Zeile</source>
+        <translation>Torvex does not take a word with a line break, a tab or another control character as an argument at the top level: the call field has one line only</translation>
+    </message>
+    <message>
+        <source>range(…) nimmt Torvex nur in „for i in range(…)“ und in einer Comprehension wie [i * i for i in range(n)]</source>
+        <translation>Torvex takes range(…) only in “for i in range(…)” and in a comprehension such as [i * i for i in range(n)]</translation>
+    </message>
+    <message>
+        <source>Ein Wort in drei Anführungszeichen nimmt Torvex nur als Kommentar unter „def“; ein Wort schreibt man in &apos;…&apos; oder &quot;…&quot;</source>
+        <translation>Torvex takes a word in triple quotes only as a comment below “def”; a word is written in &apos;…&apos; or &quot;…&quot;</translation>
+    </message>
+    <message>
+        <source>Ein Wort mit dem Präfix „%1“ nimmt Torvex nicht: schreibe es ohne, besondere Zeichen mit \ (wie \n)</source>
+        <translation>Torvex does not take a word with the prefix “%1”: write it without, special characters with \ (as in \n)</translation>
+    </message>
+    <message>
+        <source>„+“ hängt ein Wort nur an ein Wort und eine Liste nur an eine Liste (TypeError): eine Zahl wird mit str(n) zum Wort</source>
+        <translation>“+” joins a word only to a word and a list only to a list (TypeError): str(n) makes a number a word</translation>
+    </message>
+    <message>
+        <source>Die Listenmethode „%1“ nimmt Torvex nicht: es rechnet mit Listen als Werten. Eine Liste, die die Funktion selbst anlegt, ändert sie nur mit r.append(x), r += [x] und r[i] = x</source>
+        <translation>Torvex does not take the list method “%1”: it computes with lists as values. A list the function makes itself it changes only with r.append(x), r += [x] and r[i] = x</translation>
+    </message>
+    <message>
+        <source>Die Methode „%1“ nimmt Torvex nicht: von Wörtern und Listen kennt es len(…), Indizes wie s[0], Teile wie s[1:], +, * und in</source>
+        <translation>Torvex does not take the method “%1”: of words and lists it knows len(…), indexes such as s[0], parts such as s[1:], +, * and in</translation>
     </message>
 </context>
 <context>
