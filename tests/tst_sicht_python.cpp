@@ -192,6 +192,8 @@ private Q_SLOTS:
     void refuses();
     void againstPython_data();
     void againstPython();
+    void examples_data();
+    void examples();
     void mutantsAgainstPython();
     void hostile();
 };
@@ -673,6 +675,30 @@ void TestSichtPython::againstPython_data()
     row("annotated variable", "def f(n):\n    x: int = n\n    y: 'int'\n    return x\n");
     row("annotation without a name", "def f(n):\n    1: int = n\n");
     row("annotation and return annotation", "def f(n: int, m: 'int' = 2) -> int:\n    return n\n", false);
+    // Words and lists.
+    row("words, escapes and lists", "def f(n):\n    s = 'a\\'b' + \"\\n\" + f'{n}'\n    return [s, [], [1, [2]],]\n");
+    row("indexes and parts", "def f(s):\n    return s[0] + s[-1] + s[1:] + s[:-1] + s[:] + s[1:2:]\n");
+    row("a part with a step", "def f(s):\n    return s[::-1]\n", false);
+    row("an empty index", "def f(s):\n    return s[]\n");
+    row("three colons", "def f(s):\n    return s[1:2:3:4]\n");
+    row("comprehension with if", "def f(l):\n    return [x * 2 for x in l if x > 0]\n");
+    row("comprehension over range and a word", "def f(n):\n    return [c for c in 'ab'] + [i for i in range(n)]\n");
+    row("comprehension without a source", "def f(l):\n    return [x for x in]\n");
+    row("comprehension without a name", "def f(l):\n    return [x for in l]\n");
+    row("comprehension with an empty condition", "def f(l):\n    return [x for x in l if]\n");
+    row("comprehension with two for", "def f(l):\n    return [x for x in l for y in l]\n", false);
+    row("comprehension with else", "def f(l):\n    return [x for x in l if x else 0]\n");
+    row("conditional element", "def f(l):\n    return [x if x else 0 for x in l]\n");
+    row("a generator in a call", "def f(l):\n    return max(x for x in l)\n", false);
+    row("a double comma in a list", "def f(l):\n    return [1,, 2]\n");
+    row("a starred element", "def f(l):\n    return [*l]\n", false);
+    row("in and not in", "def f(l):\n    return 1 in l and 2 not in l and not 3 in l\n");
+    row("not in the wrong order", "def f(l):\n    return 1 in not l\n");
+    row("for over a list, append, an element set",
+        "def f(l):\n    r = []\n    for x in l:\n        r.append(x)\n        r += [x]\n    r[0] = 1\n    return r\n");
+    row("append assigned to", "def f(l):\n    r = []\n    r.append(1) = 2\n");
+    row("an element swapped", "def f(n):\n    r = [1, 2]\n    r[0], r[1] = r[1], r[0]\n    return r\n");
+    row("calls with words and lists", "def f(s, l):\n    return s\nprint(f(\"otto\", [5, [2], 'x']))\n");
 }
 
 void TestSichtPython::againstPython()
@@ -705,21 +731,177 @@ void TestSichtPython::againstPython()
     }
 }
 
+// Words and lists as a class writes them: read with the calls the module
+// makes, and python3 prints for each call, written as the call field takes
+// it, what the module itself prints for it.
+void TestSichtPython::examples_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("calls");
+    const auto row = [](const char *name, const char *text, const char *calls) {
+        QTest::newRow(name) << QString::fromUtf8(text) << QString::fromUtf8(calls);
+    };
+    row("palindrom",
+        "def palindrom(s):\n"
+        "    if len(s) <= 1:\n"
+        "        return True\n"
+        "    if s[0] != s[-1]:\n"
+        "        return False\n"
+        "    return palindrom(s[1:-1])\n"
+        "\n"
+        "print(palindrom(\"otto\"))\n"
+        "print(palindrom(\"rentner\"))\n"
+        "print(palindrom(\"torvex\"))\n",
+        "palindrom(\"otto\"); palindrom(\"rentner\"); palindrom(\"torvex\")");
+    row("umkehren",
+        "def umkehren(s):\n"
+        "    if s == \"\":\n"
+        "        return \"\"\n"
+        "    return umkehren(s[1:]) + s[0]\n"
+        "\n"
+        "print(umkehren(\"Rekursion\"))\n",
+        "umkehren(\"Rekursion\")");
+    row("binaer",
+        "def binaer(n):\n"
+        "    if n < 2:\n"
+        "        return str(n)\n"
+        "    return binaer(n // 2) + str(n % 2)\n"
+        "\n"
+        "print(binaer(37))\n",
+        "binaer(37)");
+    row("summe",
+        "def summe(l):\n"
+        "    if l == []:\n"
+        "        return 0\n"
+        "    return l[0] + summe(l[1:])\n"
+        "\n"
+        "print(summe([3, 1, 4, 1, 5, 9, 2, 6]))\n",
+        "summe([3, 1, 4, 1, 5, 9, 2, 6])");
+    row("maximum",
+        "def maximum(l):\n"
+        "    if len(l) == 1:\n"
+        "        return l[0]\n"
+        "    m = maximum(l[1:])\n"
+        "    return l[0] if l[0] > m else m\n"
+        "\n"
+        "print(maximum([3, 1, 4, 1, 5, 9, 2, 6]))\n",
+        "maximum([3, 1, 4, 1, 5, 9, 2, 6])");
+    row("suche",
+        "def suche(l, x, links, rechts):\n"
+        "    if links > rechts:\n"
+        "        return -1\n"
+        "    mitte = (links + rechts) // 2\n"
+        "    if l[mitte] == x:\n"
+        "        return mitte\n"
+        "    if l[mitte] < x:\n"
+        "        return suche(l, x, mitte + 1, rechts)\n"
+        "    return suche(l, x, links, mitte - 1)\n"
+        "\n"
+        "print(suche([1, 3, 4, 7, 9, 11, 15], 9, 0, 6))\n",
+        "suche([1, 3, 4, 7, 9, 11, 15], 9, 0, 6)");
+    row("mergesort",
+        "def mische(a, b):\n"
+        "    r = []\n"
+        "    i, j = 0, 0\n"
+        "    while i < len(a) and j < len(b):\n"
+        "        if a[i] <= b[j]:\n"
+        "            r.append(a[i])\n"
+        "            i += 1\n"
+        "        else:\n"
+        "            r.append(b[j])\n"
+        "            j += 1\n"
+        "    return r + a[i:] + b[j:]\n"
+        "\n"
+        "def sortiere(l):\n"
+        "    if len(l) <= 1:\n"
+        "        return l\n"
+        "    mitte = len(l) // 2\n"
+        "    return mische(sortiere(l[:mitte]), sortiere(l[mitte:]))\n"
+        "\n"
+        "print(sortiere([5, 2, 9, 1, 7, 3]))\n",
+        "sortiere([5, 2, 9, 1, 7, 3])");
+    row("quicksort",
+        "def quicksort(l):\n"
+        "    if len(l) <= 1:\n"
+        "        return l\n"
+        "    p = l[0]\n"
+        "    kleiner = [x for x in l[1:] if x < p]\n"
+        "    groesser = [x for x in l[1:] if x >= p]\n"
+        "    return quicksort(kleiner) + [p] + quicksort(groesser)\n"
+        "\n"
+        "print(quicksort([5, 2, 9, 1, 7, 3, 5]))\n",
+        "quicksort([5, 2, 9, 1, 7, 3, 5])");
+    row("permutationen",
+        "def permutationen(l):\n"
+        "    if len(l) <= 1:\n"
+        "        return [l]\n"
+        "    r = []\n"
+        "    for i in range(len(l)):\n"
+        "        for p in permutationen(l[:i] + l[i + 1:]):\n"
+        "            r.append([l[i]] + p)\n"
+        "    return r\n"
+        "\n"
+        "print(permutationen([1, 2, 3]))\n",
+        "permutationen([1, 2, 3])");
+    row("teilmengen",
+        "def teilmengen(l):\n"
+        "    if l == []:\n"
+        "        return [[]]\n"
+        "    ohne = teilmengen(l[1:])\n"
+        "    return ohne + [[l[0]] + t for t in ohne]\n"
+        "\n"
+        "print(teilmengen([\"a\", \"b\", \"c\"]))\n",
+        "teilmengen([\"a\", \"b\", \"c\"])");
+}
+
+void TestSichtPython::examples()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, calls);
+    TextError error;
+    const auto program = read(text.toStdString(), &error);
+    QVERIFY2(program, error.message.c_str());
+    QCOMPARE(q(joined(program->calls)), calls);
+    QProcess python;
+    QStringList arguments{"-c", "import sys, io, contextlib\n"
+                                "out = io.StringIO()\n"
+                                "g = {}\n"
+                                "with contextlib.redirect_stdout(out):\n    exec(sys.argv[1], g)\n"
+                                "again = ''.join(str(eval(c, g)) + '\\n' for c in sys.argv[2:])\n"
+                                "print('same' if again == out.getvalue() else out.getvalue() + '/' + again)\n",
+                          text};
+    for (const std::string &call : program->calls)
+        arguments << q(call);
+    python.start("/usr/bin/python3", arguments);
+    if (!python.waitForStarted())
+        QSKIP("no python3");
+    QVERIFY(python.waitForFinished());
+    QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), QString("same"));
+}
+
 // Texts a byte or two away from a valid one: none that python3 refuses is
 // read. (The reader may refuse more: what lies outside the subset.)
 void TestSichtPython::mutantsAgainstPython()
 {
-    const std::string seed = "import turtle\nN = 3\ndef f(n, m):\n    \"\"\"d\"\"\"\n    if n <= 0 or not m: return 1\n"
-                             "    elif n % 2 == 0:\n        a, b = n // 2, m ** -2\n        print(f\"{a} {b}\", 'x', sep='')\n"
-                             "    for i in range(1, n, 2):\n        turtle.forward(i); turtle.right(90)\n"
-                             "    while (n > 0 and\n           m):\n        n -= 1\n        break\n"
-                             "    return -f(n - 1, m) if m else 0\nprint(f(N, True))\n";
+    const std::string seeds[] = {
+        "import turtle\nN = 3\ndef f(n, m):\n    \"\"\"d\"\"\"\n    if n <= 0 or not m: return 1\n"
+        "    elif n % 2 == 0:\n        a, b = n // 2, m ** -2\n        print(f\"{a} {b}\", 'x', sep='')\n"
+        "    for i in range(1, n, 2):\n        turtle.forward(i); turtle.right(90)\n"
+        "    while (n > 0 and\n           m):\n        n -= 1\n        break\n"
+        "    return -f(n - 1, m) if m else 0\nprint(f(N, True))\n",
+        // Words and lists.
+        "W = 'ab'\ndef f(s, l):\n    r = [s[1:], []]\n    for x in l[:-1]:\n        if x in s and not x[0] == 'a':\n"
+        "            r.append(x * 2)\n    r[0] = [c for c in s if c != \"b\"]\n"
+        "    return r + [len(s), str(s)[-1:]] if l else f(s[:-1], [l])\nprint(f(W, [1, [2], 'x']))\n",
+    };
     std::uint32_t state = 4711;
     const auto next = [&] { return state = state * 1103515245u + 12345u, state >> 8; };
     const std::string alphabet = " \t\n\\#:()[]'\"f=+-*/%<>,.;_019anrx";
+    for (const std::string &seed : seeds)
+        QVERIFY(read(seed));
     std::vector<std::string> mutants;
-    for (int round = 0; round < 1500; ++round) {
-        std::string text = seed;
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = seeds[round % 2];
         for (int k = 1 + int(next() % 2); k-- > 0;) {
             const std::size_t at = next() % (text.size() + 1);
             switch (next() % 3) {
@@ -801,6 +983,37 @@ void TestSichtPython::hostile()
         blocks += std::string(std::size_t(i), ' ') + "if n:\n";
     blocks += std::string(200, ' ') + "return 1\n";
     QVERIFY(refusedAt(blocks) != std::string::npos);
+    // Words and lists: long ones stay flat, deep ones are held to a depth.
+    std::string elements = "def f(n):\n    return [n";
+    for (int i = 0; i < 5000; ++i)
+        elements += ", [" + std::to_string(i) + "]";
+    const auto list = read(elements + "]\n", &error);
+    QVERIFY2(list, error.message.c_str());
+    QCOMPARE(list->definitions[0].body->body[0].expression.operands.size(), std::size_t(5001));
+    std::string indexes = "def f(n):\n    return n";
+    for (int i = 0; i < 5000; ++i)
+        indexes += "[0]";
+    QVERIFY(refusedAt(indexes + "\n") != std::string::npos);
+    QVERIFY(q(error.message).contains("tief"));
+    QVERIFY(refusedAt("def f(n):\n    return " + std::string(5000, '[') + std::string(5000, ']') + "\n") != std::string::npos);
+    std::string nested = "def f(n):\n    return n";
+    for (int i = 0; i < 100; ++i)
+        nested = nested.substr(0, 21) + "[x for x in " + nested.substr(21) + "]";
+    QVERIFY(refusedAt(nested + "\n") != std::string::npos);
+    const std::string escapes = "def f(n):\n    return '" + [] {
+        std::string s;
+        for (int i = 0; i < 10000; ++i)
+            s += "\\n\\x41\\u00e4\\'";
+        return s;
+    }() + "'\n";
+    const auto word = read(escapes, &error);
+    QVERIFY2(word, error.message.c_str());
+    QCOMPARE(word->definitions[0].body->body[0].expression.name.size(), std::size_t(10000 * 5));
+    std::string changes = "def f(l):\n    r = []\n";
+    for (int i = 0; i < 2000; ++i)
+        changes += "    r.append(l[" + std::to_string(i) + "]); r[0] = r; s = r\n";
+    QVERIFY(refusedAt(changes) != std::string::npos);
+    QVERIFY(q(error.message).contains("auch anderswo"));
     // Too long a text, invalid UTF-8 and a null byte.
     QCOMPARE(refusedAt("def f(n):\n    return n\n" + std::string(largestText, '#')), std::size_t(0));
     QCOMPARE(refusedAt(std::string("def f(n):\n    return \xC3(n)\n")), std::size_t(21));
