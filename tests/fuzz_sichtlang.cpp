@@ -8,7 +8,9 @@
 // - any bytes read as a lesson come back with a lesson or a message;
 // - a run that moves towers or draws has a picture at every step looked
 //   at, its moves or strokes so far never more than in all;
-// - any text read as Python gives a sound statement tree or a placed message;
+// - any text read as Python gives a sound statement tree or a placed message,
+//   its words and lists of the shapes the interpreter takes, and lists
+//   changed in place only where the function made them;
 // - the same text read as Java gives a message at its place or a tree whose
 //   slots, statement numbers and calls hold together.
 
@@ -91,8 +93,19 @@ void pythonExpression(const Program &p, const Definition &d, const Expression &e
     check(e.kind != K::Call || (e.index < p.definitions.size()
                                 && p.definitions[e.index].parameters.size() == e.operands.size()));
     check(e.kind != K::Binary || (e.operands.size() >= 2 && e.chain.size() == e.operands.size() - 2));
+    check(e.kind != K::Index || e.operands.size() == 2);
+    check(e.kind != K::Slice || e.operands.size() == 3);
+    check(e.kind != K::Word || e.operands.empty());
+    check(e.kind != K::Comprehension || ((e.operands.size() == 2 || e.operands.size() == 3)
+                                         && e.index >= d.parameters.size() && e.index < d.variables.size()));
+    check(e.kind != K::Builtin
+          || (e.builtin == Builtin::Range ? e.operands.size() == 3 : e.operands.size() == 1));
+    check((e.kind != K::Min && e.kind != K::Max) || !e.operands.empty());
     bool acts = e.kind == K::Call || e.kind == K::Action;
-    for (const Expression &o : e.operands) {
+    for (std::size_t i = 0; i < e.operands.size(); ++i) {
+        const Expression &o = e.operands[i];
+        // range(…) only as what a comprehension runs over.
+        check(o.kind != K::Builtin || o.builtin != Builtin::Range || (e.kind == K::Comprehension && i == 1));
         pythonExpression(p, d, o, e.kind == K::Text);
         acts = acts || o.acts;
     }
@@ -103,8 +116,14 @@ void pythonStatement(const Program &p, const Definition &d, const Statement &s)
 {
     using S = Statement::Kind;
     check(s.kind == S::Block || s.number < d.statements.size());
-    check((s.kind != S::Assign && s.kind != S::ForRange) || s.index < d.variables.size());
+    check((s.kind != S::Assign && s.kind != S::ForRange && s.kind != S::ForEach && s.kind != S::SetItem)
+          || s.index < d.variables.size());
     check(s.kind != S::ForRange || s.operands.size() == 3);
+    // Only a list the function made changes in place: never a parameter's.
+    check(s.kind != S::SetItem || (s.operands.size() == 1 && s.index >= d.parameters.size()));
+    check(!(s.kind == S::Assign && s.op == Operator::Add && s.expression.kind == Expression::Kind::List)
+          || s.index >= d.parameters.size());
+    check(s.expression.kind != Expression::Kind::Builtin || s.expression.builtin != Builtin::Range);
     if (s.kind != S::Block && s.kind != S::Break && s.kind != S::Continue && s.kind != S::Print
         && s.kind != S::ForRange && !(s.kind == S::Return && !s.hasValue))
         pythonExpression(p, d, s.expression, false);

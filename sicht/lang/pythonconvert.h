@@ -21,7 +21,6 @@ using K = Expression::Kind;
 
 constexpr unsigned deepestTree = 1000;
 
-
 struct Converter {
     Reader &r;
     unsigned fstrings = 0;

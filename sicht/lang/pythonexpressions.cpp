@@ -1,5 +1,6 @@
-// Python's expressions: the parse tree PEGTL makes of them turned into the
-// board's tree, with texts only where something is printed.
+// Python's expressions: parsed with PEGTL, their messages, and the reader's
+// entry points; the parse tree is turned into the board's tree by the
+// Converter (pythonconvert.h), with texts only where something is printed.
 
 #include "pythonconvert.h"
 

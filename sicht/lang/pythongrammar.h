@@ -2,7 +2,7 @@
 
 // Python's expressions, for PEGTL, read into a parse tree the reader turns
 // into the board's tree. Private to the library's Python reader. Only
-// parentheses nest (their depth is held before reading); runs of operators,
+// brackets nest (their depth is held before reading); runs of operators,
 // signs, powers and conditional expressions are read as loops.
 
 #include <tao/pegtl.hpp>
