@@ -419,6 +419,41 @@ struct Hole {
                                                               : "nicht ";
             return {sign + body, std::nullopt, e.kind == K::Not ? 3 : 7};
         }
+        case K::Word:
+            return shown(literalValue(e));
+        case K::Comprehension: {
+            // Its calls are made element by element: shown as its value once
+            // all are made before the hole, else as written.
+            const std::size_t before = eval.children.size();
+            Value v;
+            const Step got = eval.eval(e, v);
+            const std::size_t made = eval.children.size() - before;
+            if (got == Step::Value && seen + made <= hole) {
+                seen += made;
+                return shown(v);
+            }
+            seen = hole + 1;
+            return {expressionText(e, notation), std::nullopt};
+        }
+        case K::List:
+        case K::Index:
+        case K::Slice:
+        case K::Builtin: {
+            std::vector<std::string> texts;
+            bool known = true;
+            for (const Expression &part : e.operands) {
+                const Drawn d = draw(part);
+                known = known && d.value;
+                texts.push_back(d.precedence < 9 && &part == &e.operands[0] && e.kind != K::List ? "(" + d.text + ")"
+                                                                                               : d.text);
+            }
+            if (known) {
+                Value v;
+                if (eval.eval(e, v) == Step::Value)
+                    return shown(v);
+            }
+            return {sequenceText(e, texts, notation), std::nullopt};
+        }
         case K::Binary:
             break;
         }
