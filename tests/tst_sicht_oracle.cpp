@@ -261,6 +261,138 @@ void TestSichtOracle::python_data()
            "        koch(n - 1, l / 3)\n        turtle.left(60)\n        koch(n - 1, l / 3)\n        turtle.right(120)\n"
            "        koch(n - 1, l / 3)\n        turtle.left(60)\n        koch(n - 1, l / 3)\n"
         << "koch(4, 300)";
+    // Words and lists.
+    QTest::newRow("palindromes, negative indexes and parts")
+        << "def palindrom(s):\n"
+           "    if len(s) <= 1:\n"
+           "        return True\n"
+           "    if s[0] != s[-1]:\n"
+           "        return False\n"
+           "    return palindrom(s[1:-1])\n"
+        << "palindrom(\"reliefpfeiler\")";
+    QTest::newRow("not a palindrome")
+        << "def palindrom(s):\n"
+           "    if len(s) <= 1:\n"
+           "        return True\n"
+           "    if s[0] != s[-1]:\n"
+           "        return False\n"
+           "    return palindrom(s[1:-1])\n"
+        << "palindrom(\"Rentnerin\")";
+    QTest::newRow("a word reversed, recursively and in a loop")
+        << "def umkehren(s):\n"
+           "    if s == \"\":\n"
+           "        return \"\"\n"
+           "    return umkehren(s[1:]) + s[0]\n"
+           "\n"
+           "def rueckwaerts(s):\n"
+           "    r = ''\n"
+           "    for c in s:\n"
+           "        r = c + r\n"
+           "    return [r == umkehren(s), r]\n"
+        << "rueckwaerts(\"Rekursion über Wörter\")";
+    QTest::newRow("binary digits as a word")
+        << "def binaer(n):\n"
+           "    if n < 2:\n"
+           "        return str(n)\n"
+           "    return binaer(n // 2) + str(n % 2)\n"
+        << "binaer(1000000007)";
+    QTest::newRow("sum of a list")
+        << "def summe(l):\n"
+           "    if l == []:\n"
+           "        return 0\n"
+           "    return l[0] + summe(l[1:])\n"
+        << "summe([3, 1, 4, 1, 5, 9, 2, 6, -5, 35])";
+    QTest::newRow("maximum of a list, max of one list")
+        << "def maximum(l):\n"
+           "    if len(l) == 1:\n"
+           "        return l[0]\n"
+           "    m = maximum(l[1:])\n"
+           "    return l[0] if l[0] > m else m\n"
+           "\n"
+           "def pruefe(l):\n"
+           "    return maximum(l) == max(l) and min(l) < max([len(l), 0])\n"
+        << "pruefe([3, 1, 4, 1, 5, 9, 2, 6, -5, 35, 8])";
+    QTest::newRow("binary search")
+        << "def suche(l, x, links, rechts):\n"
+           "    if links > rechts:\n"
+           "        return -1\n"
+           "    mitte = (links + rechts) // 2\n"
+           "    if l[mitte] == x:\n"
+           "        return mitte\n"
+           "    if l[mitte] < x:\n"
+           "        return suche(l, x, mitte + 1, rechts)\n"
+           "    return suche(l, x, links, mitte - 1)\n"
+        << "suche([2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41], 29, 0, 12)";
+    QTest::newRow("merge sort, appending to a list it made")
+        << "def mische(a, b):\n"
+           "    r = []\n"
+           "    i, j = 0, 0\n"
+           "    while i < len(a) and j < len(b):\n"
+           "        if a[i] <= b[j]:\n"
+           "            r.append(a[i])\n"
+           "            i += 1\n"
+           "        else:\n"
+           "            r.append(b[j])\n"
+           "            j += 1\n"
+           "    return r + a[i:] + b[j:]\n"
+           "\n"
+           "def sortiere(l):\n"
+           "    if len(l) <= 1:\n"
+           "        return l\n"
+           "    mitte = len(l) // 2\n"
+           "    return mische(sortiere(l[:mitte]), sortiere(l[mitte:]))\n"
+        << "sortiere([38, 27, 43, 3, 9, 82, 10, 3, -7, 0, 27, 15])";
+    QTest::newRow("quicksort, comprehensions")
+        << "def quicksort(l):\n"
+           "    if len(l) <= 1:\n"
+           "        return l\n"
+           "    p = l[0]\n"
+           "    kleiner = [x for x in l[1:] if x < p]\n"
+           "    groesser = [x for x in l[1:] if x >= p]\n"
+           "    return quicksort(kleiner) + [p] + quicksort(groesser)\n"
+        << "quicksort([38, 27, 43, 3, 9, 82, 10, 3, -7, 0, 27, 15])";
+    QTest::newRow("permutations, for over a list and range")
+        << "def permutationen(l):\n"
+           "    if len(l) <= 1:\n"
+           "        return [l]\n"
+           "    r = []\n"
+           "    for i in range(len(l)):\n"
+           "        for p in permutationen(l[:i] + l[i + 1:]):\n"
+           "            r.append([l[i]] + p)\n"
+           "    return r\n"
+        << "permutationen([1, 2, 3, 4])";
+    QTest::newRow("subsets of words")
+        << "def teilmengen(l):\n"
+           "    if l == []:\n"
+           "        return [[]]\n"
+           "    ohne = teilmengen(l[1:])\n"
+           "    return ohne + [[l[0]] + t for t in ohne]\n"
+        << "teilmengen([\"a\", \"b\", \"c\", \"d\"])";
+    QTest::newRow("elements set, counted and swapped")
+        << "def haeufig(l, n):\n"
+           "    z = [0] * n\n"
+           "    for x in l:\n"
+           "        z[x] += 1\n"
+           "    z[0], z[-1] = z[-1], z[0]\n"
+           "    return z\n"
+        << "haeufig([1, 2, 2, 0, 3, 3, 3, 1, 3], 4)";
+    QTest::newRow("words made with f-strings, repeated, in and not in")
+        << "def wort(n):\n"
+           "    if n == 0:\n"
+           "        return f\"{n}!\"\n"
+           "    return f\"{n}-\" + wort(n - 1) + 'x' * (n % 3)\n"
+           "\n"
+           "def ohne(l, n):\n"
+           "    return [x for x in range(10, 0, -3) if x not in l] + [str(n) in wort(n), '3-' in wort(n), [1] in [[1], 2]]\n"
+        << "ohne([7, 2], 5)";
+    QTest::newRow("words and lists printed")
+        << "def zeige(l, tiefe):\n"
+           "    print(\"Liste:\", l, 'Tiefe', tiefe, [str(x) + \"!\" for x in l], sep=' | ')\n"
+           "    print(l[:1], str(l), f'{l[-1:]}' if l else '-')\n"
+           "    if l == []:\n"
+           "        return tiefe\n"
+           "    return zeige(l[1:], tiefe + 1)\n"
+        << "zeige([3, \"a\", [True, \"b\"]], 0)";
 }
 
 void TestSichtOracle::python()

@@ -309,6 +309,7 @@ Expression Converter::comprehension(const Node &n, unsigned &depth)
     const Node &source = *loop.children[1];
     unsigned d = 0, k = 0;
     Expression e = make(K::Comprehension, at(n));
+    e.name = name.string();
     // What it runs over is read outside it, as Python evaluates it there.
     const bool isRange = source.is_type<g::call>() && calleeName(source.children[0]->string_view()) == "range";
     Expression over = isRange ? range(source, d) : convert(source, d, false);
