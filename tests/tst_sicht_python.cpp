@@ -351,6 +351,10 @@ void TestSichtPython::reads_data()
         << "f[n r i (i) (r[0]) (r[i])]: 0:#1= Add([1, 2], [n#0]); 1:#3= 1; 2:#4= Index(r#1, 1); 3:#5= Index(r#1, 0); "
            "4:#2= (i)#3; 5:#1[0]= (r[0])#4; 6:#1[i#2]= (r[i])#5; 7:return r#1"
         << "";
+    QTest::newRow("lists made by a tuple assignment may change")
+        << "def f(n):\n    a, b = [], [n]\n    a.append(b[0])\n    return a\n"
+        << "f[n a b (a) (b)]: 0:#3= []; 1:#4= [n#0]; 2:#1= (a)#3; 3:#2= (b)#4; 4:#1 Add= [Index(b#2, 0)]; 5:return a#1"
+        << "";
     QTest::newRow("words printed: joined to values, chosen, indexed, in a list")
         << "def f(s, n):\n    print('Hallo ' + s, \"ja\" if n else 'nein', s[0], [s, 'x'])\n    print('a' + str(n))\n"
         << "f[s n]: 0:print Add(\"Hallo \", s#0) Choice(n#1, \"ja\", \"nein\") Index(s#0, 0) [s#0, \"x\"]; "
@@ -563,6 +567,8 @@ void TestSichtPython::refuses_data()
                                                        << "Rechne den Index vorher in eine Variable" << 3 << 7;
     QTest::newRow("a part with a step") << "def f(s):\n    return s[::-1]\n" << "Torvex zeigt die Rekursion, etwa umkehren(s[1:]) + s[0]" << 2 << 16;
     QTest::newRow("an index with a comma") << "def f(s):\n    return s[1, 2]\n" << "ein Tupel" << 2 << 15;
+    QTest::newRow("a comprehension's variable after it") << "def f(l):\n    r = [x for x in l]\n    return x\n"
+                                                        << "Unbekannter Name „x“" << 3 << 12;
     QTest::newRow("a comprehension with two for") << "def f(l):\n    return [x for x in l for y in l]\n"
                                                   << "mit einem „for“ und höchstens einem „if“" << 2 << 26;
     QTest::newRow("a comprehension with two if") << "def f(l):\n    return [x for x in l if x if x > 1]\n"
