@@ -391,6 +391,7 @@ void TestSichtOracle::python_data()
            "    print(l[:1], str(l), f'{l[-1:]}' if l else '-')\n"
            "    if l == []:\n"
            "        return tiefe\n"
+           "    print(f\"<{l[0]}>\", '<' + str(l[0]) + '>')\n"
            "    return zeige(l[1:], tiefe + 1)\n"
         << "zeige([3, \"a\", [True, \"b\"]], 0)";
 }
