@@ -551,6 +551,10 @@ void TestSichtPython::refuses_data()
         << "„r.append(…)“ ändert „r“, das in Zeile 3 auch anderswo abgelegt wird" << 4 << 5;
     QTest::newRow("an own list changed while a loop runs over it")
         << "def f(n):\n    r = [n]\n    for x in r:\n        r.append(x)\n    return r\n" << "in Zeile 3 auch anderswo" << 4 << 9;
+    QTest::newRow("changing an element of a parameter's list") << "def f(l):\n    l[0].append(1)\n    return l\n"
+                                                               << "„l[…].append(…)“ ändert die Liste „l“, " + given << 2 << 10;
+    QTest::newRow("changing an element of an own list") << "def f(n):\n    r = [[n]]\n    r[-1].sort()\n    return r\n"
+                                                        << "Die Listenmethode „sort“" << 3 << 11;
     QTest::newRow("a list the function never made") << "L = [1]\ndef f(n):\n    L.append(n)\n    return n\n"
                                                     << "„L.append(…)“ ändert „L“, das die Funktion nicht selbst als Liste anlegt" << 3 << 5;
     QTest::newRow("append used as a value") << "def f(n):\n    r = []\n    return r.append(n)\n" << "gibt nichts zurück (None)" << 3 << 12;

@@ -645,6 +645,7 @@ void Python::function()
     r.scopeIndex.clear();
     for (const std::string &p : d->parameters)
         r.use(p, d->position.byte, true);
+    r.parameters = d->parameters.size();
     Statement all;
     all.kind = S::Block;
     all.position = d->position;

@@ -109,6 +109,15 @@ struct Flow {
 
 } // namespace
 
+std::string givenChanged(const std::string &written, const std::string &name)
+{
+    return texts::fill(texts::say("Python", "„%1“ ändert die Liste „%2“, mit der die Funktion aufgerufen wurde. "
+                                            "Torvex zeigt jeden Aufruf mit seinen Argumenten; geändert wäre sie "
+                                            "nicht mehr die Liste des Aufrufs. Lege eine neue Liste an und ändere "
+                                            "die, etwa r = %2[:] oder r = %2 + [x]"),
+                       {written, name});
+}
+
 void checkChanges(const Reader &r, const Definition &d)
 {
     if (r.changes.empty())
@@ -126,13 +135,7 @@ void checkChanges(const Reader &r, const Definition &d)
         const std::string &name = (*r.scope)[slot].name;
         const auto line = [&](std::size_t byte) { return std::to_string(r.at(byte).line); };
         if (slot < d.parameters.size())
-            throw Problem{texts::fill(texts::say("Python", "„%1“ ändert die Liste „%2“, mit der die Funktion "
-                                                           "aufgerufen wurde. Torvex zeigt jeden Aufruf mit seinen "
-                                                           "Argumenten; geändert wäre sie nicht mehr die Liste des "
-                                                           "Aufrufs. Lege eine neue Liste an und ändere die, etwa "
-                                                           "r = %2[:] oder r = %2 + [x]"),
-                                      {c.written, name}),
-                          c.byte};
+            throw Problem{givenChanged(c.written, name), c.byte};
         if (flow.aliased[slot])
             throw Problem{texts::fill(texts::say("Python", "„%1“ ändert „%2“, und „%2“ kann nach Zeile %3 eine "
                                                            "Liste halten, die auch anderswo steht, etwa eine, mit "

@@ -71,6 +71,7 @@ struct Reader {
     std::vector<Name> *scope = nullptr;
     std::map<std::string, std::size_t> scopeIndex; // its names' places in it
     std::vector<Change> changes;                  // the function's, in order
+    std::size_t parameters = 0;                   // the function's, the first names
     // The variables of the comprehensions being read, innermost last: a
     // name and the key of its own slot.
     std::vector<std::pair<std::string, std::string>> bound;
@@ -119,6 +120,8 @@ std::optional<std::string> builtin(std::string_view name);
 bool changesList(std::string_view method);
 // A method of a word or list refused, named (s.upper(), l.count(x)).
 std::string methodRefused(std::string_view method);
+// Why `written` may not change the list the parameter `name` holds.
+std::string givenChanged(const std::string &written, const std::string &name);
 // Checks the function's changes of lists in place once its body is read.
 void checkChanges(const Reader &r, const Definition &d);
 // Whether the expression calls a function or acts (before resolving).

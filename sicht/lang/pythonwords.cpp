@@ -375,8 +375,17 @@ Expression Converter::primary(const Node &n, unsigned &depth)
     Expression e = convert(*c[0], d, false);
     for (std::size_t i = 1; i < c.size(); ++i) {
         const Node &trailer = *c[i];
-        if (trailer.is_type<g::method>())
-            fail(methodRefused(trailer.children[0]->string_view()), trailer.children[0]->m_begin.byte);
+        if (trailer.is_type<g::method>()) {
+            // l[0].append(x) changes what the parameter l holds.
+            const std::string_view method = trailer.children[0]->string_view();
+            const Expression *root = &e;
+            while ((root->kind == K::Index || root->kind == K::Slice) && !root->operands.empty())
+                root = &root->operands[0];
+            if (changesList(method) && root->kind == K::Local && r.scope && root->index < r.parameters)
+                fail(givenChanged(root->name + "[…]." + std::string(method) + "(…)", root->name),
+                     trailer.children[0]->m_begin.byte);
+            fail(methodRefused(method), trailer.children[0]->m_begin.byte);
+        }
         // [index] or [from : to], each part of a slice may be left out.
         const auto &parts = trailer.children;
         const auto colon = std::find_if(parts.begin(), parts.end(),
