@@ -357,7 +357,8 @@ std::size_t Python::append(Expression call, std::size_t start, std::size_t at, s
         fail(texts::fill(texts::say("Notation", "„%1“ erwartet %2, nicht %3"),
                          {call.name, reading::arguments(1), std::to_string(call.operands.size())}),
              call.position.byte);
-    r.changes.pop_back(); // the expression's own, as if its value were used
+    if (!r.changes.empty() && r.changes.back().byte == call.position.byte)
+        r.changes.pop_back(); // the expression's own, as if its value were used
     Statement s = make(S::Assign, start);
     s.index = r.use(owner, start, true);
     s.op = Operator::Add;
