@@ -300,6 +300,9 @@ void TestSichtLang::valuesOfTexts_data()
         << "f(l) = [[0] + l, [1] + l, l + [2], l + [3], rest([7] + l) + [4], l]\ng(n) = [] falls n = 0; [n] + g(n − 1) sonst\n"
            "h(n) = [g(n), [9] + g(n − 1), g(n − 1) + [8], f(g(2))]"
         << "h(3)" << "[[3, 2, 1], [9, 2, 1], [2, 1, 8], [[0, 2, 1], [1, 2, 1], [2, 1, 2], [2, 1, 3], [2, 1, 4], [2, 1]]]";
+    QTest::newRow("repeated, and nothing repeated ever so often") << "f(w, n) = [w · 3, [] · n, \"\" · n]"
+                                                                   << "f(\"ab\", 1000000000000000000)"
+                                                                   << "[\"ababab\", [], \"\"]";
     QTest::newRow("a function of its own before the built-in")
         << "länge(l) = 0 falls l = []; 1 + länge(rest(l)) sonst" << "länge([5, 6, 7])" << "3";
 }

@@ -215,7 +215,8 @@ Step Eval::onSequences(Operator op, const Value &l, const Value &r, Value &out, 
         const auto s = sequenceOf(what);
         if (!k || !s || n == Notation::Java)
             break;
-        const std::size_t count = *k < 0 ? 0 : std::size_t(*k);
+        // Nothing repeated is nothing, however often.
+        const std::size_t count = *k < 0 || s->size() == 0 ? 0 : std::size_t(*k);
         if (s->size() && count > mostElements(I.limits.bytes) / s->size())
             return tooLong(count > std::size_t(-1) / std::max<std::size_t>(s->size(), 1) ? std::size_t(-1) : count * s->size(), p);
         if (s->word) {
