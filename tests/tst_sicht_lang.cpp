@@ -209,6 +209,8 @@ private slots:
     void wrapping();
     void pending_data();
     void pending();
+    void equalListsAreOneCall_data();
+    void equalListsAreOneCall();
     void deepChain();
     void walkedLikeTheSix();
     void walkStopsAtTheFailingCall();
@@ -1417,6 +1419,39 @@ void TestSichtLang::typedWays()
 }
 
 // A chain far deeper than the C++ stack holds; the way down as one step.
+// A call's list or word is looked up by content, however it was made: a
+// part, a join in place, a join copied, a literal.
+void TestSichtLang::equalListsAreOneCall_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("distinct");
+    QTest::newRow("a part, a literal, a join")
+        << "f(l) = g(rest(l)) + g(teil(l, 1, länge(l))) + g([2, 3]) + g([2] + [3]) + g(rest([0] + rest(l)))\ng(l) = länge(l)"
+        << "f([1, 2, 3])" << 2;
+    QTest::newRow("lists built in place, in front and behind")
+        << "h(n) = [] falls n = 0; [n] + h(n − 1) sonst\nk(n) = [] falls n = 0; k(n − 1) + [n] sonst\n"
+           "f(l) = g(h(3)) + g([3, 2, 1]) + g(rest([4] + h(3))) + g(k(3)) + g(l) + g(teil(k(3) + [4], 0, 3))\ng(l) = länge(l)"
+        << "f([1, 2, 3])" << 11;
+    QTest::newRow("words alike") << "f(w) = g(rest(w)) + g(\"bc\") + g(teil(\"xbcx\", 1, 3)) + g(\"b\" + \"c\")\ng(w) = länge(w)"
+                                 << "f(\"abc\")" << 2;
+    QTest::newRow("lists that differ by one element or its place")
+        << "f(l) = g([1, 2]) + g([2, 1]) + g([1, 2, 0]) + g(teil(l, 0, 2))\ng(l) = länge(l)" << "f([1, 2, 3])" << 4;
+    QTest::newRow("nested lists") << "f(l) = g([[1], [2, 3]]) + g([[1]] + [rest(l)]) + g([[1, 2], [3]])\ng(l) = länge(l)"
+                                  << "f([1, 2, 3])" << 3;
+}
+
+void TestSichtLang::equalListsAreOneCall()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, call);
+    QFETCH(int, distinct);
+    const Computed c = compute(text.toStdString(), call.toStdString());
+    QVERIFY2(c.interpreter, c.error.c_str());
+    QCOMPARE(c.interpreter->outcome().message, std::string());
+    QCOMPARE(c.interpreter->distinctCalls(), std::uint64_t(distinct));
+}
+
 void TestSichtLang::deepChain()
 {
     const Computed c = compute("s(n) = 0 falls n = 0; n + s(n − 1) sonst", "s(300000)");

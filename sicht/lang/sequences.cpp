@@ -451,6 +451,7 @@ Step Eval::setElement(Value &list, const Value &where, Value v, const Statement 
         // Only this frame sees the list: changing it changes no other value.
         const_cast<ListPart &>(p).depth = std::max(p.depth, listDepth(v) + 1);
         p.all->items[p.from + at] = std::move(v);
+        p.all->changed = true; // its sums no longer hold
         return Step::Value;
     }
     std::vector<Value> copy(p.begin(), p.end());

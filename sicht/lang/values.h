@@ -49,18 +49,25 @@ static_assert(sizeof(Value) == sizeof(std::variant<std::int64_t, bool, mpz_class
 // Elements with room on either side. Views use [low, high) and never
 // change; a join claims the slots just outside, at most one view each time
 // (the claim is atomic: a replay may run beside the window's thread).
+// Beside the elements, sums of their hashes weighted by place, so that any
+// part's hash is a difference, not a walk: a call with rest(l) is looked up
+// in the table without reading l. An element set in place (a list the
+// function made) leaves the sums behind: such a buffer is hashed by walking.
 template <class T>
 struct Buffer {
     std::vector<T> items;
+    std::vector<std::uint64_t> sums; // sums[i]: of the elements before i, from low
     std::atomic<std::size_t> low, high;
+    std::atomic<bool> changed{false};
     Buffer(std::vector<T> all, std::size_t from, std::size_t to)
         : items(std::move(all))
+        , sums(items.size() + 1)
         , low(from)
         , high(to)
     {
-        memory::hold(std::int64_t(items.capacity() * sizeof(T)));
+        memory::hold(std::int64_t(items.capacity() * (sizeof(T) + sizeof(std::uint64_t))));
     }
-    ~Buffer() { memory::hold(-std::int64_t(items.capacity() * sizeof(T))); }
+    ~Buffer() { memory::hold(-std::int64_t(items.capacity() * (sizeof(T) + sizeof(std::uint64_t)))); }
     Buffer(const Buffer &) = delete;
     Buffer &operator=(const Buffer &) = delete;
 };
