@@ -209,6 +209,8 @@ private slots:
     void wrapping();
     void pending_data();
     void pending();
+    void equalListsAreOneCall_data();
+    void equalListsAreOneCall();
     void deepChain();
     void walkedLikeTheSix();
     void walkStopsAtTheFailingCall();
@@ -295,6 +297,14 @@ void TestSichtLang::valuesOfTexts_data()
                                             << "wahr";
     QTest::newRow("a list made from a list") << "f(n, l) = [n · x für x in l falls x > 1]" << "f(3, [1, 2, 3])" << "[6, 9]";
     QTest::newRow("places in nested lists") << "f(l) = l[1][0] + l[0][0]" << "f([[1], [2, 3]])" << "3";
+    // A join at a list's free end writes into its buffer: no other list sharing it may change.
+    QTest::newRow("joins in place leave other lists as they were")
+        << "f(l) = [[0] + l, [1] + l, l + [2], l + [3], rest([7] + l) + [4], l]\ng(n) = [] falls n = 0; [n] + g(n − 1) sonst\n"
+           "h(n) = [g(n), [9] + g(n − 1), g(n − 1) + [8], f(g(2))]"
+        << "h(3)" << "[[3, 2, 1], [9, 2, 1], [2, 1, 8], [[0, 2, 1], [1, 2, 1], [2, 1, 2], [2, 1, 3], [2, 1, 4], [2, 1]]]";
+    QTest::newRow("repeated, and nothing repeated ever so often") << "f(w, n) = [w · 3, [] · n, \"\" · n]"
+                                                                   << "f(\"ab\", 1000000000000000000)"
+                                                                   << "[\"ababab\", [], \"\"]";
     QTest::newRow("a function of its own before the built-in")
         << "länge(l) = 0 falls l = []; 1 + länge(rest(l)) sonst" << "länge([5, 6, 7])" << "3";
 }
@@ -1409,6 +1419,39 @@ void TestSichtLang::typedWays()
 }
 
 // A chain far deeper than the C++ stack holds; the way down as one step.
+// A call's list or word is looked up by content, however it was made: a
+// part, a join in place, a join copied, a literal.
+void TestSichtLang::equalListsAreOneCall_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("distinct");
+    QTest::newRow("a part, a literal, a join")
+        << "f(l) = g(rest(l)) + g(teil(l, 1, länge(l))) + g([2, 3]) + g([2] + [3]) + g(rest([0] + rest(l)))\ng(l) = länge(l)"
+        << "f([1, 2, 3])" << 2;
+    QTest::newRow("lists built in place, in front and behind")
+        << "h(n) = [] falls n = 0; [n] + h(n − 1) sonst\nk(n) = [] falls n = 0; k(n − 1) + [n] sonst\n"
+           "f(l) = g(h(3)) + g([3, 2, 1]) + g(rest([4] + h(3))) + g(k(3)) + g(l) + g(teil(k(3) + [4], 0, 3))\ng(l) = länge(l)"
+        << "f([1, 2, 3])" << 11;
+    QTest::newRow("words alike") << "f(w) = g(rest(w)) + g(\"bc\") + g(teil(\"xbcx\", 1, 3)) + g(\"b\" + \"c\")\ng(w) = länge(w)"
+                                 << "f(\"abc\")" << 2;
+    QTest::newRow("lists that differ by one element or its place")
+        << "f(l) = g([1, 2]) + g([2, 1]) + g([1, 2, 0]) + g(teil(l, 0, 2))\ng(l) = länge(l)" << "f([1, 2, 3])" << 4;
+    QTest::newRow("nested lists") << "f(l) = g([[1], [2, 3]]) + g([[1]] + [rest(l)]) + g([[1, 2], [3]])\ng(l) = länge(l)"
+                                  << "f([1, 2, 3])" << 3;
+}
+
+void TestSichtLang::equalListsAreOneCall()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, call);
+    QFETCH(int, distinct);
+    const Computed c = compute(text.toStdString(), call.toStdString());
+    QVERIFY2(c.interpreter, c.error.c_str());
+    QCOMPARE(c.interpreter->outcome().message, std::string());
+    QCOMPARE(c.interpreter->distinctCalls(), std::uint64_t(distinct));
+}
+
 void TestSichtLang::deepChain()
 {
     const Computed c = compute("s(n) = 0 falls n = 0; n + s(n − 1) sonst", "s(300000)");

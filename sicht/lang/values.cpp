@@ -82,25 +82,171 @@ bool isNumber(const Value &v)
 
 bool operator==(const Word &a, const Word &b)
 {
-    return a.part->view() == b.part->view();
+    const WordPart &x = *a.part, &y = *b.part;
+    return x.size == y.size && ((x.all == y.all && x.from == y.from) || x.view() == y.view());
 }
 
 bool operator==(const List &a, const List &b)
 {
     const ListPart &x = *a.part, &y = *b.part;
-    return x.size == y.size && (x.all == y.all && x.from == y.from || std::equal(x.begin(), x.end(), y.begin()));
+    return x.size == y.size && ((x.all == y.all && x.from == y.from) || std::equal(x.begin(), x.end(), y.begin()));
 }
+
+namespace {
+
+template <class T>
+const T *dataOf(const WordPart &p)
+{
+    return p.all->items.data() + p.from;
+}
+template <class T>
+const T *dataOf(const ListPart &p)
+{
+    return p.begin();
+}
+
+// A part's hash: the sum of h(e_j)·B^(j − from) over its elements, B odd.
+constexpr std::uint64_t hashBase = 0x9e3779b97f4a7c15u;
+constexpr std::uint64_t inverseOf(std::uint64_t b)
+{
+    std::uint64_t x = b; // right in 3 bits; each step doubles them
+    for (int i = 0; i < 6; ++i)
+        x *= 2 - b * x;
+    return x;
+}
+constexpr std::uint64_t hashBaseInverse = inverseOf(hashBase);
+static_assert(hashBase * hashBaseInverse == 1);
+
+std::uint64_t power(std::uint64_t b, std::size_t e)
+{
+    std::uint64_t r = 1;
+    for (; e; e >>= 1, b *= b)
+        if (e & 1)
+            r *= b;
+    return r;
+}
+
+std::uint64_t elementHash(char32_t c)
+{
+    return (std::uint64_t(c) + 1) * 0xbf58476d1ce4e5b9u;
+}
+std::uint64_t elementHash(const Value &v)
+{
+    return hashOf(v);
+}
+
+// The sums for [from, to) from sums[from] on, or for [from, to) back from
+// sums[to] (what a join in front of the part wrote).
+template <class T>
+void sumForward(Buffer<T> &b, std::size_t from, std::size_t to)
+{
+    std::uint64_t weight = power(hashBase, from);
+    for (std::size_t i = from; i < to; ++i, weight *= hashBase)
+        b.sums[i + 1] = b.sums[i] + elementHash(b.items[i]) * weight;
+}
+template <class T>
+void sumBackward(Buffer<T> &b, std::size_t from, std::size_t to)
+{
+    if (from == to)
+        return;
+    std::uint64_t weight = power(hashBase, to - 1);
+    for (std::size_t i = to; i-- > from; weight *= hashBaseInverse)
+        b.sums[i] = b.sums[i + 1] - elementHash(b.items[i]) * weight;
+}
+
+template <class T, class Part>
+Part made(std::vector<T> items, std::size_t from, std::size_t size)
+{
+    Part p;
+    p.all = std::make_shared<Buffer<T>>(std::move(items), from, from + size);
+    p.from = from;
+    p.size = size;
+    sumForward(*p.all, from, from + size);
+    return p;
+}
+
+template <class T, class Part>
+std::size_t partHash(const Part &p, std::uint64_t seed)
+{
+    std::uint64_t h = 0;
+    const Buffer<T> &b = *p.all;
+    if (b.changed.load(std::memory_order_relaxed)) {
+        std::uint64_t weight = 1;
+        for (std::size_t i = p.from; i < p.from + p.size; ++i, weight *= hashBase)
+            h += elementHash(b.items[i]) * weight;
+    } else {
+        h = (b.sums[p.from + p.size] - b.sums[p.from]) * power(hashBaseInverse, p.from);
+    }
+    h ^= seed + p.size;
+    h ^= h >> 31;
+    h *= 0x94d049bb133111ebu;
+    return std::size_t(h ^ (h >> 29));
+}
+
+// a then b: in a's buffer where a ends at its free end, in b's where b
+// begins at its free start, else in a new buffer with room on the side
+// the next join will likely want (small before big: in front).
+template <class T, class Part>
+Part join(const Part &a, const Part &b)
+{
+    Part p;
+    p.size = a.size + b.size;
+    const bool frontFirst = a.size <= b.size;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if ((attempt == 0) == frontFirst) {
+            std::size_t expected = b.from;
+            if (b.from >= a.size && !b.all->changed && b.all->low.compare_exchange_strong(expected, b.from - a.size)) {
+                std::copy(dataOf<T>(a), dataOf<T>(a) + a.size, b.all->items.begin() + std::ptrdiff_t(b.from - a.size));
+                sumBackward(*b.all, b.from - a.size, b.from);
+                p.all = b.all;
+                p.from = b.from - a.size;
+                return p;
+            }
+        } else {
+            const std::size_t end = a.from + a.size;
+            std::size_t expected = end;
+            if (a.all->items.size() - end >= b.size && !a.all->changed
+                && a.all->high.compare_exchange_strong(expected, end + b.size)) {
+                std::copy(dataOf<T>(b), dataOf<T>(b) + b.size, a.all->items.begin() + std::ptrdiff_t(end));
+                sumForward(*a.all, end, end + b.size);
+                p.all = a.all;
+                p.from = a.from;
+                return p;
+            }
+        }
+    }
+    const std::size_t room = std::max<std::size_t>(p.size, 8);
+    std::vector<T> items(p.size + room);
+    const std::size_t from = frontFirst ? room : 0;
+    std::copy(dataOf<T>(a), dataOf<T>(a) + a.size, items.begin() + std::ptrdiff_t(from));
+    std::copy(dataOf<T>(b), dataOf<T>(b) + b.size, items.begin() + std::ptrdiff_t(from + a.size));
+    return made<T, Part>(std::move(items), from, p.size);
+}
+
+} // namespace
 
 Word makeWord(std::u32string characters)
 {
     const std::size_t size = characters.size();
     return Word{std::make_shared<const WordPart>(
-        WordPart{std::make_shared<const std::u32string>(std::move(characters)), 0, size})};
+        made<char32_t, WordPart>(std::vector<char32_t>(characters.begin(), characters.end()), 0, size))};
 }
 
 Word partOf(const Word &w, std::size_t from, std::size_t size)
 {
     return Word{std::make_shared<const WordPart>(WordPart{w.part->all, w.part->from + from, size})};
+}
+
+Word joined(const Word &a, const Word &b)
+{
+    return Word{std::make_shared<const WordPart>(join<char32_t>(*a.part, *b.part))};
+}
+
+List joined(const List &a, const List &b)
+{
+    ListPart p = join<Value>(*a.part, *b.part);
+    p.depth = std::max(a.part->depth, b.part->depth);
+    return List{std::make_shared<const ListPart>(std::move(p))};
 }
 
 std::uint32_t listDepth(const Value &v)
@@ -152,8 +298,9 @@ List makeList(std::vector<Value> elements)
     for (const Value &e : elements)
         depth = std::max(depth, listDepth(e));
     const std::size_t size = elements.size();
-    return List{std::make_shared<const ListPart>(
-        ListPart{std::make_shared<const std::vector<Value>>(std::move(elements)), 0, size, depth + 1})};
+    ListPart p = made<Value, ListPart>(std::move(elements), 0, size);
+    p.depth = depth + 1;
+    return List{std::make_shared<const ListPart>(std::move(p))};
 }
 
 List partOf(const List &l, std::size_t from, std::size_t size)
@@ -371,18 +518,10 @@ std::size_t hashOf(const Value &v)
         return limbHash(f->q->get_num()) * 31 + limbHash(f->q->get_den());
     if (std::holds_alternative<std::monostate>(v))
         return 0x6a09e667u;
-    if (const auto *w = std::get_if<Word>(&v)) {
-        std::size_t h = 0x243f6a8885a308d3u;
-        for (const char32_t c : w->part->view())
-            h = (h ^ c) * 0x100000001b3u;
-        return h;
-    }
-    if (const auto *l = std::get_if<List>(&v)) {
-        std::size_t h = 0x13198a2e03707344u;
-        for (const Value &e : *l->part)
-            h = (h ^ hashOf(e)) * 0x100000001b3u + (h >> 29);
-        return h;
-    }
+    if (const auto *w = std::get_if<Word>(&v))
+        return partHash<char32_t>(*w->part, 0x243f6a8885a308d3u);
+    if (const auto *l = std::get_if<List>(&v))
+        return partHash<Value>(*l->part, 0x13198a2e03707344u);
     return limbHash(std::get<mpz_class>(v));
 }
 
@@ -391,15 +530,9 @@ std::size_t bytesOf(const Value &v)
     // Limbs are GMP's, counted as it makes them; a fraction's block is not.
     if (std::holds_alternative<Fraction>(v))
         return sizeof(mpq_class) + 2 * sizeof(void *);
-    // A part is counted as if it were a copy: more than it holds, never less.
-    if (const auto *w = std::get_if<Word>(&v))
-        return sizeof(WordPart) + 4 * sizeof(void *) + w->part->size * sizeof(char32_t);
-    if (const auto *l = std::get_if<List>(&v)) {
-        std::size_t bytes = sizeof(ListPart) + 4 * sizeof(void *) + l->part->size * sizeof(Value);
-        for (const Value &e : *l->part)
-            bytes += bytesOf(e);
-        return bytes;
-    }
+    // Their buffers are counted as they are made, beside GMP's numbers.
+    if (std::holds_alternative<Word>(v) || std::holds_alternative<List>(v))
+        return sizeof(ListPart) + 4 * sizeof(void *);
     return 0;
 }
 
