@@ -416,6 +416,7 @@ int main(int argc, char **argv)
         int used = 0;
         std::sscanf(out.c_str(), "%lf %ld %n", &ms, &mib, &used);
         std::printf("  %-14s %10.3f ms  Spitze %5ld MiB  %s\n", c.call, ms, mib, out.c_str() + used);
+        std::fflush(stdout);
         if (std::string(c.call) == "fib(32)")
             fib32 = ms;
     }
