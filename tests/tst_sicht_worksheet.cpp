@@ -544,6 +544,10 @@ private slots:
                "def überall(x, p, i):\n    if i > len(p):\n        return []\n"
                "    return [p[0:i] + [x] + p[i:len(p)]] + überall(x, p, i + 1)\n"
             << "permutationen([1, 2, 3, 4])" << "2 permutationen([1, 2, 3, 4])";
+        QTest::newRow("a list longer than a box shows whole")
+            << "summe(l) = 0 falls l = []; erstes(l) + summe(rest(l)) sonst\n"
+            << "def summe(l):\n    if l == []:\n        return 0\n    return l[0] + summe(l[1:])\n"
+            << "summe([3, 1, 4, 1, 5, 9, 2, 6, -5, 35, 8, 7])" << "";
     }
     void wordsAndLists()
     {
@@ -572,6 +576,13 @@ private slots:
             for (const SheetTask &t : sheet.tasks) {
                 const QString c = q(t.call);
                 found << QString::number(int(t.kind)) + " " + c;
+                // Nothing on paper is cut in the middle, as a long list in
+                // the window's boxes is: permutations of four give 24.
+                QVERIFY2(!c.contains(u'…'), qPrintable(c));
+                for (const SheetTask::Blank &b : t.blanks)
+                    QVERIFY2(!q(b.solution).contains(u'…'), b.solution.c_str());
+                for (const SheetBox &b : t.tree)
+                    QVERIFY2(!q(b.call + b.value).contains(u'…'), b.call.c_str());
                 const QString part = c.mid(c.indexOf('(') + 2, c.size() - c.indexOf('(') - 4);
                 QVERIFY2(word ? inner.contains(part) : (", " + inner + ", ").contains(", " + part + ", "),
                          qPrintable(c));
@@ -609,7 +620,7 @@ private slots:
                 }
             }
         }
-        QVERIFY2(found.contains(seen), qPrintable(found.join("; ")));
+        QVERIFY2(seen.isEmpty() || found.contains(seen), qPrintable(found.join("; ")));
     }
 
     // ggT's values never grow: asked only for wrapping, the sheet is empty

@@ -93,8 +93,9 @@ std::uint64_t callsOf(const Engine &e)
 }
 
 // Every call of a small run, in preorder; with `only`, just the calls whose
-// text begins so, each under its nearest caller among them.
-std::vector<SheetBox> boxes(const Engine &e, const std::string &only = {})
+// text begins so, each under its nearest caller among them. `whole` is
+// cleared where a box leaves part of a long word or list out.
+std::vector<SheetBox> boxes(const Engine &e, const std::string &only = {}, bool *whole = nullptr)
 {
     std::vector<SheetBox> out;
     struct Item {
@@ -110,6 +111,8 @@ std::vector<SheetBox> boxes(const Engine &e, const std::string &only = {})
         if (out.empty() || text.compare(0, only.size(), only) == 0) {
             self = int(out.size());
             out.push_back({std::move(text), e.valueText(at.call).value_or("?"), at.parent, false});
+            if (whole && e.shortened(at.call, true))
+                *whole = false;
         }
         for (int k = e.children(at.call) - 1; k >= 0; --k)
             todo.push_back({e.child(at.call, k), self});
@@ -128,11 +131,16 @@ std::optional<std::vector<SheetBox>> drawnTree(const Engine &e, const std::strin
 {
     const std::uint64_t calls = callsOf(e);
     const auto height = e.height(e.root()).value_or(~std::uint64_t(0));
-    if (calls >= 3 && calls <= sheetTreeCalls && height <= 5)
-        return boxes(e);
+    bool whole = true;
+    if (calls >= 3 && calls <= sheetTreeCalls && height <= 5) {
+        std::vector<SheetBox> all = boxes(e, {}, &whole);
+        return whole ? std::optional(std::move(all)) : std::nullopt;
+    }
     if (calls <= sheetTreeCalls || calls > sheetTreeWalked)
         return std::nullopt;
-    std::vector<SheetBox> own = boxes(e, name + "(");
+    std::vector<SheetBox> own = boxes(e, name + "(", &whole);
+    if (!whole)
+        return std::nullopt;
     std::vector<int> depth(own.size(), 0);
     for (std::size_t i = 1; i < own.size(); ++i)
         depth[i] = depth[std::size_t(own[i].parent)] + 1;
@@ -226,7 +234,9 @@ private:
         if (m_used.count({way, arguments}))
             return false;
         const Engine *run = runOf(arguments);
-        if (!run || !suits(kind, *run))
+        // A call or answer on paper is whole: a student cannot work with
+        // a list cut in the middle. A count shows no value.
+        if (!run || run->shortened(run->root(), kind == SheetTask::Value) || !suits(kind, *run))
             return false;
         // Two calls whose first wrapping call is the same ask the same.
         if (kind == SheetTask::Wrap && !m_wrapping.insert(firstWrappingCall(*run)).second)
@@ -309,8 +319,13 @@ private:
             return calls >= 3 && calls <= 200 && !e.wraps(e.root());
         case SheetTask::Tree:
             return drawnTree(e, m_source.name).has_value();
-        case SheetTask::Definition:
-            return calls >= 4 && calls <= sheetTreeCalls && height <= 5;
+        case SheetTask::Definition: {
+            if (calls < 4 || calls > sheetTreeCalls || height > 5)
+                return false;
+            bool whole = true;
+            boxes(e, {}, &whole);
+            return whole;
+        }
         case SheetTask::Count:
             return calls >= 4 && calls <= 2'000;
         case SheetTask::Wrap:
