@@ -912,14 +912,27 @@ void TestSichtLang::costsHonourCancel()
     canceller.join();
     QVERIFY(!cancelled);
 
-    // The counts of a quick definition: none where cancelled, every run
-    // stopping at once, and all where not.
-    const auto quick = parseProgram("s(n) = 0 falls n = 0; s(n − 1) + 1 sonst", nullptr);
-    const auto costs = callCosts(*quick, *parseCall(*quick, "s(10)", nullptr), Arithmetic::Exact);
-    QVERIFY(costs);
-    for (const CallCountSeries &series : costs->series) {
-        QCOMPARE(series.calls(0, 10, nullptr).size(), 11u);
-        QCOMPARE(series.calls(0, 10, &before).size(), 0u);
+    // The counts of a quick definition, over a number or a word's length:
+    // none where cancelled, every run stopping at once, and all where not,
+    // n + 1 calls for n.
+    const std::pair<const char *, const char *> quick[] = {
+        {"s(n) = 0 falls n = 0; s(n − 1) + 1 sonst", "s(10)"},
+        {"z(w) = 0 falls w = \"\"; z(rest(w)) + 1 sonst", "z(\"otto\")"},
+        {"z(l) = 0 falls l = []; z(rest(l)) + 1 sonst", "z([3, 1, 2])"},
+    };
+    for (const auto &[text, call] : quick) {
+        const auto program = parseProgram(text, nullptr);
+        const auto request = parseCall(*program, call, nullptr);
+        QVERIFY(!callCosts(*program, *request, Arithmetic::Exact, &before));
+        const auto costs = callCosts(*program, *request, Arithmetic::Exact);
+        QVERIFY(costs);
+        for (const CallCountSeries &series : costs->series) {
+            const std::vector<Count> counts = series.calls(0, 10, nullptr);
+            QCOMPARE(counts.size(), 11u);
+            for (std::size_t n = 0; n < counts.size(); ++n)
+                QCOMPARE(counts[n], Count(n + 1));
+            QCOMPARE(series.calls(0, 10, &before).size(), 0u);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 // before changes are lost; files that are no lesson opened without harm;
 // a file that is not plain text shown, but not written over.
 
+#include "arbeitsblatt.h"
 #include "aufwand.h"
 #include "calltree.h"
 #include "editor.h"
@@ -11,8 +12,10 @@
 #include "sichtwindow.h"
 #include "support.h"
 #include "viewer.h"
+#include "worksheetpdf.h"
 
 #include <QAbstractItemView>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -22,6 +25,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -29,6 +33,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTimer>
 #include <QTreeView>
 
 #include <atomic>
@@ -133,7 +138,9 @@ private slots:
     void longRunCancelled();
     void drawingPreparedCancelled();
     void costOverN();
+    void costOverLength();
     void costOfCode();
+    void sheetOnAList();
     void slowCostCancelled();
     void pictureBesideTheTree();
     void codeFromClass();
@@ -391,6 +398,33 @@ void TestSichtOwn::costOverN()
                                 .join(u';');
         QCOMPARE(csv.value(n + 1), row);
     }
+}
+
+// A list's cost is counted over its length: the axis says what n is, the
+// note which list, and n runs from 0, an empty list and a list of one each
+// a base case.
+void TestSichtOwn::costOverLength()
+{
+    OwnViewer v;
+    QVERIFY(v.show(QStringLiteral("quicksort(l) = l falls länge(l) ≤ 1\n"
+                                  "    = quicksort([x für x in rest(l) falls x < erstes(l)]) + [erstes(l)] + "
+                                  "quicksort([x für x in rest(l) falls x ≥ erstes(l)]) sonst\n"),
+                   QStringLiteral("quicksort([38, 27, 43, 3, 9, 82])")));
+    QTest::mouseClick(v.find<QPushButton>("bAufwand"), Qt::LeftButton);
+    auto *cost = v.window.findChild<AufwandWindow *>();
+    QVERIFY(cost && cost->isVisible());
+    QTRY_VERIFY(!cost->counting());
+    QCOMPARE(cost->windowTitle(), "Aufwand von quicksort(l)");
+    const QChart *chart = cost->findChild<QChartView *>("chart")->chart();
+    QCOMPARE(chart->axes(Qt::Horizontal).value(0)->titleText(), "n = Länge von l");
+    const QString note = cost->findChild<QLabel *>("lHinweis")->text();
+    QVERIFY2(note.contains("die Liste der Zahlen 1 bis n in fester Zufallsreihenfolge") && note.contains("für n = 6: ["),
+             qPrintable(note));
+    const QStringList csv = cost->csv();
+    QCOMPARE(csv.value(0), "n;quicksort(l);quicksort(l) mit Gedächtnis");
+    QCOMPARE(csv.size(), 12); // n = 0 to 10
+    QCOMPARE(csv.value(1), "0;1;1");
+    QCOMPARE(csv.value(2), "1;1;1");
 }
 
 // A definition each of whose calls raises 3 to the 2.600.000th: the n its
@@ -917,6 +951,51 @@ void TestSichtOwn::onlyPlainFilesOpened()
     QVERIFY(recent);
     emit recent->aboutToShow();
     QCOMPARE(recent->actions().value(0)->isEnabled(), opened);
+}
+
+
+// Merge sort's worksheet from the window: its tasks take the list shown or
+// parts of it, and both files are written.
+void TestSichtOwn::sheetOnAList()
+{
+    OwnViewer v;
+    QVERIFY(v.show(QStringLiteral("mische(a, b) = b falls a = []; a falls b = []\n"
+                                  "    = [erstes(a)] + mische(rest(a), b) falls erstes(a) ≤ erstes(b)\n"
+                                  "    = [erstes(b)] + mische(a, rest(b)) sonst\n"
+                                  "sortiere(l) = l falls länge(l) ≤ 1\n"
+                                  "    = mische(sortiere(teil(l, 0, länge(l) div 2)), "
+                                  "sortiere(teil(l, länge(l) div 2, länge(l)))) sonst\n"),
+                   QStringLiteral("sortiere([38, 27, 43, 3, 9, 82, 10, 3])")));
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("sortiere.pdf"));
+    bool filled = false;
+    QStringList said;
+    QTimer answer;
+    answer.callOnTimeout([&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            said << box->text();
+            box->accept();
+            return;
+        }
+        auto *dialog = qobject_cast<ArbeitsblattDialog *>(modal);
+        if (!dialog || filled)
+            return;
+        filled = true;
+        dialog->findChild<QLineEdit *>(QStringLiteral("eDatei"))->setText(name);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("bOk")), Qt::LeftButton);
+    });
+    answer.start(10);
+    QTest::mouseClick(v.find<QPushButton>("bArbeitsblatt"), Qt::LeftButton);
+    QTRY_VERIFY(filled);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    // A sheet with fewer tasks than asked says so; none is not written.
+    QVERIFY2(said.filter("keine Aufgabe").isEmpty(), qPrintable(said.join('\n')));
+    for (const QString &file : {name, solutionFileName(name)}) {
+        QFile pdf(file);
+        QVERIFY2(pdf.open(QIODevice::ReadOnly), qPrintable(file));
+        QVERIFY(pdf.read(5) == "%PDF-");
+    }
 }
 
 QTEST_MAIN(TestSichtOwn)

@@ -7,9 +7,11 @@
 #include "worksheet.h"
 
 #include "interpreter.h"
+#include "notation.h"
 
 #include "recursions.h"
 
+#include <QProcess>
 #include <QTest>
 
 #include <gmpxx.h>
@@ -189,6 +191,72 @@ void checkTree(const SheetTask &t, const std::vector<SheetBox> &expected)
     else
         QCOMPARE(blanks, 0);
     QVERIFY(t.tree.size() <= sheetTreeCalls);
+}
+
+// No task's answer stands elsewhere on the sheet: a value asked for is in
+// no tree's filled box, a count asked for no tree's subtree, a blank box
+// of one tree filled in no other.
+void checkNoAnswerElsewhere(const Worksheet &sheet, std::uint64_t seed)
+{
+    for (const SheetTask &shown : sheet.tasks)
+        for (const SheetTask &asked : sheet.tasks) {
+            if (&shown == &asked)
+                continue;
+            for (const SheetBox &box : shown.tree) {
+                const QString where = QString("seed %1: %2 in the tree of %3, asked in the task on %4")
+                                          .arg(seed)
+                                          .arg(q(box.call), q(shown.call), q(asked.call));
+                QVERIFY2(!(asked.kind == SheetTask::Value && !box.blank && box.call == asked.call),
+                         qPrintable(where));
+                QVERIFY2(!(asked.kind == SheetTask::Count && box.call == asked.call), qPrintable(where));
+                for (const SheetBox &blank : asked.tree)
+                    QVERIFY2(!(asked.kind == SheetTask::Tree && blank.blank && !box.blank && box.call == blank.call),
+                             qPrintable(where));
+            }
+        }
+}
+
+// A call's value and number of calls from a run of its own, made from the
+// text the sheet prints: the sheet's call must be one a student can type.
+struct Ran {
+    std::string value, calls, error;
+};
+Ran ran(const Program &p, const std::string &call)
+{
+    TextError e;
+    const auto request = parseCall(p, call, &e);
+    if (!request)
+        return {{}, {}, e.message};
+    auto interpreter = std::make_shared<Interpreter>(p, Arithmetic::Exact);
+    if (interpreter->run(*request).kind != Outcome::Returned)
+        return {{}, {}, interpreter->outcome().message};
+    const InterpretedRun run(interpreter);
+    return {*run.valueText(run.root()), run.calls(run.root()).text(), {}};
+}
+
+// python3's count of the calls a Python call makes, by a profiler.
+QString pythonCalls(const QString &definitions, const QString &call)
+{
+    const QString script = R"(
+import sys
+sys.setrecursionlimit(100000)
+g = {}
+exec(compile(sys.argv[1], '<torvex>', 'exec'), g)
+calls = 0
+def count(frame, event, arg):
+    global calls
+    if event == 'call' and frame.f_code.co_filename == '<torvex>':
+        calls += 1
+sys.setprofile(count)
+eval(sys.argv[2], g)
+sys.setprofile(None)
+print(calls)
+)";
+    QProcess p;
+    p.start("/usr/bin/python3", {"-c", script, definitions, call});
+    if (!p.waitForFinished(60000))
+        return "timeout";
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed() + QString::fromUtf8(p.readAllStandardError());
 }
 
 } // namespace
@@ -433,25 +501,126 @@ private slots:
         for (std::uint64_t seed = 1; seed <= 25; ++seed)
             seeds.push_back(seed);
         for (const std::uint64_t seed : seeds) {
-            const Worksheet sheet = makeWorksheet(source, request(seed, 6));
-            for (const SheetTask &shown : sheet.tasks)
-                for (const SheetTask &asked : sheet.tasks) {
-                    if (&shown == &asked)
-                        continue;
-                    for (const SheetBox &box : shown.tree) {
-                        const QString where = QString("seed %1: %2 in the tree of %3, asked in the task on %4")
-                                                  .arg(seed)
-                                                  .arg(q(box.call), q(shown.call), q(asked.call));
-                        QVERIFY2(!(asked.kind == SheetTask::Value && !box.blank && box.call == asked.call),
-                                 qPrintable(where));
-                        QVERIFY2(!(asked.kind == SheetTask::Count && box.call == asked.call), qPrintable(where));
-                        for (const SheetBox &blank : asked.tree)
-                            QVERIFY2(!(asked.kind == SheetTask::Tree && blank.blank && !box.blank
-                                       && box.call == blank.call),
-                                     qPrintable(where));
-                    }
-                }
+            checkNoAnswerElsewhere(makeWorksheet(source, request(seed, 6)), seed);
+            if (QTest::currentTestFailed())
+                return;
         }
+    }
+
+    // Own definitions of words and lists: the tasks take the lesson's word
+    // or list or a shorter part of it; a value is the engine's own for the
+    // call as printed, a count python3's, a tree's boxes each a call of the
+    // definition with its value, merge sort's without the merging (which
+    // would not fit a page). No answer stands elsewhere on the sheet.
+    void wordsAndLists_data()
+    {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<QString>("python");
+        QTest::addColumn<QString>("lesson");
+        // A task some sheet must have, kind then call: the whole tree of a
+        // word, merge sort's of the lesson's six, the permutations of four counted.
+        QTest::addColumn<QString>("seen");
+        QTest::newRow("merge sort, a tree for a list of six")
+            << "mische(a, b) = b falls a = []; a falls b = []\n"
+               "    = [erstes(a)] + mische(rest(a), b) falls erstes(a) ≤ erstes(b)\n"
+               "    = [erstes(b)] + mische(a, rest(b)) sonst\n"
+               "sortiere(l) = l falls länge(l) ≤ 1\n"
+               "    = mische(sortiere(teil(l, 0, länge(l) div 2)), sortiere(teil(l, länge(l) div 2, länge(l)))) sonst\n"
+            << "def mische(a, b):\n    if a == []:\n        return b\n    if b == []:\n        return a\n"
+               "    if a[0] <= b[0]:\n        return [a[0]] + mische(a[1:], b)\n    return [b[0]] + mische(a, b[1:])\n\n"
+               "def sortiere(l):\n    if len(l) <= 1:\n        return l\n"
+               "    return mische(sortiere(l[0:len(l) // 2]), sortiere(l[len(l) // 2:len(l)]))\n"
+            << "sortiere([38, 27, 43, 3, 9, 82])" << "1 sortiere([38, 27, 43, 3, 9, 82])";
+        QTest::newRow("reverse a word")
+            << "umkehren(w) = w falls länge(w) ≤ 1; umkehren(rest(w)) + erstes(w) sonst\n"
+            << "def umkehren(w):\n    if len(w) <= 1:\n        return w\n    return umkehren(w[1:]) + w[0]\n"
+            << "umkehren(\"rekursion\")" << "1 umkehren(\"rekurs\")";
+        QTest::newRow("permutations of four, counted")
+            << "permutationen(l) = [[]] falls l = []; alle(erstes(l), permutationen(rest(l))) sonst\n"
+               "alle(x, ps) = [] falls ps = []; überall(x, erstes(ps), 0) + alle(x, rest(ps)) sonst\n"
+               "überall(x, p, i) = [] falls i > länge(p); [teil(p, 0, i) + [x] + teil(p, i, länge(p))] + überall(x, p, i + 1) sonst\n"
+            << "def permutationen(l):\n    if l == []:\n        return [[]]\n    return alle(l[0], permutationen(l[1:]))\n\n"
+               "def alle(x, ps):\n    if ps == []:\n        return []\n    return überall(x, ps[0], 0) + alle(x, ps[1:])\n\n"
+               "def überall(x, p, i):\n    if i > len(p):\n        return []\n"
+               "    return [p[0:i] + [x] + p[i:len(p)]] + überall(x, p, i + 1)\n"
+            << "permutationen([1, 2, 3, 4])" << "2 permutationen([1, 2, 3, 4])";
+        QTest::newRow("a list longer than a box shows whole")
+            << "summe(l) = 0 falls l = []; erstes(l) + summe(rest(l)) sonst\n"
+            << "def summe(l):\n    if l == []:\n        return 0\n    return l[0] + summe(l[1:])\n"
+            << "summe([3, 1, 4, 1, 5, 9, 2, 6, -5, 35, 8, 7])" << "";
+    }
+    void wordsAndLists()
+    {
+        QFETCH(QString, board);
+        QFETCH(QString, python);
+        QFETCH(QString, lesson);
+        QFETCH(QString, seen);
+        if (!QFile::exists("/usr/bin/python3"))
+            QSKIP("no python3");
+        const Program p = program(board.toUtf8().constData());
+        const auto call = parseCall(p, lesson.toStdString(), nullptr);
+        QVERIFY(call);
+        const SheetSource source = sheetSource(p, call->definition, Arithmetic::Exact, &*call);
+        // The lesson's argument without its brackets or quotes: a part's
+        // stands within it.
+        const QString inner = lesson.mid(lesson.indexOf('(') + 2, lesson.size() - lesson.indexOf('(') - 4);
+        const bool word = lesson.contains('"');
+        QStringList found;
+        for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+            const Worksheet sheet =
+                makeWorksheet(source, request(seed, 6, {SheetTask::Value, SheetTask::Tree, SheetTask::Count}));
+            QCOMPARE(int(sheet.tasks.size()), 6);
+            checkNoAnswerElsewhere(sheet, seed);
+            if (QTest::currentTestFailed())
+                return;
+            for (const SheetTask &t : sheet.tasks) {
+                const QString c = q(t.call);
+                found << QString::number(int(t.kind)) + " " + c;
+                // Nothing on paper is cut in the middle, as a long list in
+                // the window's boxes is: permutations of four give 24.
+                QVERIFY2(!c.contains(u'…'), qPrintable(c));
+                for (const SheetTask::Blank &b : t.blanks)
+                    QVERIFY2(!q(b.solution).contains(u'…'), b.solution.c_str());
+                for (const SheetBox &b : t.tree)
+                    QVERIFY2(!q(b.call + b.value).contains(u'…'), b.call.c_str());
+                const QString part = c.mid(c.indexOf('(') + 2, c.size() - c.indexOf('(') - 4);
+                QVERIFY2(word ? inner.contains(part) : (", " + inner + ", ").contains(", " + part + ", "),
+                         qPrintable(c));
+                const Ran own = ran(p, t.call);
+                QVERIFY2(own.error.empty(), own.error.c_str());
+                switch (t.kind) {
+                case SheetTask::Value:
+                    QCOMPARE(q(t.blanks.at(0).solution), q(own.value));
+                    break;
+                case SheetTask::Count:
+                    QCOMPARE(q(t.blanks.at(0).solution).remove('.'), pythonCalls(python, c));
+                    break;
+                case SheetTask::Tree: {
+                    QVERIFY(t.tree.size() <= sheetTreeCalls);
+                    QVERIFY(std::count_if(t.tree.begin(), t.tree.end(), [](const SheetBox &b) { return b.blank; }) >= 2);
+                    for (const SheetBox &box : t.tree)
+                        QCOMPARE(q(box.value), q(ran(p, box.call).value));
+                    const QString text = q(t.question);
+                    if (q(own.calls) == QString::number(t.tree.size())) {
+                        QVERIFY2(!text.contains("nur die Aufrufe"), qPrintable(text));
+                        break;
+                    }
+                    // Too many calls for a page: those of the definition
+                    // alone, which the question says. Merge sort of k makes
+                    // 2k − 1 calls of itself.
+                    QVERIFY2(text.contains("nur die Aufrufe von " + q(source.name)), qPrintable(text));
+                    for (const SheetBox &box : t.tree)
+                        QVERIFY2(box.call.rfind(source.name + "(", 0) == 0, box.call.c_str());
+                    if (source.name == "sortiere")
+                        QCOMPARE(qsizetype(t.tree.size()), 2 * (c.count(',') + 1) - 1);
+                    break;
+                }
+                default:
+                    QFAIL("a kind not asked for");
+                }
+            }
+        }
+        QVERIFY2(seen.isEmpty() || found.contains(seen), qPrintable(found.join("; ")));
     }
 
     // ggT's values never grow: asked only for wrapping, the sheet is empty

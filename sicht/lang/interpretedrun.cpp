@@ -57,6 +57,21 @@ std::string InterpretedRun::wholeText(const Call &c) const
     return s + ")";
 }
 
+bool InterpretedRun::shortened(const Call &c, bool value) const
+{
+    const auto &I = *m_interpreter->d;
+    const Entry &e = entryOf(I, c);
+    const auto cutShown = [&](const Value &v) {
+        return (std::holds_alternative<Word>(v) || std::holds_alternative<List>(v))
+               && ::text(v, I.program.notation) != argumentText(v, I.program.notation);
+    };
+    const std::size_t arity = I.program.definitions[e.function].parameters.size();
+    for (std::size_t i = 0; i < arity; ++i)
+        if (cutShown(I.pool[e.args + i]))
+            return true;
+    return value && e.state == State::Done && cutShown(e.value);
+}
+
 InterpretedRun::CallBars InterpretedRun::bars(const Call &c) const
 {
     const auto &I = *m_interpreter->d;

@@ -139,6 +139,7 @@ public:
     std::string trueValue(const Call &c) const override;
     bool fails(const Call &c) const override;
     std::string failure(const Call &c) const override;
+    bool shortened(const Call &c, bool value) const override;
     std::vector<DefinitionLine> definition(const Call &c) const override;
     std::size_t branch(const Call &c) const override;
     std::string pending(const Call &c, int index) const override;

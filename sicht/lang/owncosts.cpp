@@ -3,8 +3,11 @@
 
 #include "quote.h"
 #include "texts.h"
+#include "values.h"
+#include "worksheet.h"
 
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -19,6 +22,18 @@ struct Counted {
     std::uint64_t distinct = 0;
 };
 
+// The same order on every machine and in every run: counts repeat.
+constexpr std::uint64_t listSeed = 1;
+
+// The word or list the call's last argument is, if it is one.
+const Expression *sized(const CallRequest &call)
+{
+    if (call.literals.size() != call.arguments.size() || !call.literals.back())
+        return nullptr;
+    const Expression &e = *call.literals.back();
+    return e.kind == Expression::Kind::Word || e.kind == Expression::Kind::List ? &e : nullptr;
+}
+
 bool cancelled(const Progress *progress)
 {
     return progress && progress->cancel.load(std::memory_order_relaxed);
@@ -28,7 +43,10 @@ bool cancelled(const Progress *progress)
 std::optional<Counted> count(const Program &program, CallRequest call, std::int64_t n, Arithmetic arithmetic,
                              Progress *progress)
 {
-    call.arguments.back() = wide(std::int64_t(n));
+    if (auto argument = lengthArgument(call, n))
+        call.literals.back() = std::move(argument);
+    else
+        call.arguments.back() = wide(std::int64_t(n));
     Limits limits;
     limits.distinctCalls = runBudget;
     limits.bytes = 256u << 20;
@@ -80,6 +98,35 @@ void collectCalls(const Expression &e, const Program &program, bool several, std
 
 } // namespace
 
+std::optional<Expression> lengthArgument(const CallRequest &call, std::int64_t n)
+{
+    const Expression *own = sized(call);
+    if (!own || n < 0)
+        return std::nullopt;
+    Expression e;
+    e.kind = own->kind;
+    if (own->kind == Expression::Kind::Word) {
+        e.name.assign(std::size_t(n), 'a');
+        return e;
+    }
+    // Fisher–Yates on 1 … n, drawn afresh for each n from the one seed.
+    std::vector<std::int64_t> numbers(static_cast<std::size_t>(n));
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        numbers[i] = std::int64_t(i) + 1;
+    std::mt19937_64 random(listSeed);
+    for (std::size_t i = numbers.size(); i > 1; --i)
+        std::swap(numbers[i - 1], numbers[below(random, i)]);
+    for (const std::int64_t v : numbers) {
+        Expression number;
+        number.kind = Expression::Kind::Number;
+        number.number = wide(v);
+        number.acts = false;
+        e.operands.push_back(std::move(number));
+    }
+    e.acts = false;
+    return e;
+}
+
 std::vector<std::string> callRecurrence(const Program &program, std::size_t definition)
 {
     const Definition &d = program.definitions[definition];
@@ -108,9 +155,15 @@ std::optional<CallCosts> callCosts(const Program &program, const CallRequest &ca
                                    Progress *progress)
 {
     const Definition &d = program.definitions[call.definition];
-    if (call.arguments.empty() || call.truths.back() || !fitsInt64(call.arguments.back()))
+    if (call.arguments.empty())
         return std::nullopt;
-    const std::int64_t own = int64Of(call.arguments.back());
+    // A word or list is measured by its length, a number by itself.
+    const Expression *list = sized(call);
+    if (!list && (call.truths.back() || !fitsInt64(call.arguments.back())))
+        return std::nullopt;
+    const std::int64_t own = !list                                   ? int64Of(call.arguments.back())
+                             : list->kind == Expression::Kind::Word ? std::int64_t(interp::characters(list->name).size())
+                                                                     : std::int64_t(list->operands.size());
     if (own < -widest || own > std::int64_t(1) << 40)
         return std::nullopt;
     std::uint64_t spent = 0;
@@ -118,11 +171,17 @@ std::optional<CallCosts> callCosts(const Program &program, const CallRequest &ca
     if (!span)
         return std::nullopt;
 
-    // "ack(2, n)": the other arguments as in the call.
+    // "ack(2, n)", "sortiere(l)": the other arguments as in the call.
+    const std::string varied = list ? quoteTyped(d.parameters.back(), 20) : std::string("n");
     std::string title = quoteTyped(d.name, 40) + "(";
-    for (std::size_t i = 0; i + 1 < call.arguments.size(); ++i)
-        title += (call.truths[i] ? (call.arguments[i] != 0 ? "wahr" : "falsch") : call.arguments[i].get_str()) + ", ";
-    title += "n)";
+    for (std::size_t i = 0; i + 1 < call.arguments.size(); ++i) {
+        const bool literal = i < call.literals.size() && call.literals[i];
+        title += (literal           ? quoteTyped(expressionText(*call.literals[i]), 30)
+                  : call.truths[i] ? (call.arguments[i] != 0 ? "wahr" : "falsch")
+                                    : call.arguments[i].get_str())
+                 + ", ";
+    }
+    title += varied + ")";
 
     CallCosts costs;
     costs.title = title;
@@ -152,6 +211,17 @@ std::optional<CallCosts> callCosts(const Program &program, const CallRequest &ca
         };
         return s;
     };
+    std::string rule;
+    if (list) {
+        costs.size = texts::fill(texts::say("OwnCosts", "n = Länge von %1"), {varied});
+        const std::int64_t example = std::clamp<std::int64_t>(own, span->first, span->second);
+        rule = texts::fill(
+            list->kind == Expression::Kind::Word
+                ? texts::say("OwnCosts", "%1 ist für jedes n das Wort aus n-mal dem Buchstaben a; für n = %2: %3.")
+                : texts::say("OwnCosts", "%1 ist für jedes n die Liste der Zahlen 1 bis n in fester "
+                                         "Zufallsreihenfolge, bei jeder Zählung dieselbe; für n = %2: %3."),
+            {varied, std::to_string(example), quoteTyped(expressionText(*lengthArgument(call, example)), 80)});
+    }
     costs.series.push_back(series(title, false, call.definition, span->first, span->second));
     costs.series.push_back(series(texts::fill(texts::say("OwnCosts", "%1 mit Gedächtnis"), {title}), true,
                                   call.definition, span->first, span->second));
@@ -165,13 +235,15 @@ std::optional<CallCosts> callCosts(const Program &program, const CallRequest &ca
         CallRequest request = call;
         request.definition = k;
         if (const auto otherSpan = range(program, request, arithmetic, own, spentOnOthers, progress)) {
-            costs.series.push_back(series(quoteTyped(other.name, 40) + (d.parameters.size() == 1 ? "(n)" : "(…, n)"), false, k, otherSpan->first, otherSpan->second));
+            costs.series.push_back(series(quoteTyped(other.name, 40) + (d.parameters.size() == 1 ? "(" : "(…, ") + varied + ")",
+                                          false, k, otherSpan->first, otherSpan->second));
             break;
         }
         if (cancelled(progress))
             return std::nullopt;
     }
-    costs.note = texts::say("OwnCosts",
+    // Which list or word is counted comes first: the counts hold for it alone.
+    costs.note = (rule.empty() ? std::string() : rule + "\n") + texts::say("OwnCosts",
                             "Gezählt wird, was der Interpreter zählt: jeder Aufruf einmal, auch die, deren "
                             "Bedingung einen Aufruf enthält. Eine geschlossene Form kennt das Programm für "
                             "eigene Definitionen nicht. n läuft, solange jede Rechnung endet und das Zählen "

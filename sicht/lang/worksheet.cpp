@@ -4,6 +4,7 @@
 #include "exact.h"
 #include "interpreter.h"
 #include "texts.h"
+#include "values.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -91,8 +92,10 @@ std::uint64_t callsOf(const Engine &e)
     return e.calls(e.root()).small().value_or(~std::uint64_t(0));
 }
 
-// Every call of a small run, in preorder.
-std::vector<SheetBox> boxes(const Engine &e)
+// Every call of a small run, in preorder; with `only`, just the calls whose
+// text begins so, each under its nearest caller among them. `whole` is
+// cleared where a box leaves part of a long word or list out.
+std::vector<SheetBox> boxes(const Engine &e, const std::string &only = {}, bool *whole = nullptr)
 {
     std::vector<SheetBox> out;
     struct Item {
@@ -103,12 +106,47 @@ std::vector<SheetBox> boxes(const Engine &e)
     while (!todo.empty()) {
         const Item at = todo.back();
         todo.pop_back();
-        const int self = int(out.size());
-        out.push_back({e.text(at.call), e.valueText(at.call).value_or("?"), at.parent, false});
+        std::string text = e.text(at.call);
+        int self = at.parent;
+        if (out.empty() || text.compare(0, only.size(), only) == 0) {
+            self = int(out.size());
+            out.push_back({std::move(text), e.valueText(at.call).value_or("?"), at.parent, false});
+            if (whole && e.shortened(at.call, true))
+                *whole = false;
+        }
         for (int k = e.children(at.call) - 1; k >= 0; --k)
             todo.push_back({e.child(at.call, k), self});
     }
     return out;
+}
+
+// The calls a tree with its helpers' calls left out is drawn from at most:
+// merge sort of eight with its merging.
+constexpr std::uint64_t sheetTreeWalked = 200;
+
+// The tree a task draws: every call where few enough fit a page; else, where
+// the calls of other definitions make it too large (merge sort's merging),
+// those of `name` alone. None where neither fits.
+std::optional<std::vector<SheetBox>> drawnTree(const Engine &e, const std::string &name)
+{
+    const std::uint64_t calls = callsOf(e);
+    const auto height = e.height(e.root()).value_or(~std::uint64_t(0));
+    bool whole = true;
+    if (calls >= 3 && calls <= sheetTreeCalls && height <= 5) {
+        std::vector<SheetBox> all = boxes(e, {}, &whole);
+        return whole ? std::optional(std::move(all)) : std::nullopt;
+    }
+    if (calls <= sheetTreeCalls || calls > sheetTreeWalked)
+        return std::nullopt;
+    std::vector<SheetBox> own = boxes(e, name + "(", &whole);
+    if (!whole)
+        return std::nullopt;
+    std::vector<int> depth(own.size(), 0);
+    for (std::size_t i = 1; i < own.size(); ++i)
+        depth[i] = depth[std::size_t(own[i].parent)] + 1;
+    if (own.size() < 3 || own.size() > sheetTreeCalls || *std::max_element(depth.begin(), depth.end()) > 5)
+        return std::nullopt;
+    return own;
 }
 
 std::string largest(SheetWidth w)
@@ -196,7 +234,9 @@ private:
         if (m_used.count({way, arguments}))
             return false;
         const Engine *run = runOf(arguments);
-        if (!run || !suits(kind, *run))
+        // A call or answer on paper is whole: a student cannot work with
+        // a list cut in the middle. A count shows no value.
+        if (!run || run->shortened(run->root(), kind == SheetTask::Value) || !suits(kind, *run))
             return false;
         // Two calls whose first wrapping call is the same ask the same.
         if (kind == SheetTask::Wrap && !m_wrapping.insert(firstWrappingCall(*run)).second)
@@ -269,7 +309,7 @@ private:
         return it->second.get();
     }
 
-    static bool suits(SheetTask::Kind kind, const Engine &e)
+    bool suits(SheetTask::Kind kind, const Engine &e) const
     {
         const std::uint64_t calls = callsOf(e);
         const auto height = e.height(e.root()).value_or(~std::uint64_t(0));
@@ -278,9 +318,14 @@ private:
             // A base case would be read off the definition.
             return calls >= 3 && calls <= 200 && !e.wraps(e.root());
         case SheetTask::Tree:
-            return calls >= 3 && calls <= sheetTreeCalls && height <= 5;
-        case SheetTask::Definition:
-            return calls >= 4 && calls <= sheetTreeCalls && height <= 5;
+            return drawnTree(e, m_source.name).has_value();
+        case SheetTask::Definition: {
+            if (calls < 4 || calls > sheetTreeCalls || height > 5)
+                return false;
+            bool whole = true;
+            boxes(e, {}, &whole);
+            return whole;
+        }
         case SheetTask::Count:
             return calls >= 4 && calls <= 2'000;
         case SheetTask::Wrap:
@@ -319,11 +364,18 @@ private:
             t.blanks = {{texts::say("Worksheet", "Anzahl der Aufrufe: "), e.calls(root).text()}};
             break;
         case SheetTask::Tree: {
-            t.question = texts::fill(texts::say("Worksheet",
-                                                "Ergänze den Aufrufbaum von %1: Schreibe in jedes leere "
-                                                "Kästchen den Aufruf und den Wert, den er zurückgibt."),
-                                     {t.call});
-            t.tree = boxes(e);
+            t.tree = *drawnTree(e, m_source.name);
+            t.question = std::uint64_t(t.tree.size()) == callsOf(e)
+                ? texts::fill(texts::say("Worksheet",
+                                         "Ergänze den Aufrufbaum von %1: Schreibe in jedes leere "
+                                         "Kästchen den Aufruf und den Wert, den er zurückgibt."),
+                              {t.call})
+                : texts::fill(texts::say("Worksheet",
+                                         "Ergänze den Aufrufbaum von %1. Er zeigt nur die Aufrufe von %2, "
+                                         "nicht die der anderen Funktionen, die dabei aufgerufen werden. "
+                                         "Schreibe in jedes leere Kästchen den Aufruf und den Wert, den er "
+                                         "zurückgibt."),
+                              {t.call, m_source.name});
             // About a third of the calls below the first, at least two; not
             // one filled in elsewhere on the sheet.
             std::vector<int> below1;
@@ -417,7 +469,57 @@ SheetSource sheetSource(Function f)
     return s;
 }
 
-SheetSource sheetSource(const Program &program, std::size_t index, Arithmetic arithmetic)
+namespace {
+
+// What a task may give a parameter the lesson's call gives a word or a list:
+// the word or list itself where it is short, then its parts of one element
+// or character up, shortest first, each once. Those of a long one come from
+// its beginning only: a student follows a dozen by hand, not more.
+constexpr std::size_t longestPart = 12, partsFrom = 24;
+
+std::size_t lengthOf(const Expression &e)
+{
+    return e.kind == Expression::Kind::Word ? interp::characters(e.name).size() : e.operands.size();
+}
+
+std::vector<Expression> partsOf(const Expression &whole)
+{
+    const bool word = whole.kind == Expression::Kind::Word;
+    const std::u32string letters = word ? interp::characters(whole.name) : std::u32string();
+    const std::size_t size = std::min(lengthOf(whole), partsFrom);
+    std::vector<Expression> out;
+    std::set<std::string> seen;
+    if (lengthOf(whole) <= longestPart) {
+        out.push_back(whole);
+        seen.insert(expressionText(whole));
+    }
+    for (std::size_t length = 1; length <= std::min(size, longestPart); ++length)
+        for (std::size_t from = 0; from + length <= size; ++from) {
+            Expression part;
+            part.kind = whole.kind;
+            part.acts = false;
+            if (word)
+                part.name = interp::utf8(std::u32string_view(letters).substr(from, length));
+            else
+                part.operands.assign(whole.operands.begin() + std::ptrdiff_t(from),
+                                     whole.operands.begin() + std::ptrdiff_t(from + length));
+            if (seen.insert(expressionText(part)).second)
+                out.push_back(std::move(part));
+        }
+    return out;
+}
+
+// How many of the parts, the whole and those at most `length` long, come
+// first.
+std::int64_t partsUpTo(const std::vector<Expression> &parts, std::size_t length)
+{
+    const auto at = std::find_if(parts.begin() + 1, parts.end(), [&](const Expression &e) { return lengthOf(e) > length; });
+    return std::int64_t(at - parts.begin());
+}
+
+} // namespace
+
+SheetSource sheetSource(const Program &program, std::size_t index, Arithmetic arithmetic, const CallRequest *lesson)
 {
     const Definition &d = program.definitions.at(index);
     SheetSource s;
@@ -430,22 +532,47 @@ SheetSource sheetSource(const Program &program, std::size_t index, Arithmetic ar
     s.width = arithmetic == Arithmetic::Exact   ? SheetWidth::Exact
               : arithmetic == Arithmetic::Bits32 ? SheetWidth::Bits32
                                                  : SheetWidth::Bits64;
-    // Nothing is known of its arguments: small ones first, wider where
-    // those make no calls worth asking about (quersumme(7)), and for
-    // wrapping larger ones; the limits leave out what runs long.
     const std::size_t arity = d.parameters.size();
-    for (const std::int64_t most : {8, 30, 1000, 99999})
-        s.small.push_back(SheetSource::Ranges(arity, {0, most}));
-    if (s.width != SheetWidth::Exact)
+    // The parts a task may give each parameter the lesson gives a word or a list.
+    std::vector<std::vector<Expression>> parts(arity);
+    if (lesson && lesson->definition == index)
+        for (std::size_t i = 0; i < arity && i < lesson->literals.size(); ++i)
+            if (const auto &literal = lesson->literals[i];
+                literal && (literal->kind == Expression::Kind::Word || literal->kind == Expression::Kind::List))
+                parts[i] = partsOf(*literal);
+    // Nothing is known of its numbers: small ones first, wider where those
+    // make no calls worth asking about (quersumme(7)), and for wrapping
+    // larger ones; the limits leave out what runs long. Words and lists go
+    // from short parts to longer ones alike.
+    const std::pair<std::int64_t, std::size_t> sets[] = {{8, 6}, {30, 9}, {1000, longestPart}, {99999, longestPart}};
+    for (const auto &[most, length] : sets) {
+        SheetSource::Ranges ranges(arity, {0, most});
+        for (std::size_t i = 0; i < arity; ++i)
+            if (!parts[i].empty())
+                ranges[i] = {0, std::max<std::int64_t>(1, partsUpTo(parts[i], length)) - 1};
+        if (std::find(s.small.begin(), s.small.end(), ranges) == s.small.end())
+            s.small.push_back(std::move(ranges));
+    }
+    if (s.width != SheetWidth::Exact) {
         s.large.push_back(SheetSource::Ranges(arity, {1, 100}));
+        for (std::size_t i = 0; i < arity; ++i)
+            if (!parts[i].empty())
+                s.large.back()[i] = {0, std::int64_t(parts[i].size()) - 1};
+    }
     auto shared = std::make_shared<const Program>(program);
-    s.run = [shared, index, arithmetic](const std::vector<std::int64_t> &arguments,
-                                        std::string *why) -> std::unique_ptr<Engine> {
+    s.run = [shared, index, arithmetic, parts = std::move(parts)](const std::vector<std::int64_t> &arguments,
+                                                                  std::string *why) -> std::unique_ptr<Engine> {
         CallRequest call;
         call.definition = index;
-        for (const std::int64_t a : arguments) {
-            call.arguments.push_back(wide(std::int64_t(a)));
+        for (std::size_t i = 0; i < arguments.size(); ++i) {
+            const std::int64_t a = arguments[i];
+            const bool part = i < parts.size() && !parts[i].empty();
+            call.arguments.push_back(wide(std::int64_t(part ? 0 : a)));
             call.truths.push_back(false);
+            if (part) {
+                call.literals.resize(arguments.size());
+                call.literals[i] = parts[i].at(std::size_t(a));
+            }
         }
         auto interpreter = std::make_shared<Interpreter>(*shared, arithmetic, sheetLimits());
         const Outcome &outcome = interpreter->run(call);

@@ -16,6 +16,7 @@
 #include <vector>
 
 struct Program;
+struct CallRequest;
 enum class Arithmetic; // interpreter.h
 
 enum class SheetWidth { Bits32, Bits64, Exact };
@@ -39,8 +40,12 @@ struct SheetSource {
 
 // One of the six, in the width the dialogs compute in.
 SheetSource sheetSource(Function f);
-// An own definition among `program`'s, computed in `arithmetic`.
-SheetSource sheetSource(const Program &program, std::size_t definition, Arithmetic arithmetic);
+// An own definition among `program`'s, computed in `arithmetic`. Where
+// `call` (the lesson's call of it) gives a parameter a word or a list, its
+// tasks take that word or list, or a shorter part of it, there: the
+// parameter's argument is then the part's place among those parts.
+SheetSource sheetSource(const Program &program, std::size_t definition, Arithmetic arithmetic,
+                        const CallRequest *call = nullptr);
 
 // A box of a call tree, in preorder: parent before children.
 struct SheetBox {
@@ -53,7 +58,7 @@ struct SheetBox {
 struct SheetTask {
     enum Kind { Value, Tree, Count, Wrap, Definition };
     Kind kind = Value;
-    std::vector<std::int64_t> arguments;
+    std::vector<std::int64_t> arguments; // as the source's `run` takes them
     std::string call;                // "Fib(6)"
     std::string question;       // German sentences
     std::vector<SheetBox> tree; // Tree and Definition

@@ -32,6 +32,7 @@ struct CallCosts {
     std::string note;  // what applies where the series needs saying, else empty
     std::vector<CallCountSeries> series;
     std::int64_t from = 1, to = 30; // the range first shown
+    std::string size;  // what n is where it is not an argument itself: "n = Länge von l"
 };
 
 // The six built-in functions. Fib comes with its memoised run, counted as the

@@ -126,6 +126,9 @@ public:
     // Where the definition gives something other than the mathematical
     // value, that value as text; empty where both agree or nothing is known.
     virtual std::string mathematicalValue(const Call &) const { return {}; }
+    // Whether text(), or with `value` valueText() too, leaves out part of a
+    // long word or list (the window's boxes show them cut in the middle).
+    virtual bool shortened(const Call &, bool /*value*/) const { return false; }
     // A way typed as calls with "→" between, "…" going down by first calls
     // to the next one named; the error says what is wrong, in German.
     virtual std::optional<Path> parseWay(const std::string &text, std::string *error) const;

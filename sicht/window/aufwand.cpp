@@ -236,8 +236,8 @@ void AufwandWindow::found(Job &job)
         return setCosts(std::move(*job.costs));
     m_stopped = job.progress.cancel
         ? tr("Abgebrochen, bevor die n gefunden waren, für die jede Rechnung endet: nichts ist gezählt.")
-        : tr("Für diesen Aufruf lässt sich der Aufwand über n nicht zählen: Sein letztes Argument ist keine ganze "
-             "Zahl, oder schon die Aufrufe um 0 enden nicht.");
+        : tr("Für diesen Aufruf lässt sich der Aufwand über n nicht zählen: Sein letztes Argument ist weder eine "
+             "ganze Zahl noch ein Wort oder eine Liste, oder schon die Aufrufe um 0 enden nicht.");
     showChart();
 }
 
@@ -383,7 +383,8 @@ void AufwandWindow::showChart()
     const bool byLog = firstHuge.has_value();
 
     auto *x = new QValueAxis;
-    x->setTitleText(QStringLiteral("n"));
+    // Of a word or list n is its length: the axis says so.
+    x->setTitleText(m_costs.size.empty() ? QStringLiteral("n") : qs(m_costs.size));
     x->setLabelFormat(QStringLiteral("%d"));
     const std::int64_t last = m_from + std::int64_t(m_counts.empty() ? 0 : m_counts.front().size()) - 1;
     x->setRange(double(m_from), double(std::max(last, m_from + 1)));

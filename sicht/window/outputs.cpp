@@ -100,7 +100,9 @@ void SichtWindow::sheetClick()
         return;
     }
     const Interpreter *own = m_shownJob ? m_shownJob->interpreter.get() : nullptr;
-    ArbeitsblattDialog dialog(own ? sheetSource(own->program(), m_shownJob->call.definition, own->arithmetic())
+    // Tasks on words and lists take the lesson's word or list, or parts of it.
+    ArbeitsblattDialog dialog(own ? sheetSource(own->program(), m_shownJob->call.definition, own->arithmetic(),
+                                                &m_shownJob->call)
                                   : sheetSource(m_input->function),
                               this);
     dialog.exec();

@@ -331,16 +331,16 @@
         <translation>Cancelled before the n for which every computation ends were found: nothing is counted.</translation>
     </message>
     <message>
-        <source>Für diesen Aufruf lässt sich der Aufwand über n nicht zählen: Sein letztes Argument ist keine ganze Zahl, oder schon die Aufrufe um 0 enden nicht.</source>
-        <translation>The cost over n cannot be counted for this call: its last argument is not a whole number, or even the calls around 0 do not end.</translation>
-    </message>
-    <message>
         <source>Abgebrochen, bevor ein n gezählt war.</source>
         <translation>Cancelled before any n was counted.</translation>
     </message>
     <message>
         <source>Abgebrochen: gezählt sind nur n = %1 bis %2.</source>
         <translation>Cancelled: only n = %1 to %2 are counted.</translation>
+    </message>
+    <message>
+        <source>Für diesen Aufruf lässt sich der Aufwand über n nicht zählen: Sein letztes Argument ist weder eine ganze Zahl noch ein Wort oder eine Liste, oder schon die Aufrufe um 0 enden nicht.</source>
+        <translation>The cost over n cannot be counted for this call: its last argument is neither a whole number nor a word or a list, or even the calls around 0 do not end.</translation>
     </message>
 </context>
 <context>
@@ -1897,6 +1897,18 @@ below</translation>
     <message>
         <source>Gezählt wird, was der Interpreter zählt: jeder Aufruf einmal, auch die, deren Bedingung einen Aufruf enthält. Eine geschlossene Form kennt das Programm für eigene Definitionen nicht. n läuft, solange jede Rechnung endet und das Zählen rasch geht.</source>
         <translation>What is counted is what the interpreter counts: every call once, including those whose condition contains a call. For own definitions the program knows no closed form. n runs as long as every computation ends and counting is quick.</translation>
+    </message>
+    <message>
+        <source>n = Länge von %1</source>
+        <translation>n = length of %1</translation>
+    </message>
+    <message>
+        <source>%1 ist für jedes n das Wort aus n-mal dem Buchstaben a; für n = %2: %3.</source>
+        <translation>For each n, %1 is the word of n times the letter a; for n = %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 ist für jedes n die Liste der Zahlen 1 bis n in fester Zufallsreihenfolge, bei jeder Zählung dieselbe; für n = %2: %3.</source>
+        <translation>For each n, %1 is the list of the numbers 1 to n in a fixed random order, the same in every count; for n = %2: %3.</translation>
     </message>
 </context>
 <context>
@@ -3491,6 +3503,10 @@ Table: </translation>
     <message>
         <source>%1 rechnet mit %2: ganze Zahlen von %3 bis %4.</source>
         <translation>%1 computes with %2: whole numbers from %3 to %4.</translation>
+    </message>
+    <message>
+        <source>Ergänze den Aufrufbaum von %1. Er zeigt nur die Aufrufe von %2, nicht die der anderen Funktionen, die dabei aufgerufen werden. Schreibe in jedes leere Kästchen den Aufruf und den Wert, den er zurückgibt.</source>
+        <translation>Complete the call tree of %1. It shows only the calls of %2, not those of the other functions called along the way. Write in each empty box the call and the value it returns.</translation>
     </message>
 </context>
 <context>

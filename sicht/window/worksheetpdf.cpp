@@ -231,36 +231,46 @@ private:
         const std::vector<SheetBox> &boxes = t.tree;
         const QFont f = font(9.5), ink = font(9.5, true);
         // Room for a hand: a box at least 22 mm wide before fitting the
-        // page, each half at least 8 mm high after.
-        const double maxBox = 40;
-        double boxWidth = 22;
-        for (const SheetBox &b : boxes)
-            boxWidth = std::max({boxWidth, textWidth(ink, qs(b.call)) + 3, textWidth(ink, qs(b.value)) + 3});
-        boxWidth = std::min(boxWidth, maxBox);
+        // page, each half at least 8 mm high after. Each box as wide as its
+        // own texts, so a list on top does not widen the leaves below.
+        const double leastBox = 22, maxBox = 90;
+        std::vector<double> w(boxes.size());
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            w[i] = std::clamp(std::max(textWidth(ink, qs(boxes[i].call)), textWidth(ink, qs(boxes[i].value))) + 3,
+                              leastBox, maxBox);
         const double gapX = 3, gapY = 6;
 
-        // Places: leaves one beside the other, a caller over its calls.
+        // Places: subtrees one beside the other, a caller centred over its
+        // calls, each subtree as wide as the wider of its box and its calls.
         std::vector<std::vector<int>> kids(boxes.size());
         std::vector<int> depth(boxes.size(), 0);
         for (std::size_t i = 1; i < boxes.size(); ++i) {
             kids[std::size_t(boxes[i].parent)].push_back(int(i));
             depth[i] = depth[std::size_t(boxes[i].parent)] + 1;
         }
+        std::vector<double> span(boxes.size(), 0);
+        for (std::size_t i = boxes.size(); i-- > 0;) {
+            double below = -gapX;
+            for (const int c : kids[i])
+                below += span[std::size_t(c)] + gapX;
+            span[i] = std::max(w[i], below);
+        }
+        // x is a box's left edge.
         std::vector<double> x(boxes.size(), 0);
-        double next = 0;
-        std::function<void(int)> place = [&](int i) {
-            const auto &k = kids[std::size_t(i)];
-            if (k.empty()) {
-                x[std::size_t(i)] = next;
-                next += boxWidth + gapX;
-                return;
+        std::function<void(int, double)> place = [&](int i, double left) {
+            const auto at = std::size_t(i);
+            x[at] = left + (span[at] - w[at]) / 2;
+            double below = -gapX;
+            for (const int c : kids[at])
+                below += span[std::size_t(c)] + gapX;
+            double next = left + (span[at] - below) / 2;
+            for (const int c : kids[at]) {
+                place(c, next);
+                next += span[std::size_t(c)] + gapX;
             }
-            for (const int c : k)
-                place(c);
-            x[std::size_t(i)] = (x[std::size_t(k.front())] + x[std::size_t(k.back())]) / 2;
         };
-        place(0);
-        const double treeWidth = next - gapX;
+        place(0, 0);
+        const double treeWidth = span[0];
         const int levels = *std::max_element(depth.begin(), depth.end()) + 1;
         const double available = m_width - indent;
         const double scale = std::min(1.0, available / treeWidth);
@@ -276,11 +286,11 @@ private:
         m_p.setPen(QPen(QColor(colours::line), 0.3));
         for (std::size_t i = 1; i < boxes.size(); ++i) {
             const auto p = std::size_t(boxes[i].parent);
-            m_p.drawLine(QPointF(x[p] + boxWidth / 2, top(p) + boxHeight), QPointF(x[i] + boxWidth / 2, top(i)));
+            m_p.drawLine(QPointF(x[p] + w[p] / 2, top(p) + boxHeight), QPointF(x[i] + w[i] / 2, top(i)));
         }
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             const SheetBox &b = boxes[i];
-            const QRectF r(x[i], top(i), boxWidth, boxHeight);
+            const QRectF r(x[i], top(i), w[i], boxHeight);
             // Boxes to fill in are white, given ones grey.
             m_p.setPen(QPen(QColor(colours::ink), b.blank ? 0.45 : 0.3));
             m_p.setBrush(QColor(b.blank ? colours::paper : colours::given));
