@@ -42,6 +42,7 @@ const char *symbol(Operator op)
     case Operator::FloorDiv: return "fdiv";
     case Operator::FloorMod: return "fmod";
     case Operator::Compare: return "cmp";
+    case Operator::In: return "in";
     }
     return "?";
 }
@@ -77,6 +78,15 @@ std::string shape(const Expression &e)
     case K::Narrow: return (e.bits == 32 ? "(int)" : "(long)") + list();
     case K::Choice: return "(" + shape(e.operands[0]) + " ? " + shape(e.operands[1]) + " : " + shape(e.operands[2]) + ")";
     case K::Text: return e.operands.empty() ? "\"" + e.name + "\"" : "text(" + list() + ")";
+    case K::Word: return "'" + e.name + "'";
+    case K::List: return "[" + list() + "]";
+    case K::Nothing: return "_";
+    case K::Index: return shape(e.operands[0]) + "[" + shape(e.operands[1]) + "]" + width(e.bits);
+    case K::Slice: return shape(e.operands[0]) + "[" + shape(e.operands[1]) + ":" + shape(e.operands[2]) + "]";
+    case K::Builtin: {
+        static const char *const names[] = {"len", "first", "rest", "last", "str", "empty", "range", "filled"};
+        return std::string(names[std::size_t(e.builtin)]) + "(" + list() + ")";
+    }
     case K::Binary: {
         std::string s = "(" + shape(e.operands[0]);
         for (std::size_t i = 1; i < e.operands.size(); ++i)
@@ -112,6 +122,9 @@ std::string shape(const Statement &s)
         return p + ")";
     }
     case S::Evaluate: return "do " + shape(s.expression);
+    case S::SetItem:
+        return "#" + std::to_string(s.index) + "[" + shape(s.operands[0]) + "] = " + shape(s.expression);
+    case S::ForEach: return "for #" + std::to_string(s.index) + " in " + shape(s.expression) + " {" + shape(s.body) + "}";
     case S::Break: return "break";
     case S::Continue: return "continue";
     default: return "?";
@@ -267,6 +280,65 @@ void TestSichtJava::trees_data()
     QTest::newRow("long run stays flat")
         << "static int f(int n) { return n + 1 + 2 + 3 - 4 + 5; }" 
         << "{return (n#0 + 1i + 2i + 3i - 4i + 5i)i}";
+    // Words and arrays.
+    QTest::newRow("palindrome")
+        << "static boolean palindrom(String s) {\n  if (s.length() <= 1) return true;\n"
+           "  return s.charAt(0) == s.charAt(s.length() - 1) && palindrom(s.substring(1, s.length() - 1)); }"
+        << "{if (len(s#0) <= 1i) {return true}; return ((s#0[0i] == s#0[(len(s#0) - 1i)i]) && palindrom@0(s#0[1i:(len(s#0) - 1i)i]))}";
+    QTest::newRow("reversing joins a String and a char")
+        << "static String umkehren(String s) { if (s.isEmpty()) return \"\"; return umkehren(s.substring(1)) + s.charAt(0); }"
+        << "{if empty(s#0) {return ''}; return (umkehren@0(s#0[1i:_]) + s#0[0i])}";
+    QTest::newRow("binary digits join numbers as Java writes them")
+        << "static String binaer(int n) { if (n < 2) return \"\" + n; return binaer(n / 2) + n % 2 + \"\" + 1 + 2L; }"
+        << "{if (n#0 < 2i) {return ('' + n#0)}; return (binaer@0((n#0 div 2i)i) + (n#0 mod 2i)i + '' + 1i + 2L)}";
+    QTest::newRow("escapes, equals, compareTo, valueOf, contains")
+        << "static boolean f(String s, String t) { String u = \"a\\tb\\\\\\\"\\u00e4'\"; char c = '\\'';"
+           " return s.equals(t) && s.compareTo(u) < 0 && 0 != t.compareTo(s) && String.valueOf(c).contains(s)"
+           " && String.valueOf(3L).equals(String.valueOf(s)); }"
+        << "{#2 = 'a\tb\\\"ä''; #3 = '''; return ((s#0 .equals/== t#1) && ((s#0 .compareTo/cmp u#2) < 0i) && (0i != (t#1 .compareTo/cmp s#0)) && (s#0 in c#3) && (str(3L) .equals/== s#0))}";
+    QTest::newRow("chars compare")
+        << "static boolean ziffer(String s, int i) { char c = s.charAt(i); return c >= '0' && c <= '9' || c == 'x'; }"
+        << "{#2 = s#0[i#1]; return (((c#2 >= '0') && (c#2 <= '9')) || (c#2 == 'x'))}";
+    QTest::newRow("String += and a join in println")
+        << "static String f(String s, int n) { String r = \"\"; for (int i = 0; i < n; i++) { r += s; r += i; }"
+           " System.out.println(\"r = \" + r + '!'); System.out.println(r); return r; }"
+        << "{#2 = ''; {#3 =i 0i; while (i#3 < n#1) {#2 += s#0; #2 += i#3} step {#3 +=i 1i}}; println(text(\"r = \", r#2, \"!\")); println(r#2); return r#2}";
+    QTest::newRow("sum of an array")
+        << "static int summe(int[] a, int i) { if (i == a.length) return 0; return a[i] + summe(a, i + 1); }"
+        << "{if (i#1 == len(a#0)) {return 0i}; return (a#0[i#1]i + summe@0(a#0, (i#1 + 1i)i))i}";
+    QTest::newRow("maximum with for-each widens")
+        << "static long groesste(int a[]) { long m = Long.MIN_VALUE; for (long x : a) if (x > m) m = x; return m; }"
+        << "{#1 =L -9223372036854775808L; for #2 in a#0 {if (x#2 > m#1) {#1 =L x#2}}; return m#1}";
+    QTest::newRow("binary search")
+        << "static int suche(int[] a, int x, int lo, int hi) {\n  if (lo > hi) return -1;\n  int mitte = (lo + hi) / 2;\n"
+           "  if (a[mitte] == x) return mitte;\n  if (a[mitte] < x) return suche(a, x, mitte + 1, hi);\n"
+           "  return suche(a, x, lo, mitte - 1);\n}"
+        << "{if (lo#2 > hi#3) {return -1i}; #4 =i ((lo#2 + hi#3)i div 2i)i; if (a#0[mitte#4]i == x#1) {return mitte#4}; if (a#0[mitte#4]i < x#1) {return suche@0(a#0, x#1, (mitte#4 + 1i)i, hi#3)}; return suche@0(a#0, x#1, lo#2, (mitte#4 - 1i)i)}";
+    QTest::newRow("merge with k++ in indexes")
+        << "static int[] merge(int[] l, int[] r) {\n  int[] result = new int[l.length + r.length];\n"
+           "  int i = 0, j = 0, k = 0;\n  while (i < l.length && j < r.length) {\n"
+           "    if (l[i] <= r[j]) result[k++] = l[i++]; else result[k++] = r[j++];\n  }\n"
+           "  while (i < l.length) result[k++] = l[i++];\n  while (j < r.length) { result[k] = r[j]; k++; j++; }\n"
+           "  return result;\n}"
+        << "{#2 = filled(0i, (len(l#0) + len(r#1))i); #3 =i 0i; #4 =i 0i; #5 =i 0i; while ((i#3 < len(l#0)) && (j#4 < len(r#1))) {if (l#0[i#3]i <= r#1[j#4]i) {{#2[k#5] = l#0[i#3]i; #5 +=i 1i; #3 +=i 1i}} else {{#2[k#5] = r#1[j#4]i; #5 +=i 1i; #4 +=i 1i}}}; while (i#3 < len(l#0)) {{#2[k#5] = l#0[i#3]i; #5 +=i 1i; #3 +=i 1i}}; while (j#4 < len(r#1)) {#2[k#5] = r#1[j#4]i; #5 +=i 1i; #4 +=i 1i}; return result#2}";
+    QTest::newRow("merge sort copies ranges")
+        << "import java.util.Arrays;\nclass M {\n static int[] merge(int[] l, int[] r) { return l; }\n"
+           " static int[] sortiere(int[] a) {\n  if (a.length < 2) return a;\n  int mitte = a.length / 2;\n"
+           "  return merge(sortiere(Arrays.copyOfRange(a, 0, mitte)), sortiere(java.util.Arrays.copyOfRange(a, mitte, a.length)));\n"
+           " }\n}"
+        << "{if (len(a#0) < 2i) {return a#0}; #1 =i (len(a#0) div 2i)i; return merge@0(sortiere@1(a#0[0i:mitte#1]), sortiere@1(a#0[mitte#1:len(a#0)]))}";
+    QTest::newRow("own arrays change in place")
+        << "static boolean[] f(long[] given, int n) { boolean[] b = new boolean[n]; long[] c = given.clone();"
+           " String[] w = {\"a\", \"b\",}; int[] d = new int[]{1, -2}; c[0] += 5; d[++n] *= 3L; w[1] += 'x';"
+           " b[d[0]] = !b[1]; d = new int[n]; d[0]--; return b; }"
+        << "{#2 = filled(false, n#1); #3 = given#0; #4 = ['a', 'b']; #5 = [1i, -2i]; #3[0i] = (c#3[0i]L + 5i)L; {#1 +=i 1i; #5[n#1] = (int)(d#5[n#1]i * 3L)L}; #4[1i] = (w#4[1i] + 'x'); #2[d#5[0i]i] = !(b#2[1i]); #5 = filled(0i, n#1); #5[0i] = (d#5[0i]i - 1i)i; return b#2}";
+    QTest::newRow("for-each over a String's chars")
+        << "static int vokale(String s) { int n = 0; for (final char c : s.toCharArray()) { if (c == 'a') n++; }"
+           " return n + s.toCharArray().length; }"
+        << "{#1 =i 0i; for #2 in s#0 {if (c#2 == 'a') {#1 +=i 1i}}; return (n#1 + len(s#0))i}";
+    QTest::newRow("Arrays.toString and Arrays.equals")
+        << "import java.util.*;\nclass A { static void f(int[] a, int[] b) { System.out.println(Arrays.toString(a) + \" \" + Arrays.equals(a, b)); } }"
+        << "{println(text(str(a#0), \" \", (a#0 == b#1)))}";
     QTest::newRow("while true with break")
         << "static int f(int n) { while (true) { if (n == 1) break; n = n % 2 == 0 ? n / 2 : 3 * n + 1; } return n; }" 
         << "{while true {if (n#0 == 1i) {break}; #0 =i (((n#0 mod 2i)i == 0i) ? (n#0 div 2i)i : ((3i * n#0)i + 1i)i)}; return n#0}";

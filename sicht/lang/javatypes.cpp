@@ -20,6 +20,11 @@ std::uint8_t bitsOf(Type t)
     return t == Type::Int ? 32 : t == Type::Long ? 64 : 0;
 }
 
+std::uint8_t slotBits(Type t)
+{
+    return bitsOf(isArray(t) ? elementOf(t) : t);
+}
+
 const char *typeName(Type t)
 {
     switch (t) {
@@ -29,8 +34,42 @@ const char *typeName(Type t)
     case Type::Big: return "BigInteger";
     case Type::Text: return "String";
     case Type::Void: return "void";
+    case Type::Char: return "char";
+    case Type::IntArray: return "int[]";
+    case Type::LongArray: return "long[]";
+    case Type::BooleanArray: return "boolean[]";
+    case Type::TextArray: return "String[]";
+    case Type::Chars: return "char[]";
     }
     return "";
+}
+
+bool isArray(Type t)
+{
+    return t == Type::IntArray || t == Type::LongArray || t == Type::BooleanArray || t == Type::TextArray
+           || t == Type::Chars;
+}
+
+Type elementOf(Type array)
+{
+    switch (array) {
+    case Type::IntArray: return Type::Int;
+    case Type::LongArray: return Type::Long;
+    case Type::BooleanArray: return Type::Boolean;
+    case Type::TextArray: return Type::Text;
+    default: return Type::Char;
+    }
+}
+
+std::optional<Type> arrayOf(Type element)
+{
+    switch (element) {
+    case Type::Int: return Type::IntArray;
+    case Type::Long: return Type::LongArray;
+    case Type::Boolean: return Type::BooleanArray;
+    case Type::Text: return Type::TextArray;
+    default: return std::nullopt;
+    }
 }
 
 Places::Places(std::string_view text) : characters(text.size() + 1), units(text.size() + 1)
@@ -91,15 +130,18 @@ Problem notWhole(const char *type, std::size_t byte)
 
 } // namespace
 
-Problem noArrays(std::size_t byte)
+Problem nested(std::size_t byte)
 {
-    return Problem{texts::say("Java", "Arrays nimmt Torvex noch nicht, Wörter und Listen kommen später"), byte};
+    return Problem{texts::say("Java", "Arrays aus Arrays (int[][]) nimmt Torvex nicht: es nimmt Arrays von int, "
+                                      "long, boolean und String"),
+                   byte};
 }
 
-Problem noText(std::size_t byte)
+Problem charArithmetic(std::size_t byte)
 {
-    return Problem{texts::say("Java", "Texte (String) als Werte nimmt Torvex noch nicht, Wörter und Listen kommen "
-                                      "später; ausgeben kann man Text mit System.out.println"),
+    return Problem{texts::say("Java", "Mit char rechnet Torvex nicht: ein char ist hier ein Zeichen, keine Zahl "
+                                      "wie in Java ('0' ist 48). Vergleichen geht (c == 'a'), anhängen an einen "
+                                      "String auch (\"\" + c)"),
                    byte};
 }
 
@@ -138,16 +180,42 @@ Problem noInput(std::size_t byte)
                    byte};
 }
 
-Type typeOf(const Reader &r, const Node &type)
+static Type scalar(const std::string &name, std::size_t byte);
+
+Type typeOf(const Reader &r, const Node &type, std::size_t dims)
 {
     std::string name;
     for (const auto &c : type.children) {
-        if (c->is_type<jg::dims>() || c->is_type<jg::ellipsis>())
-            throw noArrays(r.byteOf(*c));
+        if (c->is_type<jg::ellipsis>())
+            throw Problem{texts::say("Java", "Beliebig viele Argumente (…) nimmt Torvex nicht: jede Methode hat "
+                                             "feste Parameter; nimm ein Array, etwa int[] a"),
+                          r.byteOf(*c)};
+        if (c->is_type<jg::dims>() && ++dims > 1)
+            throw nested(r.byteOf(*c));
         if (c->is_type<jg::primitive>() || c->is_type<jg::type_word>())
             name += (name.empty() ? "" : ".") + std::string(r.written(*c));
     }
     const std::size_t byte = r.byteOf(type);
+    if (dims > 1)
+        throw nested(byte);
+    if (dims == 0)
+        return scalar(name, byte);
+    if (name == "char")
+        throw Problem{texts::say("Java", "char[] nimmt Torvex nicht: nimm einen String, seine Zeichen liest "
+                                         "s.charAt(i)"),
+                      byte};
+    if (name == "void")
+        throw Problem{texts::say("Java", "void[] ist kein Typ"), byte};
+    if (const auto array = arrayOf(scalar(name, byte)))
+        return *array;
+    throw Problem{texts::fill(texts::say("Java", "Ein Array von %1 nimmt Torvex nicht: es nimmt Arrays von int, "
+                                                 "long, boolean und String"),
+                              {quoteTyped(name)}),
+                  byte};
+}
+
+static Type scalar(const std::string &name, std::size_t byte)
+{
     if (name == "int") return Type::Int;
     if (name == "long") return Type::Long;
     if (name == "boolean") return Type::Boolean;
@@ -155,22 +223,22 @@ Type typeOf(const Reader &r, const Node &type)
     if (name == "BigInteger" || name == "java.math.BigInteger") return Type::Big;
     if (name == "double" || name == "float" || name == "Double" || name == "Float")
         throw notWhole(name.c_str(), byte);
-    if (name == "char" || name == "Character")
-        throw Problem{texts::say("Java", "char, ein einzelnes Zeichen, nimmt Torvex nicht: es rechnet mit ganzen "
-                                         "Zahlen (int, long, BigInteger) und Wahrheitswerten (boolean)"),
-                      byte};
+    if (name == "char")
+        return Type::Char;
+    if (name == "String" || name == "java.lang.String")
+        return Type::Text;
+    if (name == "Character")
+        throw Problem{texts::say("Java", "Character ist ein Objekt um einen einfachen Wert: nimm char"), byte};
     if (name == "byte" || name == "short")
         throw Problem{texts::fill(texts::say("Java", "%1 nimmt Torvex nicht: nimm int oder long"), {name}), byte};
     if (name == "Scanner" || name == "java.util.Scanner")
         throw noInput(byte);
-    if (name == "String")
-        throw noText(byte);
     if (name == "Integer" || name == "Long" || name == "Boolean")
         throw Problem{texts::fill(texts::say("Java", "%1 ist ein Objekt um einen einfachen Wert: nimm %2"),
                                   {name, name == "Integer" ? "int" : name == "Long" ? "long" : "boolean"}),
                       byte};
     throw Problem{texts::fill(texts::say("Java", "„%1“ ist kein Typ, den Torvex kennt: int, long, boolean, "
-                                                 "BigInteger oder void"),
+                                                 "BigInteger, String, char, Arrays davon oder void"),
                               {quoteTyped(name)}),
                   byte};
 }
@@ -229,6 +297,29 @@ Expression literal(const Reader &r, const Node &integer, bool negated, Type *typ
     return e;
 }
 
+Expression node(Expression::Kind kind, const TextPosition &p)
+{
+    Expression e;
+    e.kind = kind;
+    e.position = p;
+    return e;
+}
+
+void valueOnly(const Typed &t, std::size_t byte)
+{
+    if (t.type == Type::Void)
+        throw Problem{texts::fill(texts::say("Java", "„%1“ ist void und gibt keinen Wert zurück"), {t.e.name}), byte};
+}
+
+void printable(const Typed &t, std::size_t byte)
+{
+    valueOnly(t, byte);
+    if (isArray(t.type))
+        throw Problem{texts::say("Java", "Ein Array schreibt Java als seine Adresse (etwa [I@1b6d3586), nicht seine "
+                                         "Werte: Arrays.toString(a) schreibt sie"),
+                      byte};
+}
+
 void convert(const Reader &r, Type from, Type to, std::size_t byte)
 {
     (void)r;
@@ -237,6 +328,17 @@ void convert(const Reader &r, Type from, Type to, std::size_t byte)
     if (from == Type::Long && to == Type::Int)
         throw Problem{texts::say("Java", "Ein long passt nicht ohne Weiteres in int – möglicher Verlust an "
                                          "Genauigkeit: Java verlangt hier (int)"),
+                      byte};
+    const auto numeric = [](Type t) { return t == Type::Int || t == Type::Long; };
+    if ((from == Type::Char && numeric(to)) || (numeric(from) && to == Type::Char))
+        throw charArithmetic(byte);
+    if (from == Type::Char && to == Type::Text)
+        throw Problem{texts::say("Java", "Ein char ist kein String: String.valueOf(c) oder \"\" + c macht daraus "
+                                         "einen (incompatible types)"),
+                      byte};
+    if (from == Type::Text && to == Type::Char)
+        throw Problem{texts::say("Java", "Ein String ist kein char: ein Zeichen daraus liest s.charAt(i) "
+                                         "(incompatible types)"),
                       byte};
     if ((from == Type::Int || from == Type::Long) && to == Type::Big)
         throw Problem{texts::fill(texts::say("Java", "Hier wird BigInteger verlangt, hier steht %1: "
