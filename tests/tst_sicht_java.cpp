@@ -524,16 +524,12 @@ void TestSichtJava::refused_data()
         << "throws kündigt Ausnahmen (exceptions) an – das nimmt Torvex nicht: es" << 1 << 21;
     QTest::newRow("lambda") << "static int f(int n) { Runnable r = () -> {}; return n; }" 
         << "Ein Lambda-Ausdruck (->) – das nimmt Torvex nicht: es zeigt" << 1 << 37;
-    QTest::newRow("array") << "static int f(int[] a) { return a[0]; }" 
-        << "Arrays nimmt Torvex noch nicht, Wörter und Listen kommen später" << 1 << 17;
-    QTest::newRow("String value") << "static int f(int n) { String s = \"a\"; return n; }" 
-        << "Texte (String) als Werte nimmt Torvex noch nicht, Wörter und Listen" << 1 << 23;
     QTest::newRow("double") << "static double f(double x) { return x; }" 
         << "double rechnet mit Kommazahlen, die gerundet werden; Torvex rechnet" << 1 << 8;
     QTest::newRow("double literal") << "static int f(int n) { return n * 1.5; }" 
         << "Eine Kommazahl ist in Java ein double, der gerundet wird; Torvex" << 1 << 34;
-    QTest::newRow("char") << "static int f(int n) { return 'a'; }" 
-        << "char, ein einzelnes Zeichen wie 'a', nimmt Torvex nicht: es rechnet" << 1 << 30;
+    QTest::newRow("char for int") << "static int f(int n) { return 'a'; }" 
+        << "Mit char rechnet Torvex nicht: ein char ist hier ein Zeichen, keine Zahl" << 1 << 30;
     QTest::newRow("Math.pow") << "static int f(int n) { return (int) Math.pow(2, n); }" 
         << "Math.pow rechnet mit double, Kommazahlen, die gerundet werden; Torvex" << 1 << 41;
     QTest::newRow("other import") << "import java.util.List;\nstatic int f(int n) { return n; }" 
@@ -590,6 +586,94 @@ void TestSichtJava::refused_data()
     QTest::newRow("else without if") << "static int f(int n) { if (n > 0); return 1; else return 2; }"
         << "zu diesem else gehört kein if" << 1 << 45;
     QTest::newRow("method without body") << "static int f(int n);" << "„{“ erwartet: hier beginnt der Rumpf" << 1 << 20;
+    // An array the method was given stays as it is, under any name.
+    const QString given = "an Ort und Stelle geändert wird, wäre nicht mehr das, mit dem der Aufruf gemacht wurde";
+    QTest::newRow("element of a parameter set") << "static void f(int[] a) {\n  a[0] = 1; }"
+        << "„a“ ist ein Array, das die Methode bekommen hat, und bleibt, wie es ist: Torvex zeigt jeden Aufruf" << 2 << 3;
+    QTest::newRow("swap in a parameter")
+        << "static void tausche(int[] a, int i, int j) {\n  int t = a[i];\n  a[i] = a[j];\n  a[j] = t; }"
+        << given << 3 << 3;
+    QTest::newRow("increment of a parameter's element") << "static void f(long[] a) { a[0]++; }" << given << 1 << 27;
+    QTest::newRow("Arrays.sort of a parameter")
+        << "import java.util.Arrays;\nstatic int[] f(int[] a) {\n  Arrays.sort(a); return a; }" << given << 3 << 15;
+    QTest::newRow("Arrays.sort of an own array")
+        << "import java.util.Arrays;\nstatic int[] f(int n) {\n  int[] a = new int[n]; Arrays.sort(a); return a; }"
+        << "Arrays.sort ändert ein Array an Ort und Stelle; das nimmt Torvex nicht" << 3 << 32;
+    QTest::newRow("parameter copied by name")
+        << "static int[] f(int[] a) {\n  int[] r = new int[2];\n  r[0] = 1;\n  if (a.length > 3) r = a;\n  return r; }"
+        << "„r“ hält vielleicht ein Array, das die Methode bekommen hat (Zeile 4)" << 3 << 3;
+    QTest::newRow("call result may be the parameter")
+        << "static int[] id(int[] a) { return a; }\nstatic int[] f(int[] a) { int[] r = id(a); r[0] = 1; return r; }"
+        << "„r“ hält vielleicht ein Array, das die Methode bekommen hat (Zeile 2)" << 2 << 44;
+    QTest::newRow("own array under a second name")
+        << "static int[] f(int n) {\n  int[] r = new int[n];\n  int[] q = r;\n  r[0] = 1;\n  return q; }"
+        << "„r“ ändert die Methode an Ort und Stelle; hier bekäme es einen zweiten Namen" << 3 << 13;
+    QTest::newRow("own array given back by a call")
+        << "static int[] id(int[] a) { return a; }\nstatic int[] f(int n) { int[] r = new int[n]; int[] q = id(r); r[0] = 1; return q; }"
+        << "„r“ ändert die Methode an Ort und Stelle; hier bekäme es einen zweiten" << 2 << 60;
+    QTest::newRow("increment named twice") << "static int[] f(int n) { int[] a = new int[n]; int k = 0; a[k++] = k; return a; }"
+        << "„k“ wird hier um 1 verändert und kommt in derselben Anweisung noch einmal vor" << 1 << 61;
+    QTest::newRow("increment in a condition") << "static int f(int[] a) { int k = 0; while (a[k++] > 0) { } return k; }"
+        << "„++“ und „--“ stehen in Torvex nur als eigene Anweisung" << 1 << 46;
+    QTest::newRow("array of arrays") << "static int f(int[][] a) { return 0; }"
+        << "Arrays aus Arrays (int[][]) nimmt Torvex nicht" << 1 << 19;
+    QTest::newRow("new String array is full of null") << "static String[] f(int n) { return new String[n]; }"
+        << "new String[n] füllt das Array mit null, keinem Wort" << 1 << 35;
+    QTest::newRow("size and values") << "static int[] f() { return new int[2]{1, 2}; }"
+        << "Bei new int[…]{…} steht entweder die Größe oder die Werte" << 1 << 34;
+    QTest::newRow("initializer outside a declaration") << "static int[] f() { int[] a; a = {1}; return a; }"
+        << "Ausdruck erwartet" << 1 << 33;
+    QTest::newRow("array printed") << "static void f(int[] a) { System.out.println(a); }"
+        << "Ein Array schreibt Java als seine Adresse (etwa [I@1b6d3586), nicht seine" << 1 << 45;
+    QTest::newRow("array joined") << "static String f(int[] a) { return \"a = \" + a; }"
+        << "Ein Array schreibt Java als seine Adresse" << 1 << 44;
+    QTest::newRow("Arrays not imported") << "static String f(int[] a) { return Arrays.toString(a); }"
+        << "Arrays steht in java.util: schreibe oben „import java.util.Arrays;“" << 1 << 35;
+    QTest::newRow("length of an array called") << "static int f(int[] a) { return a.length(); }"
+        << "Bei einem Array steht length ohne Klammern: a.length" << 1 << 34;
+    QTest::newRow("for-each over a String") << "static int f(String s) { int n = 0; for (char c : s) n++; return n; }"
+        << "Über einen String läuft for-each in Java nicht: for (char c :" << 1 << 51;
+    QTest::newRow("for-each narrows") << "static int f(long[] a) { int n = 0; for (int x : a) n += x; return n; }"
+        << "Ein long passt nicht ohne Weiteres in int" << 1 << 42;
+    // Strings and chars.
+    QTest::newRow("String ==") << "static boolean f(String s) { return s == \"otto\"; }"
+        << "„==“ und „!=“ fragen bei Strings nur, ob es dasselbe Objekt ist" << 1 << 39;
+    QTest::newRow("char arithmetic") << "static int f(String s) { return s.charAt(0) - '0'; }"
+        << "Mit char rechnet Torvex nicht" << 1 << 45;
+    QTest::newRow("char compared with a number") << "static boolean f(String s) { return s.charAt(0) == 65; }"
+        << "Mit char rechnet Torvex nicht" << 1 << 49;
+    QTest::newRow("char parameter") << "static boolean f(char c) { return c == 'a'; }"
+        << "Ein char als Parameter nimmt Torvex nicht: nimm einen String aus einem Zeichen" << 1 << 18;
+    QTest::newRow("char incremented") << "static String f(String s) { char c = s.charAt(0); c++; return \"\" + c; }"
+        << "Mit char rechnet Torvex nicht" << 1 << 52;
+    QTest::newRow("compareTo as a number") << "static int f(String s, String t) { return s.compareTo(t); }"
+        << "s.compareTo(t) gibt in Java den Abstand der ersten verschiedenen Zeichen" << 1 << 43;
+    QTest::newRow("compareTo with 1") << "static boolean f(String s, String t) { return s.compareTo(t) == 1; }"
+        << "Torvex nimmt es nur im Vergleich mit 0" << 1 << 47;
+    QTest::newRow("String indexed") << "static String f(String s) { return \"\" + s[0]; }"
+        << "Ein Zeichen eines Strings liest s.charAt(i), nicht s[i]" << 1 << 42;
+    QTest::newRow("String element set") << "static String f(String s) { s[0] = 'a'; return s; }"
+        << "Ein String ändert sich nie: setze einen neuen zusammen" << 1 << 30;
+    QTest::newRow("equals with a number") << "static boolean f(String s) { return s.equals(5); }"
+        << "equals vergleicht hier einen String mit int und ergibt in Java immer false" << 1 << 46;
+    QTest::newRow("unknown String method") << "static String f(String s) { return s.toUpperCase(); }"
+        << "Die String-Methode „toUpperCase“ kennt Torvex nicht" << 1 << 38;
+    QTest::newRow("char of two characters") << "static boolean f(String s) { return s.charAt(0) == 'ab'; }"
+        << "Ein char ist genau ein Zeichen, etwa 'a'" << 1 << 52;
+    QTest::newRow("character outside the basic plane") << "static int f() { return \"a😀\".length(); }"
+        << "außerhalb der Grundebene von Unicode (etwa ein Emoji) zählt Java als zwei char" << 1 << 27;
+    QTest::newRow("surrogate escape") << "static int f() { return \"\\uD83D\\uDE00\".length(); }"
+        << "außerhalb der Grundebene von Unicode" << 1 << 26;
+    QTest::newRow("unicode escape of a quote") << "static int f() { return \"\\u0022\".length(); }"
+        << "Dieses \\u-Zeichen liest Java, bevor es den Text liest" << 1 << 26;
+    QTest::newRow("illegal escape") << "static String f() { return \"a\\qb\"; }"
+        << "„\\q“ ist in Java kein Zeichen (illegal escape character)" << 1 << 30;
+    QTest::newRow("String for int") << "static int f(String s) { return s; }"
+        << "Hier wird int verlangt, hier steht String (incompatible types)" << 1 << 33;
+    QTest::newRow("char for String") << "static String f(String s) { return s.charAt(0); }"
+        << "Ein char ist kein String: String.valueOf(c) oder \"\" + c macht daraus" << 1 << 36;
+    QTest::newRow("String minus") << "static String f(String s) { return s - 1; }"
+        << "Mit Text (String) rechnet „-“ nicht" << 1 << 38;
     QTest::newRow("this") << "static int f(int n) { return this.g(n); }" 
         << "this und super meinen ein Objekt – das nimmt Torvex nicht: es zeigt" << 1 << 30;
 }
