@@ -182,6 +182,11 @@ std::optional<Program> read(const QString &text, TextError *error)
     return parseProgram(text.toStdString(), Notation::Java, error);
 }
 
+QString classText(const QString &name, const QString &methods)
+{
+    return "import java.math.BigInteger;\nimport java.util.Arrays;\npublic class " + name + " {\n" + methods + "\n}\n";
+}
+
 } // namespace
 
 class TestSichtJava : public QObject
@@ -199,6 +204,8 @@ private Q_SLOTS:
     void hostile();
     void asJavacDecides_data();
     void asJavacDecides();
+    void refusedOnPurpose_data();
+    void refusedOnPurpose();
 };
 
 void TestSichtJava::trees_data()
@@ -829,43 +836,143 @@ void TestSichtJava::asJavacDecides_data()
         "static int f(int n) { final int k = 3; k++; return n + k; }",
         "static int f(int n) { int n = 1; return n; }",
     };
+    QTest::newRow("words and arrays") << QStringList{
+        "static int f(String s) { return s.length(); }",
+        "static int f(String s) { return s.length; }",
+        "static int f(int[] a) { return a.length; }",
+        "static int f(int[] a) { return a.length(); }",
+        "static String f(String s) { return s.charAt(0); }",
+        "static String f(String s) { return s.charAt(0) + \"\" + s.charAt(1) + 2 + true; }",
+        "static boolean f(String s) { return s.charAt(0) == s.charAt(1); }",
+        "static boolean f(String s) { char c = s.charAt(0); return c >= 'a' && c <= 'z' || c == '\\u00e4'; }",
+        "static boolean f(String s, String t) { return s.compareTo(t) < 0 && !s.isEmpty() && s.equals(t); }",
+        "static boolean f(String s) { return s < \"b\"; }",
+        "static String f(String s) { return s.substring(1, 2) + s.substring(3); }",
+        "static String f(String s) { return s.substring(1L); }",
+        "static int f(int[] a) { return a[1L]; }",
+        "static int f(int[] a) { return a[0][1]; }",
+        "static long f(long[] a) { int s = 0; for (long x : a) s += x; return s; }",
+        "static int f(long[] a) { int s = 0; for (int x : a) s += x; return s; }",
+        "static int f(int[] a) { for (int x : a) { } return x; }",
+        "static int[] f(int n) { int[] a = new int[n]; a[0] = 1; return a; }",
+        "static long[] f(int n) { return new int[n]; }",
+        "static long[] f(int n) { long[] a = {1, 2, n}; return a; }",
+        "static int[] f(int n) { int[] a = {1L}; return a; }",
+        "static int[] f() { return new int[]{1, 2,}; }",
+        "static int[] f() { return new int[2]{1, 2}; }",
+        "static int[] f() { return new int[]; }",
+        "static int[] f() { int a[] = {1}, b = 2; a[0] = b; return a; }",
+        "static int f() { int a[] = {1}, b = {2}; return b; }",
+        "static String f(int[] a) { return Arrays.toString(a); }",
+        "static boolean f(int[] a, long[] b) { return Arrays.equals(a, b); }",
+        "static int[] f(int[] a) { return Arrays.copyOfRange(a, 1, a.length); }",
+        "static String f(String s) { String r = \"\"; for (char c : s.toCharArray()) r = c + r; return r; }",
+        "static int f(String s) { int n = 0; for (char c : s) n++; return n; }",
+        "static String f(int n) { return String.valueOf(n) + String.valueOf(true) + String.valueOf('c'); }",
+        "static String f(String s) { s += 1; s += 'c'; s += true; return s; }",
+        "static String f(String s) { s -= 1; return s; }",
+        "static String f() { return \"\\q\"; }",
+        "static String f() { return \"\\u0022\"; }",
+        "static String f() { char c = 'ab'; return \"\" + c; }",
+        "static String f() { char c = ''; return \"\" + c; }",
+        "static int[] f(int n) { int[] a = new int[n]; int k = 0; a[k++] = 5; a[++k] = 6; a[k]++; a[k] += 2L; return a; }",
+        "static String f(String[] w) { w = new String[]{\"a\"}; return w[0] + w.length; }",
+        "static int f(int[] a, boolean b) { int[] c = b ? a : new int[2]; return c[0]; }",
+        "static int[] f(int[] a) { int[] b = a.clone(); b[0] = 1; return b; }",
+        "static boolean[] f(int n) { boolean[] b = new boolean[n]; b[0] = !b[1]; return b; }",
+        "static int f(boolean[] b) { return b[0] + 1; }",
+    };
+}
+
+// Each method compiled by javac in a class of its own: whether it compiles,
+// or javac's first word on it. Empty where javac is not installed.
+std::vector<std::optional<QString>> javacSays(const QStringList &methods)
+{
+    const QString javac = "/usr/bin/javac";
+    if (!QFile::exists(javac))
+        return {};
+    QTemporaryDir dir;
+    QStringList files;
+    for (int i = 0; i < methods.size(); ++i) {
+        const QString name = QString("P%1").arg(i);
+        QFile file(dir.filePath(name + ".java"));
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write(classText(name, methods[i]).toUtf8());
+        files << file.fileName();
+    }
+    // One run for all: javac goes on through its flow analysis past the
+    // errors of other files, and names each file it refuses.
+    QProcess p;
+    p.start(javac, QStringList{"-nowarn", "-encoding", "UTF-8", "-XDshould-stop.ifError=FLOW",
+                               "-XDshould-stop.ifNoError=FLOW", "-d", dir.filePath("out")}
+                       + files);
+    if (!p.waitForFinished(300000))
+        return {};
+    const QString said = QString::fromUtf8(p.readAllStandardError() + p.readAllStandardOutput());
+    std::vector<std::optional<QString>> verdicts;
+    for (int i = 0; i < methods.size(); ++i) {
+        const auto match = QRegularExpression(QString("P%1\\.java:\\d+: error: ([^\\n]*)").arg(i)).match(said);
+        verdicts.push_back(match.hasMatch() ? std::optional(match.captured(1)) : std::nullopt);
+    }
+    return verdicts;
 }
 
 void TestSichtJava::asJavacDecides()
 {
     QFETCH(QStringList, methods);
-    const QString javac = "/usr/bin/javac";
-    if (!QFile::exists(javac))
+    const auto verdicts = javacSays(methods);
+    if (verdicts.empty())
         QSKIP("javac is not installed");
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QStringList files;
-    std::vector<bool> ours;
     for (int i = 0; i < methods.size(); ++i) {
-        const QString name = QString("P%1").arg(i);
-        const QString text = "import java.math.BigInteger;\npublic class " + name + " {\n" + methods[i] + "\n}\n";
-        QFile file(dir.filePath(name + ".java"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text.toUtf8());
-        files << file.fileName();
         TextError error;
-        ours.push_back(bool(read(text, &error)));
+        const bool ours = bool(read(classText(QString("P%1").arg(i), methods[i]), &error));
+        const auto &refusal = verdicts[std::size_t(i)];
+        QVERIFY2(!refusal == ours, qPrintable(methods[i] + (!refusal ? " compiles, but is refused: " + q(error.message)
+                                                                     : " is read, but javac says: " + refusal.value_or(QString()))));
     }
-    // One run for all: javac goes on through its flow analysis past the
-    // errors of other files, and names each file it refuses.
-    QProcess p;
-    p.start(javac, QStringList{"-nowarn", "-XDshould-stop.ifError=FLOW", "-XDshould-stop.ifNoError=FLOW", "-d",
-                               dir.filePath("out")}
-                       + files);
-    QVERIFY(p.waitForFinished(300000));
-    const QString said = QString::fromUtf8(p.readAllStandardError() + p.readAllStandardOutput());
+}
+
+void TestSichtJava::refusedOnPurpose_data()
+{
+    QTest::addColumn<QStringList>("methods");
+    // Java that compiles, refused because Torvex would show it otherwise than Java runs it.
+    QTest::newRow("arrays changed in place") << QStringList{
+        "static void f(int[] a) { a[0] = 1; }",
+        "static void f(int[] a, int i, int j) { int t = a[i]; a[i] = a[j]; a[j] = t; }",
+        "static int[] f(int[] a) { Arrays.sort(a); return a; }",
+        "static int[] f(int[] a) { int[] r = a; r[0] = 1; return r; }",
+        "static int[] f(int[] a) { int[] r = new int[1]; int[] q = r; r[0] = 1; return q; }",
+        "static int[] f(int n) { int[] a = new int[n]; int k = 0; a[k++] = k; return a; }",
+        "static int f(int[] a) { int k = 0; while (a[k++] > 0) { } return k; }",
+    };
+    QTest::newRow("references, addresses and codes") << QStringList{
+        "static boolean f(String s) { return s == \"otto\"; }",
+        "static boolean f(int[] a, int[] b) { return a == b; }",
+        "static void f(int[] a) { System.out.println(a); }",
+        "static String f(int[] a) { return \"a\" + a; }",
+        "static boolean f(String s) { return s.equals(5); }",
+        "static int f(String s, String t) { return s.compareTo(t); }",
+        "static int f(String s) { return s.charAt(0) - '0'; }",
+        "static char f(String s) { return s.charAt(0); }",
+        "static boolean f(char c) { return c == 'a'; }",
+        "static String[] f(int n) { return new String[n]; }",
+        "static int f() { return \"a😀\".length(); }",
+        "static String f(String s) { return s + null; }",
+    };
+}
+
+void TestSichtJava::refusedOnPurpose()
+{
+    QFETCH(QStringList, methods);
+    const auto verdicts = javacSays(methods);
+    if (verdicts.empty())
+        QSKIP("javac is not installed");
     for (int i = 0; i < methods.size(); ++i) {
-        const QRegularExpression refusal(QString("P%1\\.java:\\d+: error: ([^\\n]*)").arg(i));
-        const auto match = refusal.match(said);
-        const bool compiles = !match.hasMatch();
-        QVERIFY2(compiles == ours[std::size_t(i)],
-                 qPrintable(methods[i] + (compiles ? " compiles, but is refused" : " is read, but javac says: ")
-                            + match.captured(1)));
+        TextError error;
+        const auto &refusal = verdicts[std::size_t(i)];
+        QVERIFY2(!refusal, qPrintable(methods[i] + " does not compile: " + refusal.value_or(QString())));
+        QVERIFY2(!read(classText(QString("P%1").arg(i), methods[i]), &error), qPrintable(methods[i] + " is read"));
     }
 }
 
