@@ -343,6 +343,10 @@ void TestSichtJava::trees_data()
         << "static int vokale(String s) { int n = 0; for (final char c : s.toCharArray()) { if (c == 'a') n++; }"
            " return n + s.toCharArray().length; }"
         << "{#1 =i 0i; for #2 in s#0 {if (c#2 == 'a') {#1 +=i 1i}}; return (n#1 + len(s#0))i}";
+    QTest::newRow("an own array returned through a call")
+        << "static int[] sortiere(int[] a) { return a; }\n"
+           "static int[] f(int n) { int[] r = new int[n]; r[0] = n; System.out.println(sortiere(r)[0]); return n > 0 ? sortiere(r) : r; }"
+        << "{#1 = filled(0i, n#0); #1[0i] = n#0; println(sortiere@0(r#1)[0i]i); return ((n#0 > 0i) ? sortiere@0(r#1) : r#1)}";
     QTest::newRow("Arrays.toString and Arrays.equals")
         << "import java.util.*;\nclass A { static void f(int[] a, int[] b) { System.out.println(Arrays.toString(a) + \" \" + Arrays.equals(a, b)); } }"
         << "{println(text(str(a#0), \" \", (a#0 == b#1)))}";
@@ -442,6 +446,25 @@ void TestSichtJava::mainCalls_data()
            "  f(new BigInteger(\"-21\"), -3, false);\n  f(BigInteger.TEN, 2147483648L, true);\n }\n}"
         << QStringList{"f(20, 5, true)", "f(-21, -3, false)", "f(10, 2147483648, true)"};
     QTest::newRow("no main") << fak << QStringList{};
+    const QString words = "import java.util.Arrays;\nclass W {\n static boolean palindrom(String s) { return true; }\n"
+                          " static int[] sortiere(int[] a) { return a; }\n static long f(long[] a, boolean[] b, String[] w) { return 0; }\n"
+                          " public static void main(String[] args) {\n";
+    QTest::newRow("words and arrays")
+        << words + "  System.out.println(palindrom(\"otto\"));\n  palindrom(\"sag \\\"a\\\" \\\\ ä\");\n"
+                   "  System.out.println(Arrays.toString(sortiere(new int[]{5, -2, 9, 1})));\n"
+                   "  f(new long[]{1, 2L}, new boolean[]{true, false}, new String[]{\"a\", \"\"});\n  sortiere(new int[0]);\n }\n}"
+        << QStringList{"palindrom(\"otto\")", "palindrom(\"sag \\\"a\\\" \\\\ ä\")", "sortiere([5, -2, 9, 1])",
+                       "f([1, 2], [true, false], [\"a\", \"\"])"};
+    QTest::newRow("locals initialised and passed")
+        << words + "  int[] a = {5, 2, 9, 1};\n  String s = \"anna\";\n  long[] l = {3};\n  boolean[] b = {};\n"
+                   "  String[] w = {\"x\"};\n  System.out.println(Arrays.toString(sortiere(a)) + palindrom(s));\n"
+                   "  f(l, b, w);\n }\n}"
+        << QStringList{"sortiere([5, 2, 9, 1])", "palindrom(\"anna\")", "f([3], [], [\"x\"])"};
+    QTest::newRow("locals main changes are no literals")
+        << words + "  int[] a = {5, 2};\n  a[0] = 7;\n  sortiere(a);\n  int[] b = {1};\n  Arrays.sort(b);\n  sortiere(b);\n"
+                   "  String s = \"x\";\n  s += \"y\";\n  palindrom(s);\n  String t = \"zeile\\n\";\n  palindrom(t);\n"
+                   "  int[] c = {1};\n  { int[] c2 = c; }\n  sortiere(c);\n }\n}"
+        << QStringList{"sortiere([1])"};
 }
 
 void TestSichtJava::mainCalls()
@@ -737,6 +760,24 @@ void TestSichtJava::hostile()
                                    Notation::Java, &error);
     QVERIFY2(fine, error.message.c_str());
 
+    // Array initializers nest only as deep as parentheses; a long one stays flat.
+    QVERIFY(refusedWith("static int[] f() { int[] a = " + repeat("{", deep) + repeat("}", deep) + "; return a; }", "tief"));
+    QVERIFY(refusedWith("static int[] f() { int[] a = {{1}}; return a; }", "Arrays aus Arrays"));
+    const auto wide = parseProgram("static int[] f() { int[] a = {1" + repeat(", 1", 20000) + "}; return a; }",
+                                   Notation::Java, &error);
+    QVERIFY2(wide, error.message.c_str());
+    QCOMPARE(wide->definitions[0].body->body[0].expression.operands.size(), std::size_t(20001));
+    // Escapes javac reads before the text, or not at all, cannot slip a quote or a half character in.
+    QVERIFY(refusedWith("static String f() { return \"\\u\"; }", "vier Hexziffern"));
+    QVERIFY(refusedWith("static String f() { return \"ab\\u12\"; }", "vier Hexziffern"));
+    QVERIFY(refusedWith("static String f() { return \"\" + '\\u0027'; }", "liest Java, bevor"));
+    QVERIFY(refusedWith("static String f() { return \"\\u005c\"; }", "liest Java, bevor"));
+    QVERIFY(refusedWith("static String f() { return \"\\uDE00\"; }", "Grundebene"));
+    QVERIFY(refusedWith("static String f() { return \"\" + 'a; }", "Ausdruck erwartet"));
+    const auto escaped = parseProgram("static String f() { return \"\\uuu0041\\101\\s\\0\"; }", Notation::Java, &error);
+    QVERIFY2(escaped, error.message.c_str());
+    QCOMPARE(escaped->definitions[0].body->body[0].expression.name, std::string("AA \0", 4));
+
     // Every beginning of a text reads or says where it stops.
     const std::string sample =
         "import java.math.BigInteger;\n/* Hanoi */ public class H { static final int N = 3;\n"
@@ -744,7 +785,9 @@ void TestSichtJava::hostile()
         "    System.out.println(\"Zug \" + a + \"→\" + b); h(n - 1, 6 - a - b, b); }\n"
         "  static BigInteger p(BigInteger x, long k) { for (long i = 0; i < k; i++) { x = x.multiply(x); } "
         "return k > 0 ? x : x.negate(); }\n"
-        "  public static void main(String[] args) { h(N, 1, 3); p(BigInteger.TWO, 2L); } }\n";
+        "  static int[] s(int[] a, String w) { int[] r = new int[a.length]; int k = 0;\n"
+        "    for (int x : a) { r[k++] = x; } return w.charAt(0) == 'x' ? r : java.util.Arrays.copyOfRange(a, 0, 1); }\n"
+        "  public static void main(String[] args) { h(N, 1, 3); p(BigInteger.TWO, 2L); s(new int[]{1, 2}, \"x\"); } }\n";
     QVERIFY(parseProgram(sample, Notation::Java, &error));
     for (std::size_t n = 0; n < sample.size(); ++n) {
         // Not in the middle of the arrow's bytes: that is not UTF-8.

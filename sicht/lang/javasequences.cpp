@@ -51,8 +51,9 @@ void Body::given(const Visible &v, std::size_t byte) const
 namespace {
 
 // An array changed in place must keep one name: where a second would get
-// it (b = a, a method that may give it back, a choice), Java would show the
-// change there too, Torvex not. Reading it whole elsewhere is fine.
+// it (b = a, or b = f(a) with f giving an array back), Java would show the
+// change there too, Torvex not. Reading it whole elsewhere is fine, and so
+// is what is returned or printed.
 struct Aliases {
     const Reader &r;
     const Definition &d;
@@ -72,7 +73,8 @@ struct Aliases {
                 keeps = keeps || (m.definition == e.index && isArray(m.result));
         for (std::size_t i = 0; i < e.operands.size(); ++i) {
             const bool read = (e.kind == K::Index || e.kind == K::Slice) ? i == 0
-                              : e.kind == K::Call                        ? !keeps
+                              : e.kind == K::Call                        ? !keeps || whole
+                              : e.kind == K::Choice                      ? i > 0 && whole // goes where the choice goes
                                                                          : e.kind == K::Builtin || e.kind == K::Binary;
             expression(e.operands[i], read);
         }
