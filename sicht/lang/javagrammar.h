@@ -1,8 +1,8 @@
 #pragma once
 
 // The Java subset's rules, for PEGTL's parse tree. Private to the library.
-// The grammar reads a little more than the subset (any type name, arrays,
-// `new`, `this`), so that the reading after it can say what a construct
+// The grammar reads a little more than the subset (any type name, arrays
+// of arrays, `new`, `this`), so that the reading after it can say what a construct
 // is and why Torvex does not take it, instead of a bare "expected".
 // Runs of operators and prefixes are loops; what nests (parentheses,
 // blocks, statements) is counted while reading and held to a depth.

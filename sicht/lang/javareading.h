@@ -95,6 +95,13 @@ Problem unchangeable(std::string_view name, std::size_t byte);
 // what they are.
 Type typeOf(const Reader &r, const Node &type, std::size_t dims = 0);
 
+// A string literal's characters with Java's escapes undone, as UTF-8.
+std::string unescaped(std::string_view quoted);
+// A string or char literal's characters, refused where javac refuses them
+// or where Java would count them otherwise than Torvex does.
+std::string literalText(const Reader &r, const Node &literal);
+std::size_t characters(std::string_view utf8);
+
 // An int or long literal as javac reads it (decimal, 0x, 0b, octal, "_",
 // an L); `negated`: right after a unary minus, where 2147483648 may stand.
 Expression literal(const Reader &r, const Node &integer, bool negated, Type *type);

@@ -243,6 +243,120 @@ static Type scalar(const std::string &name, std::size_t byte)
                   byte};
 }
 
+std::string unescaped(std::string_view quoted)
+{
+    std::string out;
+    const std::string_view s = quoted.substr(1, quoted.size() - 2);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '\\' || i + 1 == s.size()) {
+            out += s[i];
+            continue;
+        }
+        const char c = s[++i];
+        switch (c) {
+        case 'n': out += '\n'; break;
+        case 't': out += '\t'; break;
+        case 'r': out += '\r'; break;
+        case 'b': out += '\b'; break;
+        case 'f': out += '\f'; break;
+        case 's': out += ' '; break;
+        case 'u': {
+            std::size_t k = i;
+            while (k + 1 < s.size() && s[k + 1] == 'u')
+                ++k;
+            unsigned code = 0;
+            std::size_t digits = 0;
+            for (; digits < 4 && k + 1 < s.size() && std::isxdigit(static_cast<unsigned char>(s[k + 1])); ++digits)
+                code = code * 16 + unsigned(std::stoi(std::string(1, s[++k]), nullptr, 16));
+            i = k;
+            if (digits < 4 || (code >= 0xD800 && code < 0xE000))
+                code = 0xFFFD; // half a surrogate pair stands for no character alone
+            if (code < 0x80) {
+                out += char(code);
+            } else if (code < 0x800) {
+                out += char(0xC0 | (code >> 6));
+                out += char(0x80 | (code & 0x3F));
+            } else {
+                out += char(0xE0 | (code >> 12));
+                out += char(0x80 | ((code >> 6) & 0x3F));
+                out += char(0x80 | (code & 0x3F));
+            }
+            break;
+        }
+        default:
+            if (c >= '0' && c <= '7') {
+                unsigned code = unsigned(c - '0');
+                for (int n = 0; n < 2 && i + 1 < s.size() && s[i + 1] >= '0' && s[i + 1] <= '7' && code * 8 < 256; ++n)
+                    code = code * 8 + unsigned(s[++i] - '0');
+                if (code < 0x80) {
+                    out += char(code);
+                } else {
+                    out += char(0xC0 | (code >> 6));
+                    out += char(0x80 | (code & 0x3F));
+                }
+            } else {
+                out += c; // \" \' \\ and what javac would refuse
+            }
+        }
+    }
+    return out;
+}
+
+// A string or char literal's characters, as a word: refused where javac
+// refuses it or where Java would count it otherwise than Torvex does (a
+// character outside the basic plane is two chars to Java, one to Torvex).
+std::string literalText(const Reader &r, const Node &n)
+{
+    const std::string_view quoted = r.written(n);
+    const std::size_t byte = r.byteOf(n);
+    for (std::size_t i = 1; i + 1 < quoted.size(); ++i) {
+        if (quoted[i] != '\\')
+            continue;
+        const char c = quoted[++i];
+        if (c == 'u') {
+            std::size_t k = i;
+            while (k + 1 < quoted.size() && quoted[k + 1] == 'u')
+                ++k;
+            const std::string digits(quoted.substr(k + 1, 4));
+            const bool hex = digits.size() == 4
+                             && std::all_of(digits.begin(), digits.end(),
+                                            [](char d) { return std::isxdigit(static_cast<unsigned char>(d)); });
+            const unsigned code = hex ? unsigned(std::stoul(digits, nullptr, 16)) : 0;
+            if (!hex)
+                throw Problem{texts::say("Java", "Nach \\u stehen genau vier Hexziffern, etwa \\u00e4 (illegal "
+                                                 "unicode escape)"),
+                              byte + i - 1};
+            if (code == '"' || code == '\'' || code == '\\' || code == '\n' || code == '\r')
+                throw Problem{texts::say("Java", "Dieses \\u-Zeichen liest Java, bevor es den Text liest, als echtes "
+                                                 "Anführungszeichen, Backslash oder Zeilenende: schreibe \\\", \\', "
+                                                 "\\\\ oder \\n"),
+                              byte + i - 1};
+            if (code >= 0xD800 && code < 0xE000)
+                throw Problem{texts::say("Java", "Ein Zeichen außerhalb der Grundebene von Unicode (etwa ein Emoji) "
+                                                 "zählt Java als zwei char; das nimmt Torvex nicht"),
+                              byte + i - 1};
+            i = k + 4;
+        } else if (std::string_view("btnfrs\"'\\01234567").find(c) == std::string_view::npos) {
+            throw Problem{texts::fill(texts::say("Java", "„\\%1“ ist in Java kein Zeichen (illegal escape character): "
+                                                         "es gibt \\n, \\t, \\\", \\' und \\\\"),
+                                      {std::string(1, c)}),
+                          byte + i - 1};
+        }
+    }
+    for (std::size_t i = 0; i < quoted.size(); ++i)
+        if (static_cast<unsigned char>(quoted[i]) >= 0xF0)
+            throw Problem{texts::say("Java", "Ein Zeichen außerhalb der Grundebene von Unicode (etwa ein Emoji) zählt "
+                                             "Java als zwei char; das nimmt Torvex nicht"),
+                          byte + i};
+    return unescaped(quoted);
+}
+
+std::size_t characters(std::string_view utf8)
+{
+    return std::size_t(std::count_if(utf8.begin(), utf8.end(),
+                                     [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 Expression literal(const Reader &r, const Node &integer, bool negated, Type *type)
 {
     std::string written(r.written(integer));
