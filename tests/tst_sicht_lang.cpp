@@ -279,6 +279,24 @@ void TestSichtLang::valuesOfTexts_data()
     QTest::newRow("a long run of ·") << "f(n) = n" + QString(" · 1").repeated(1200) << "f(7)" << "7";
     QTest::newRow("a long run of oder") << "f(n) = n = 0" + QString(" oder n = 1").repeated(1200) << "f(1)" << "wahr";
     QTest::newRow("parentheses join a run as they group it") << "f(n) = (n − 1) − (n − 1) − 1" << "f(5)" << "-1";
+    // Words and lists.
+    QTest::newRow("a word's characters and parts") << "f(w) = w[0] + teil(w, 2, 4) + text(länge(w))" << "f(\"Tafel\")"
+                                                   << "\"Tfe5\"";
+    QTest::newRow("German quotes, escapes") << "f(w) = „Hallo “ + w + \"\\\"\"" << "f(\"Welt\")"
+                                            << "\"Hallo Welt\\\"\"";
+    QTest::newRow("a long list shown cut, with its length") << "f(l) = l" << "f([1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12])"
+                                                            << "[1, 2, 3, 4, … 12 Werte]";
+    QTest::newRow("a long word cut in the middle") << "f(w) = w + w" << "f(\"abcdefghijklmnopqrst\")"
+                                                   << "\"abcdefghijkl…ijklmnopqrst\" (40 Zeichen)";
+    QTest::newRow("lists compared by content") << "f(a, b) = a = b und [a] ≠ [b, b] und [] ≠ a" << "f([1, [2]], [1, [2]])"
+                                               << "wahr";
+    QTest::newRow("words in order") << "f(a, b) = a < b und b > \"B\"" << "f(\"Apfel\", \"Birne\")" << "wahr";
+    QTest::newRow("in, of lists and words") << "f(x) = x in [1, 2, 3] und \"ur\" in \"Kurs\" und nicht (5 in [])" << "f(2)"
+                                            << "wahr";
+    QTest::newRow("a list made from a list") << "f(n, l) = [n · x für x in l falls x > 1]" << "f(3, [1, 2, 3])" << "[6, 9]";
+    QTest::newRow("places in nested lists") << "f(l) = l[1][0] + l[0][0]" << "f([[1], [2, 3]])" << "3";
+    QTest::newRow("a function of its own before the built-in")
+        << "länge(l) = 0 falls l = []; 1 + länge(rest(l)) sonst" << "länge([5, 6, 7])" << "3";
 }
 
 void TestSichtLang::valuesOfTexts()
@@ -334,6 +352,14 @@ void TestSichtLang::parseErrors_data()
     QTest::newRow("nesting too deep") << "f(n) = " + QString(70, '(') + "n" + QString(70, ')') << "zu tief geschachtelt"
                                       << 1 << 72;
     QTest::newRow("empty text") << "  # nur ein Kommentar\n" << "Keine Definition" << 1 << 1;
+    QTest::newRow("a word not closed") << "f(w) = \"abc" << "Das Wort endet nicht" << 1 << 12;
+    QTest::newRow("an escape unknown") << "f(w) = \"a\\q\"" << "Nach „\\“ steht in einem Wort" << 1 << 11;
+    QTest::newRow("a list not closed") << "f(n) = [1, 2" << "„]“ erwartet" << 1 << 13;
+    QTest::newRow("a part without its end") << "f(w) = teil(w, 1)" << "„teil“ erwartet 3 Argumente, nicht 2" << 1 << 8;
+    QTest::newRow("a comprehension's name taken") << "f(x) = [x für x in [1]]" << "„x“ ist schon ein Parameter" << 1 << 8;
+    QTest::newRow("a comprehension without in") << "f(l) = [x für x aus l]" << "„in“ erwartet" << 1 << 17;
+    QTest::newRow("brackets nested too deep") << "f(n) = " + QString(70, '[') + QString(70, ']') << "zu tief geschachtelt"
+                                              << 1 << 72;
     QTest::newRow("stray line") << "f(n) = 1\n) 2" << "Definition erwartet" << 2 << 1;
     // Students' mistakes: the word they wrote, and what they meant.
     QTest::newRow("== for =") << "f(n) = 1 falls n == 0; 2 sonst" << "ein einzelnes „=“ vergleicht schon" << 1 << 19;
@@ -388,7 +414,7 @@ void TestSichtLang::callField_data()
     QTest::newRow("signs and blanks") << "  ack( −2 ,-3 ) " << "";
     QTest::newRow("unknown function") << "akk(2, 3)" << "Zeile 1, Spalte 1: unbekannte Funktion „akk“";
     QTest::newRow("wrong number") << "ack(2)" << "Zeile 1, Spalte 1: „ack“ erwartet 2 Argumente, nicht 1";
-    QTest::newRow("not a number") << "ack(2, x)" << "Zeile 1, Spalte 8: ganze Zahl erwartet, gefunden: „x“";
+    QTest::newRow("not a number") << "ack(2, x)" << "Zeile 1, Spalte 8: Zahl, Wort oder Liste erwartet, gefunden: „x“";
     QTest::newRow("an expression is not a call's argument") << "ack(2, 1 + 1)" << "Spalte 10: „)“ erwartet";
     QTest::newRow("empty") << "" << "Aufruf erwartet";
     QTest::newRow("a semicolon after it") << "ack(2, 3);" << "Spalte 10: Nach dem Aufruf steht nichts mehr, gefunden: „;“";
@@ -694,6 +720,23 @@ void TestSichtLang::endsBadly_data()
                                                  << "Die Zahl 4294967296 passt nicht in 32 Bit" << 1 << 12;
     QTest::newRow("cancelled") << "s(n) = 0 falls n = 0; n + s(n − 1) sonst" << "s(5000)" << int(Outcome::Stopped)
                                << "Abgebrochen bei s(" << 0 << 0;
+    QTest::newRow("a place out of range") << "f(w) = w[5]" << "f(\"abc\")" << int(Outcome::Failed)
+                                          << "Stelle 5 gibt es nicht: erlaubt sind 0 bis 2 in f(\"abc\")" << 1 << 10;
+    QTest::newRow("a negative place on the board") << "f(l) = l[−1]" << "f([1])" << int(Outcome::Failed)
+                                                   << "Stelle -1 gibt es nicht" << 1 << 10;
+    QTest::newRow("the first of nothing") << "f(l) = erstes(l)" << "f([])" << int(Outcome::Failed)
+                                          << "„erstes“ von etwas Leerem gibt es nicht" << 1 << 8;
+    QTest::newRow("a part past the end") << "f(w) = teil(w, 1, 9)" << "f(\"abc\")" << int(Outcome::Failed)
+                                         << "Stelle 9 gibt es nicht: erlaubt sind 0 bis 3" << 1 << 19;
+    QTest::newRow("a word and a number joined") << "f(w) = w + 1" << "f(\"a\")" << int(Outcome::Failed)
+                                                << "„+“: ein Wort und eine Zahl passen nicht zusammen – text(n)" << 1 << 10;
+    QTest::newRow("a word compared with a number") << "f(w) = w = 1" << "f(\"a\")" << int(Outcome::Failed)
+                                                   << "„=“: ein Wort und eine Zahl lassen sich nicht vergleichen" << 1
+                                                   << 10;
+    QTest::newRow("lists nested too deep") << "f(n) = [] falls n = 0; [f(n − 1)] sonst" << "f(100)" << int(Outcome::Stopped)
+                                           << "Listen mehr als 64 Stufen tief ineinander" << 1 << 25;
+    QTest::newRow("a list too long for memory") << "f(n) = [0] · n" << "f(1000000000000000)" << int(Outcome::Stopped)
+                                                << "Zu lang für den Speicher" << 1 << 12;
 }
 
 void TestSichtLang::endsBadly()
@@ -1071,6 +1114,10 @@ void TestSichtLang::pending_data()
         << "f(n) = 0 falls n = 0; n + 1 − 2 + f(n − 1) + n − 1 sonst" << "f(2)" << 0 << 0 << "f(2) = 1 + □ + 2 − 1";
     // Made again for every frame shown, a power of four million bits would
     // keep the window waiting: left as written.
+    QTest::newRow("a list joined, the call's arguments cut to what a box shows")
+        << "mische(a, b) = b falls a = []; a falls b = []; [erstes(a)] + mische(rest(a), b) falls erstes(a) ≤ erstes(b); "
+           "[erstes(b)] + mische(a, rest(b)) sonst"
+        << "mische([1, 3, 5, 7, 9, 11, 13, 15, 17, 19], [2])" << 0 << 0 << "mische([1, 3, 5, 7, … 10 Werte], [2]) = [1] + □";
     QTest::newRow("a huge power as written") << "f(n) = 0 falls n = 0; f(n − 1) + 3^2600000 mod 2 sonst" << "f(1)" << 0
                                              << 0 << "f(1) = □ + 3 ^ 2600000 mod 2";
 }

@@ -115,7 +115,7 @@ exec(compile(sys.argv[1], '<torvex>', 'exec'), g)
 calls = 0
 def count(frame, event, arg):
     global calls
-    if event == 'call' and frame.f_code.co_filename == '<torvex>' and frame.f_code.co_name != '<module>':
+    if event == 'call' and frame.f_code.co_filename == '<torvex>' and not frame.f_code.co_name.startswith('<'):
         calls += 1
 out = io.StringIO()
 sys.setprofile(count)
@@ -123,7 +123,7 @@ with contextlib.redirect_stdout(out):
     r = eval(sys.argv[2], g)
 sys.setprofile(None)
 print(out.getvalue(), end='')
-print('@@RESULT', r, calls)
+print('@@RESULT', repr(r), calls)
 if steps[0]: print('@@STROKES', steps[0])
 )";
     Result r;
@@ -197,6 +197,8 @@ private slots:
     void python();
     void java_data();
     void java();
+    void board_data();
+    void board();
 };
 
 void TestSichtOracle::python_data()
@@ -368,6 +370,104 @@ void TestSichtOracle::java()
         QCOMPARE(ours.firstWrap, QString());
     else if (checked != "-")
         QCOMPARE(ours.firstWrap, ::java(checked, call, isVoid).firstWrap);
+}
+
+// Words and lists on the board, and the same functions in Python, call
+// for call: values and numbers of calls must agree.
+void TestSichtOracle::board_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("python");
+    QTest::addColumn<QString>("call");
+    QTest::newRow("palindrome")
+        << "palindrom(w) = wahr falls länge(w) ≤ 1\n            = falsch falls erstes(w) ≠ letztes(w)\n"
+           "            = palindrom(teil(w, 1, länge(w) − 1)) sonst\n"
+        << "def palindrom(w):\n    if len(w) <= 1:\n        return True\n    if w[0] != w[-1]:\n        return False\n"
+           "    return palindrom(w[1:len(w) - 1])\n"
+        << "palindrom(\"reliefpfeiler\")";
+    QTest::newRow("not a palindrome, with umlauts")
+        << "palindrom(w) = wahr falls länge(w) ≤ 1; falsch falls w[0] ≠ w[länge(w) − 1]; palindrom(teil(w, 1, länge(w) − 1)) sonst\n"
+        << "def palindrom(w):\n    if len(w) <= 1:\n        return True\n    if w[0] != w[len(w) - 1]:\n        return False\n"
+           "    return palindrom(w[1:len(w) - 1])\n"
+        << "palindrom(\"ÖtzÜtö\")";
+    QTest::newRow("reverse")
+        << "umkehren(w) = w falls länge(w) ≤ 1; umkehren(rest(w)) + erstes(w) sonst\n"
+        << "def umkehren(w):\n    if len(w) <= 1:\n        return w\n    return umkehren(w[1:]) + w[0]\n"
+        << "umkehren(\"rekursion\")";
+    QTest::newRow("binary digits")
+        << "binär(n) = text(n) falls n < 2; binär(n div 2) + text(n mod 2) sonst\n"
+        << "def binär(n):\n    if n < 2:\n        return str(n)\n    return binär(n // 2) + str(n % 2)\n"
+        << "binär(1000000007)";
+    QTest::newRow("sum of a list")
+        << "summe(l) = 0 falls l = []; erstes(l) + summe(rest(l)) sonst\n"
+        << "def summe(l):\n    if l == []:\n        return 0\n    return l[0] + summe(l[1:])\n"
+        << "summe([3, 1, 4, 1, 5, 9, 2, 6, -5, 35])";
+    QTest::newRow("maximum of a list")
+        << "maximum(l) = erstes(l) falls länge(l) = 1; max(erstes(l), maximum(rest(l))) sonst\n"
+        << "def maximum(l):\n    if len(l) == 1:\n        return l[0]\n    return max(l[0], maximum(l[1:]))\n"
+        << "maximum([3, 1, 4, 1, 5, 9, 2, 6, -5, 35, 8])";
+    QTest::newRow("binary search")
+        << "suche(l, x, links, rechts) = −1 falls links > rechts\n"
+           "    = (links + rechts) div 2 falls l[(links + rechts) div 2] = x\n"
+           "    = suche(l, x, (links + rechts) div 2 + 1, rechts) falls l[(links + rechts) div 2] < x\n"
+           "    = suche(l, x, links, (links + rechts) div 2 − 1) sonst\n"
+        << "def suche(l, x, links, rechts):\n    if links > rechts:\n        return -1\n    m = (links + rechts) // 2\n"
+           "    if l[m] == x:\n        return m\n    if l[m] < x:\n        return suche(l, x, m + 1, rechts)\n"
+           "    return suche(l, x, links, m - 1)\n"
+        << "suche([2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41], 29, 0, 12)";
+    QTest::newRow("merge sort")
+        << "mische(a, b) = b falls a = []; a falls b = []\n"
+           "    = [erstes(a)] + mische(rest(a), b) falls erstes(a) ≤ erstes(b)\n"
+           "    = [erstes(b)] + mische(a, rest(b)) sonst\n"
+           "sortiere(l) = l falls länge(l) ≤ 1\n"
+           "    = mische(sortiere(teil(l, 0, länge(l) div 2)), sortiere(teil(l, länge(l) div 2, länge(l)))) sonst\n"
+        << "def mische(a, b):\n    if a == []:\n        return b\n    if b == []:\n        return a\n"
+           "    if a[0] <= b[0]:\n        return [a[0]] + mische(a[1:], b)\n    return [b[0]] + mische(a, b[1:])\n\n"
+           "def sortiere(l):\n    if len(l) <= 1:\n        return l\n"
+           "    return mische(sortiere(l[0:len(l) // 2]), sortiere(l[len(l) // 2:len(l)]))\n"
+        << "sortiere([38, 27, 43, 3, 9, 82, 10, 3, -7, 0, 27, 15])";
+    QTest::newRow("quicksort, parts made from the list")
+        << "quicksort(l) = l falls länge(l) ≤ 1\n"
+           "    = quicksort([x für x in rest(l) falls x < erstes(l)]) + [erstes(l)] + quicksort([x für x in rest(l) falls x ≥ erstes(l)]) sonst\n"
+        << "def quicksort(l):\n    if len(l) <= 1:\n        return l\n"
+           "    return quicksort([x for x in l[1:] if x < l[0]]) + [l[0]] + quicksort([x for x in l[1:] if x >= l[0]])\n"
+        << "quicksort([38, 27, 43, 3, 9, 82, 10, 3, -7, 0, 27, 15])";
+    QTest::newRow("permutations")
+        << "permutationen(l) = [[]] falls l = []; alle(erstes(l), permutationen(rest(l))) sonst\n"
+           "alle(x, ps) = [] falls ps = []; überall(x, erstes(ps), 0) + alle(x, rest(ps)) sonst\n"
+           "überall(x, p, i) = [] falls i > länge(p); [teil(p, 0, i) + [x] + teil(p, i, länge(p))] + überall(x, p, i + 1) sonst\n"
+        << "def permutationen(l):\n    if l == []:\n        return [[]]\n    return alle(l[0], permutationen(l[1:]))\n\n"
+           "def alle(x, ps):\n    if ps == []:\n        return []\n    return überall(x, ps[0], 0) + alle(x, ps[1:])\n\n"
+           "def überall(x, p, i):\n    if i > len(p):\n        return []\n"
+           "    return [p[0:i] + [x] + p[i:len(p)]] + überall(x, p, i + 1)\n"
+        << "permutationen([1, 2, 3, 4])";
+    QTest::newRow("subsets, words in lists")
+        << "teilmengen(l) = [[]] falls l = []\n"
+           "    = teilmengen(rest(l)) + [[erstes(l)] + t für t in teilmengen(rest(l))] sonst\n"
+        << "def teilmengen(l):\n    if l == []:\n        return [[]]\n"
+           "    return teilmengen(l[1:]) + [[l[0]] + t for t in teilmengen(l[1:])]\n"
+        << "teilmengen([\"a\", \"b\", \"c\", \"d\"])";
+    QTest::newRow("in, and a word's characters")
+        << "vokale(w) = 0 falls w = \"\"; 1 + vokale(rest(w)) falls erstes(w) in \"aeiouäöü\"; vokale(rest(w)) sonst\n"
+        << "def vokale(w):\n    if w == '':\n        return 0\n    if w[0] in 'aeiouäöü':\n        return 1 + vokale(w[1:])\n"
+           "    return vokale(w[1:])\n"
+        << "vokale(\"Rekursion über Wörter\")";
+}
+
+void TestSichtOracle::board()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, python);
+    QFETCH(QString, call);
+    if (!QFile::exists("/usr/bin/python3"))
+        QSKIP("no python3");
+    Result ours = torvex(Notation::Board, text, call);
+    QVERIFY2(ours.error.isEmpty(), qPrintable(ours.error));
+    // The board's words in Python's quotes, its truth values in Python's words.
+    ours.value.replace('"', '\'').replace("wahr", "True").replace("falsch", "False");
+    const Result theirs = ::python(python, call);
+    QCOMPARE(ours.value, theirs.value);
+    QCOMPARE(ours.calls, theirs.calls);
 }
 
 QTEST_GUILESS_MAIN(TestSichtOracle)

@@ -53,11 +53,35 @@ std::string unknownFunction(const Program &program, const std::string &name)
 
 namespace {
 
-void resolve(Expression &e, const Program &program, const Definition &d, Program::Picture *kind)
+// The functions of words and lists the board knows, unless a text defines
+// its own of that name (länge is a classic exercise).
+struct Known {
+    const char *name;
+    Expression::Kind kind;
+    Builtin builtin;
+    std::size_t arguments;
+};
+constexpr Known knownFunctions[] = {
+    {"länge", Expression::Kind::Builtin, Builtin::Length, 1}, {"erstes", Expression::Kind::Builtin, Builtin::First, 1},
+    {"rest", Expression::Kind::Builtin, Builtin::Rest, 1},    {"letztes", Expression::Kind::Builtin, Builtin::Last, 1},
+    {"text", Expression::Kind::Builtin, Builtin::Text, 1},    {"teil", Expression::Kind::Slice, Builtin::Length, 3},
+};
+
+// A comprehension's variables in reach, innermost last, with their slots.
+using Scope = std::vector<std::pair<std::string, std::size_t>>;
+
+void resolve(Expression &e, const Program &program, Definition &d, Program::Picture *kind, Scope &scope)
 {
     using K = Expression::Kind;
     switch (e.kind) {
     case K::Parameter: {
+        for (auto s = scope.rbegin(); s != scope.rend(); ++s)
+            if (s->first == e.name) {
+                e.kind = K::Local;
+                e.index = s->second;
+                e.acts = false;
+                return;
+            }
         const auto it = std::find(d.parameters.begin(), d.parameters.end(), e.name);
         if (it == d.parameters.end()) {
             if (program.find(e.name))
@@ -68,8 +92,43 @@ void resolve(Expression &e, const Program &program, const Definition &d, Program
         e.index = std::size_t(it - d.parameters.begin());
         break;
     }
+    case K::Comprehension: {
+        // Its source is outside its variable's reach; element and condition inside.
+        resolve(e.operands[1], program, d, kind, scope);
+        if (std::find(d.parameters.begin(), d.parameters.end(), e.name) != d.parameters.end())
+            throw Problem{texts::fill(texts::say("Notation", "„%1“ ist schon ein Parameter: nimm einen anderen Namen"),
+                                      {e.name}),
+                          e.position.byte};
+        if (d.variables.empty())
+            d.variables = d.parameters;
+        e.index = d.variables.size();
+        d.variables.push_back(e.name);
+        scope.emplace_back(e.name, e.index);
+        resolve(e.operands[0], program, d, kind, scope);
+        if (e.operands.size() > 2)
+            resolve(e.operands[2], program, d, kind, scope);
+        scope.pop_back();
+        e.acts = false;
+        for (const Expression &operand : e.operands)
+            e.acts = e.acts || operand.acts;
+        return;
+    }
     case K::Call: {
         const auto f = program.find(e.name);
+        if (!f)
+            for (const Known &k : knownFunctions)
+                if (e.name == k.name) {
+                    if (e.operands.size() != k.arguments)
+                        throw Problem{texts::fill(texts::say("Notation", "„%1“ erwartet %2, nicht %3"),
+                                                  {e.name, arguments(k.arguments), std::to_string(e.operands.size())}),
+                                      e.position.byte};
+                    e.kind = k.kind;
+                    e.builtin = k.builtin;
+                    e.name.clear();
+                    break;
+                }
+        if (e.kind != K::Call)
+            break;
         if (!f)
             throw Problem{unknownFunction(program, e.name), e.position.byte};
         const std::size_t want = program.definitions[*f].parameters.size();
@@ -125,7 +184,7 @@ void resolve(Expression &e, const Program &program, const Definition &d, Program
     }
     e.acts = e.kind == K::Call || e.kind == K::Action;
     for (Expression &operand : e.operands) {
-        resolve(operand, program, d, kind);
+        resolve(operand, program, d, kind, scope);
         e.acts = e.acts || operand.acts;
     }
 }
@@ -147,11 +206,12 @@ void check(Program &program)
                           d.position.byte};
     }
     Program::Picture kind = Program::Picture::None;
+    Scope scope;
     for (Definition &d : program.definitions)
         for (Case &c : d.cases) {
-            resolve(c.value, program, d, &kind);
+            resolve(c.value, program, d, &kind, scope);
             if (c.condition)
-                resolve(*c.condition, program, d, &kind);
+                resolve(*c.condition, program, d, &kind, scope);
         }
     program.picture = kind;
 }

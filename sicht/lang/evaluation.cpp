@@ -57,6 +57,12 @@ Step Eval::body(Value &out, std::uint16_t &branch)
             out = std::move(returned);
         return s;
     }
+    // A board definition's comprehensions keep their variables in a frame.
+    if (!d.variables.empty()) {
+        frame.assign(d.variables.size(), Value(std::monostate{}));
+        for (std::size_t i = 0; i < d.parameters.size(); ++i)
+            frame[i] = arg(i);
+    }
     for (std::size_t i = 0; i < d.cases.size(); ++i) {
         const Case &c = d.cases[i];
         branch = std::uint16_t(i); // the case being tried, for a run that stops in it
@@ -186,6 +192,23 @@ Step Eval::eval(const Expression &e, Value &out)
     case K::Max: {
         if (const Step s = eval(e.operands[0], out); s != Step::Value)
             return s;
+        // Python's max(l): the greatest element of one list.
+        if (const auto *l = std::get_if<List>(&out); l && e.kind != K::Abs && e.operands.size() == 1) {
+            const List list = *l;
+            if (list.part->size == 0)
+                return fail(texts::fill(texts::say("Interpreter", "„%1“ einer leeren Liste gibt es nicht"), {e.name}),
+                            e.position);
+            out = list.part->begin()[0];
+            for (const Value &v : *list.part) {
+                const auto c = order(v, out);
+                if (!c)
+                    return fail(texts::fill(texts::say("Interpreter", "„%1“ verlangt Werte, die sich vergleichen lassen"), {e.name}),
+                                e.position);
+                if ((e.kind == K::Min && *c < 0) || (e.kind == K::Max && *c > 0))
+                    out = v;
+            }
+            return Step::Value;
+        }
         if (!isNumber(out))
             return fail(texts::fill(texts::say("Interpreter", "„%1“ verlangt Zahlen"), {e.name}), e.position);
         if (e.kind == K::Abs) {
@@ -206,6 +229,13 @@ Step Eval::eval(const Expression &e, Value &out)
         }
         return Step::Value;
     }
+    case K::Word:
+    case K::List:
+    case K::Index:
+    case K::Slice:
+    case K::Builtin:
+    case K::Comprehension:
+        return sequence(e, out);
     case K::Binary:
         break;
     }
@@ -454,6 +484,8 @@ Step Eval::arithmetic(Operator op, const Value &l, const Value &r, Value &out, c
     }
     if (cheap && isNumber(l) && isNumber(r) && costly(op, l, r))
         return Step::Stop;
+    if (op == Operator::In || lengthOf(l) || lengthOf(r))
+        return joined(op, l, r, out, p, sign);
     if (op == Operator::Equal || op == Operator::NotEqual) {
         const bool noneL = std::holds_alternative<std::monostate>(l), noneR = std::holds_alternative<std::monostate>(r);
         if (noneL || noneR) {

@@ -41,8 +41,10 @@ struct kw_vor : key<TAO_PEGTL_STRING("vor")> {};
 struct kw_drehe : key<TAO_PEGTL_STRING("drehe")> {};
 struct kw_hebe : key<TAO_PEGTL_STRING("hebe")> {};
 struct kw_senke : key<TAO_PEGTL_STRING("senke")> {};
+struct kw_fuer : key<TAO_PEGTL_STRING("für")> {};
+struct kw_in : key<TAO_PEGTL_STRING("in")> {};
 struct keyword : sor<kw_falls, kw_sonst, kw_div, kw_mod, kw_und, kw_oder, kw_nicht, kw_wahr, kw_falsch, kw_abs,
-                     kw_min, kw_max, kw_dann, kw_ziehe, kw_vor, kw_drehe, kw_hebe, kw_senke> {};
+                     kw_min, kw_max, kw_dann, kw_ziehe, kw_vor, kw_drehe, kw_hebe, kw_senke, kw_fuer, kw_in> {};
 struct name : seq<not_at<keyword>, letter, star<word_char>> {};
 
 struct expression;
@@ -67,7 +69,30 @@ struct decimal : seq<plus<digit>, one<'.'>, plus<digit>> {};
 struct truth_true : kw_wahr {};
 struct truth_false : kw_falsch {};
 struct variable : name {};
-struct primary : seq<sor<builtin, call, parenthesised, decimal, number, truth_true, truth_false, variable>, sp> {};
+
+// Words in quotes, "otto" or „otto“, on one line; \" \\ \n \t inside.
+struct expect_escape : one<'"', '\\', 'n', 't'> {};
+struct word_escape : seq<one<'\\'>, must<expect_escape>> {};
+struct expect_quote : one<'"'> {};
+struct expect_closing_quote : utf8::one<0x201C> {};
+struct word_literal : sor<seq<one<'"'>, star<sor<word_escape, not_one<'"', '\\', '\r', '\n'>>>, must<expect_quote>>,
+                          seq<utf8::one<0x201E>, star<not_at<utf8::one<0x201C>>, not_one<'\r', '\n'>>,
+                              must<expect_closing_quote>>> {};
+// Lists: [3, 1, 2], and made from another: [x · x für x in l falls x > 0].
+struct list_open : one<'['> {};
+struct expect_bracket : one<']'> {};
+struct comprehension_variable : name {};
+struct expect_in : seq<kw_in> {};
+struct comprehension_condition : seq<kw_falls, sp, must<expect_expression>> {};
+struct comprehension_tail : seq<kw_fuer, sp, must<comprehension_variable>, sp, must<expect_in>, sp, must<expect_expression>,
+                                opt<comprehension_condition>> {};
+struct list_elements : opt<expression, sor<comprehension_tail, star<comma, must<expect_expression>>>> {};
+struct list_display : seq<list_open, sp, list_elements, must<expect_bracket>> {};
+// A place in a word or list: w[0].
+struct index_tail : seq<one<'['>, sp, must<expect_expression>, must<expect_bracket>, sp> {};
+struct primary : seq<sor<builtin, call, parenthesised, list_display, word_literal, decimal, number, truth_true, truth_false,
+                         variable>,
+                     sp, star<index_tail>> {};
 
 struct prefix_begin : success {};
 struct minus_sign : seq<sor<one<'-'>, utf8::one<0x2212>>, sp> {};
@@ -94,6 +119,7 @@ struct op_gt : one<'>'> {};
 struct op_eq : one<'='> {};
 struct op_und : kw_und {};
 struct op_oder : kw_oder {};
+struct op_in : kw_in {};
 
 struct expect_unary : seq<unary> {};
 struct product_tail : seq<sor<op_times, op_div, op_mod, op_divide>, sp, must<expect_unary>> {};
@@ -102,7 +128,7 @@ struct expect_product : seq<product> {};
 struct sum_tail : seq<sor<op_plus, op_minus>, sp, must<expect_product>> {};
 struct sum : seq<product, star<sum_tail>> {};
 struct expect_sum : seq<sum> {};
-struct comparison_tail : seq<sor<op_le, op_ge, op_ne, op_lt, op_gt, op_eq>, sp, must<expect_sum>> {};
+struct comparison_tail : seq<sor<op_le, op_ge, op_ne, op_lt, op_gt, op_eq, op_in>, sp, must<expect_sum>> {};
 struct comparison : seq<sum, opt<comparison_tail>> {};
 struct negation : seq<prefix_begin, star<not_word>, comparison> {};
 struct expect_negation : seq<negation> {};
@@ -146,7 +172,15 @@ struct argument_sign : opt<sor<one<'-'>, utf8::one<0x2212>>, sp> {};
 // Python's and Java's truth words too, and Java's long literal 5L.
 struct language_truth : sor<key<TAO_PEGTL_STRING("True")>, key<TAO_PEGTL_STRING("False")>,
                             key<TAO_PEGTL_STRING("true")>, key<TAO_PEGTL_STRING("false")>> {};
-struct argument : sor<truth_true, truth_false, language_truth, seq<argument_sign, number, opt<one<'L', 'l'>>>> {};
+struct argument_number : seq<argument_sign, number, opt<one<'L', 'l'>>> {};
+// Words and lists too: palindrom("otto"), sortiere([5, 2, 9]); Python's 'otto'.
+struct single_quoted : seq<one<'\''>, star<sor<seq<one<'\\'>, one<'\'', '\\', 'n', 't'>>, not_one<'\'', '\\', '\r', '\n'>>>,
+                           one<'\''>> {};
+struct argument_word : sor<word_literal, single_quoted> {};
+struct argument;
+struct argument_list_open : one<'['> {};
+struct argument_list : seq<argument_list_open, sp, opt<list<seq<argument, sp>, comma>>, must<expect_bracket>> {};
+struct argument : sor<truth_true, truth_false, language_truth, argument_word, argument_list, argument_number> {};
 struct expect_argument : seq<argument> {};
 struct argument_tail : seq<comma, must<expect_argument>, sp> {};
 struct call_name : name {};

@@ -22,6 +22,63 @@ const Entry &entryOf(const Interpreter::Impl &I, const Call &c)
 
 } // namespace
 
+namespace {
+
+// The numbers of a list of numbers (an empty list too); none for anything else.
+std::optional<InterpretedRun::Bars> barsOf(const Value &v, Notation n)
+{
+    const auto *l = std::get_if<List>(&v);
+    if (!l)
+        return std::nullopt;
+    InterpretedRun::Bars bars;
+    bars.heights.reserve(l->part->size);
+    for (const Value &e : *l->part) {
+        if (!isNumber(e))
+            return std::nullopt;
+        bars.heights.push_back(ratio(e).get_d());
+    }
+    // Texts only where bars are wide enough to carry them.
+    if (l->part->size <= 64)
+        for (const Value &e : *l->part)
+            bars.labels.push_back(text(e, n));
+    return bars;
+}
+
+} // namespace
+
+std::string InterpretedRun::wholeText(const Call &c) const
+{
+    const auto &I = *m_interpreter->d;
+    const Entry &e = entryOf(I, c);
+    const Definition &d = I.program.definitions[e.function];
+    std::string s = d.name + "(";
+    for (std::size_t i = 0; i < d.parameters.size(); ++i)
+        s += (i ? ", " : "") + argumentText(I.pool[e.args + i], I.program.notation);
+    return s + ")";
+}
+
+InterpretedRun::CallBars InterpretedRun::bars(const Call &c) const
+{
+    const auto &I = *m_interpreter->d;
+    const Entry &e = entryOf(I, c);
+    CallBars out;
+    const std::size_t arity = I.program.definitions[e.function].parameters.size();
+    for (std::size_t i = 0; i < arity; ++i)
+        if (auto b = barsOf(I.pool[e.args + i], I.program.notation))
+            out.arguments.emplace_back(i, std::move(*b));
+    if (e.state == State::Done)
+        out.value = barsOf(e.value, I.program.notation);
+    return out;
+}
+
+bool InterpretedRun::hasBars() const
+{
+    if (m_interpreter->d->root == none)
+        return false;
+    const CallBars b = bars(root());
+    return !b.arguments.empty() || b.value;
+}
+
 Call InterpretedRun::root() const
 {
     return {std::int64_t(m_interpreter->d->root), 0, false};
@@ -418,6 +475,41 @@ struct Hole {
                                : notation == Notation::Java   ? "!"
                                                               : "nicht ";
             return {sign + body, std::nullopt, e.kind == K::Not ? 3 : 7};
+        }
+        case K::Word:
+            return shown(literalValue(e));
+        case K::Comprehension: {
+            // Its calls are made element by element: shown as its value once
+            // all are made before the hole, else as written.
+            const std::size_t before = eval.children.size();
+            Value v;
+            const Step got = eval.eval(e, v);
+            const std::size_t made = eval.children.size() - before;
+            if (got == Step::Value && seen + made <= hole) {
+                seen += made;
+                return shown(v);
+            }
+            seen = hole + 1;
+            return {expressionText(e, notation), std::nullopt};
+        }
+        case K::List:
+        case K::Index:
+        case K::Slice:
+        case K::Builtin: {
+            std::vector<std::string> texts;
+            bool known = true;
+            for (const Expression &part : e.operands) {
+                const Drawn d = draw(part);
+                known = known && d.value;
+                texts.push_back(d.precedence < 9 && &part == &e.operands[0] && e.kind != K::List ? "(" + d.text + ")"
+                                                                                               : d.text);
+            }
+            if (known) {
+                Value v;
+                if (eval.eval(e, v) == Step::Value)
+                    return shown(v);
+            }
+            return {sequenceText(e, texts, notation), std::nullopt};
         }
         case K::Binary:
             break;

@@ -60,6 +60,10 @@ void Interpreter::Impl::compute(const CallRequest &request)
     std::vector<Value> arguments;
     const Definition &d = program.definitions[request.definition];
     for (std::size_t i = 0; i < request.arguments.size(); ++i) {
+        if (i < request.literals.size() && request.literals[i]) {
+            arguments.push_back(literalValue(*request.literals[i]));
+            continue;
+        }
         if (request.truths[i]) {
             arguments.emplace_back(request.arguments[i] != 0);
             continue;

@@ -118,6 +118,9 @@ public:
     bool memoised() const override { return m_memoised; }
     // The value in all its digits, for saving; valueText shortens it.
     std::string exactValue(const Call &c) const;
+    // The call with its arguments whole, as typed (text() cuts long words
+    // and lists in the middle, as a box shows them): for tooltips and saving.
+    std::string wholeText(const Call &c) const;
     // The case the call takes, counted from 0 in its definition.
     std::size_t caseTaken(const Call &c) const;
     // Its actions and children in the order it makes them, replayed; of a
@@ -144,6 +147,22 @@ public:
     std::optional<Path> firstWrapping() const override;
     // The way to the call at which the language would have stopped.
     std::optional<Path> languageLimitPath() const;
+
+    // A list of numbers as bars: each number's height, and its text.
+    struct Bars {
+        std::vector<double> heights;
+        std::vector<std::string> labels;
+    };
+    // The lists of numbers a call takes (by the parameter's place) and,
+    // once it has returned, the one it gives. Words and other lists have no bars.
+    struct CallBars {
+        std::vector<std::pair<std::size_t, Bars>> arguments;
+        std::optional<Bars> value;
+    };
+    CallBars bars(const Call &c) const;
+    // Whether the first call takes or gives a list of numbers: a run a
+    // pane of bars shows (merge sort, quicksort, a list's sum).
+    bool hasBars() const;
 
 private:
     // The way to where the call `id` is first made.

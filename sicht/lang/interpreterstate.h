@@ -147,7 +147,11 @@ struct Interpreter::Impl {
         const Definition &d = program.definitions[function(id)];
         std::string s = d.name + "(";
         for (std::size_t i = 0; i < d.parameters.size(); ++i)
-            s += (i ? ", " : "") + argumentText(arg(id, i), program.notation);
+        {
+            // A long word or list as a box shows it, cut in the middle.
+            const Value &a = arg(id, i);
+            s += (i ? ", " : "") + (lengthOf(a) ? text(a, program.notation) : argumentText(a, program.notation));
+        }
         return cut(s + ")");
     }
 

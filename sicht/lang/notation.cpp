@@ -44,7 +44,13 @@ MESSAGE(line_end, TRANSLATABLE("Notation", "Zeilenende, „falls“, „sonst“
 MESSAGE(end_of_text, TRANSLATABLE("Notation", "Definition erwartet, etwa „f(n) = …“"));
 MESSAGE(call_name, TRANSLATABLE("Notation", "Aufruf erwartet, etwa „f(3)“"));
 MESSAGE(end_of_call, TRANSLATABLE("Notation", "Nach dem Aufruf steht nichts mehr"));
-MESSAGE(expect_argument, TRANSLATABLE("Notation", "ganze Zahl erwartet"));
+MESSAGE(expect_argument, TRANSLATABLE("Notation", "Zahl, Wort oder Liste erwartet"));
+MESSAGE(expect_bracket, TRANSLATABLE("Notation", "„]“ erwartet"));
+MESSAGE(expect_quote, TRANSLATABLE("Notation", "Das Wort endet nicht: „\"“ fehlt am Ende (ein Wort steht auf einer Zeile)"));
+MESSAGE(expect_closing_quote, TRANSLATABLE("Notation", "Das Wort endet nicht: „““ fehlt am Ende (ein Wort steht auf einer Zeile)"));
+MESSAGE(expect_escape, TRANSLATABLE("Notation", "Nach „\\“ steht in einem Wort „\"“, „\\“, „n“ oder „t“"));
+MESSAGE(expect_in, TRANSLATABLE("Notation", "„in“ erwartet: [x für x in liste]"));
+MESSAGE(comprehension_variable, TRANSLATABLE("Notation", "Name erwartet: [x für x in liste]"));
 #undef MESSAGE
 
 struct Messages {
@@ -580,7 +586,13 @@ struct Action<grammar::definition> {
     }
 };
 
-// Parentheses nested deeper than the parser's stack is meant to go.
+} // namespace
+
+#include "notationwords.h"
+
+namespace {
+
+// Parentheses and brackets nested deeper than the parser's stack is meant to go.
 std::optional<std::size_t> tooDeep(std::string_view text)
 {
     int depth = 0;
@@ -591,9 +603,9 @@ std::optional<std::size_t> tooDeep(std::string_view text)
             comment = false;
         else if (c == '#')
             comment = true;
-        else if (!comment && c == '(' && ++depth > deepestNesting)
+        else if (!comment && (c == '(' || c == '[') && ++depth > deepestNesting)
             return i;
-        else if (!comment && c == ')' && depth > 0)
+        else if (!comment && (c == ')' || c == ']') && depth > 0)
             --depth;
     }
     return std::nullopt;
@@ -826,12 +838,8 @@ namespace {
 struct CallState : Builder {
     std::string name;
     TextPosition namePosition;
-    std::vector<std::string> arguments;
 };
 
-template <class Rule>
-struct CallAction : pegtl::nothing<Rule> {
-};
 template <>
 struct CallAction<grammar::call_name> {
     template <class Input>
@@ -839,16 +847,6 @@ struct CallAction<grammar::call_name> {
     {
         s.name = in.string();
         s.namePosition = here(in, s);
-    }
-};
-template <>
-struct CallAction<grammar::argument> {
-    template <class Input>
-    static void apply(const Input &in, CallState &s)
-    {
-        if (in.size() > 10000)
-            throw Problem{texts::say("Notation", "Zahl zu lang"), in.position().byte};
-        s.arguments.push_back(in.string());
     }
 };
 
@@ -870,6 +868,10 @@ std::optional<CallRequest> parseCall(const Program &program, std::string_view te
             return fail(texts::say("Notation", "Aufruf zu lang"), {});
         if (!validUtf8(text, &bad))
             return fail(texts::say("Notation", "kein gültiger UTF-8-Text"), positionOf(text, bad));
+        if (const auto deep = tooDeep(text))
+            return fail(texts::fill(texts::say("Notation", "Klammern zu tief geschachtelt (höchstens %1)"),
+                                    {std::to_string(deepestNesting)}),
+                        positionOf(text, *deep));
         pegtl::memory_input<pegtl::tracking_mode::eager> in(text.data(), text.size(), "Aufruf");
         pegtl::parse<grammar::call_text, CallAction, Control>(in, s);
     } catch (const pegtl::parse_error &e) {
@@ -883,29 +885,21 @@ std::optional<CallRequest> parseCall(const Program &program, std::string_view te
     if (!f)
         return fail(reading::unknownFunction(program, s.name), s.namePosition);
     const std::size_t want = program.definitions[*f].parameters.size();
-    if (s.arguments.size() != want)
+    if (s.operands.size() != want)
         return fail(texts::fill(texts::say("Notation", "„%1“ erwartet %2, nicht %3"),
-                                {s.name, arguments(want), std::to_string(s.arguments.size())})
+                                {s.name, arguments(want), std::to_string(s.operands.size())})
                         + reading::decimalComma(text),
                     s.namePosition);
     CallRequest request;
     request.definition = *f;
-    for (const std::string &a : s.arguments) {
-        const bool yes = a == "wahr" || a == "True" || a == "true";
-        const bool truth = yes || a == "falsch" || a == "False" || a == "false";
+    for (Expression &a : s.operands) {
+        const bool truth = a.kind == Expression::Kind::Truth, literal = !truth && a.kind != Expression::Kind::Number;
         request.truths.push_back(truth);
-        if (truth) {
-            request.arguments.emplace_back(yes ? 1 : 0);
-            continue;
+        request.arguments.push_back(truth ? mpz_class(a.truth ? 1 : 0) : literal ? mpz_class(0) : a.number);
+        if (literal) {
+            request.literals.resize(s.operands.size());
+            request.literals[request.arguments.size() - 1] = std::move(a);
         }
-        std::string digits;
-        for (const char c : a)
-            if (c >= '0' && c <= '9')
-                digits += c;
-        mpz_class v(digits, 10);
-        if (a[0] != digits[0])
-            v = -v; // a sign, ASCII or U+2212
-        request.arguments.push_back(v);
     }
     return request;
 }

@@ -124,7 +124,12 @@ struct Expression {
     std::size_t index = 0;        // a Parameter's place, a Call's definition
     std::string name;             // a Parameter's or Call's name as written;
                                   // of a Java BigInteger Binary its method
-                                  // ("add"), drawn a.add(b)
+                                  // ("add"), drawn a.add(b); of a
+                                  // Comprehension its variable; of a Java
+                                  // Index, Slice or Builtin the method or
+                                  // field as written ("charAt", "substring",
+                                  // "length()", "length", "Arrays.copyOfRange"),
+                                  // elsewhere empty or the function's name
     mpz_class number;             // of a Number
     mpq_class fraction;           // of a Fraction
     std::vector<Expression> operands;
@@ -276,6 +281,11 @@ std::string programText(const Program &program);
 // An expression as text again, in the notation's own signs ("n − 1";
 // Python "n - 1", Java "n.subtract(BigInteger.ONE)").
 std::string expressionText(const Expression &e, Notation n = Notation::Board);
+// A word in quotes as the notation writes it: "otto"; Python 'otto'.
+std::string quotedWord(std::string_view word, Notation n);
+// A List, Index, Slice, Builtin or Comprehension written with its parts
+// already written: [a, b], w[i], teil(w, i, j), länge(l), s.length().
+std::string sequenceText(const Expression &e, const std::vector<std::string> &parts, Notation n);
 // Binding strength of an operator, for parentheses: higher binds tighter.
 int precedence(Operator op);
 // "−", "div", "und"; Python "-", "//", "and"; Java "-", "/", "&&".

@@ -16,6 +16,7 @@ int precedence(Operator op)
     case Operator::LessEqual:
     case Operator::Greater:
     case Operator::GreaterEqual:
+    case Operator::In:
         return 4;
     case Operator::Add:
     case Operator::Subtract:
@@ -38,11 +39,11 @@ int precedence(Operator op)
 const char *operatorText(Operator op, Notation n)
 {
     static const char *const board[] = {"+", "−", "·", "div", "mod", "^", "=", "≠", "<", "≤", ">", "≥",
-                                        "und", "oder", "/", "div", "mod", "vergleiche"};
+                                        "und", "oder", "/", "div", "mod", "vergleiche", "in"};
     static const char *const python[] = {"+", "-", "*", "//", "%", "**", "==", "!=", "<", "<=", ">", ">=",
-                                         "and", "or", "/", "//", "%", "compareTo"};
+                                         "and", "or", "/", "//", "%", "compareTo", "in"};
     static const char *const java[] = {"+", "-", "*", "/", "%", "**", "==", "!=", "<", "<=", ">", ">=",
-                                       "&&", "||", "/", "/", "%", "compareTo"};
+                                       "&&", "||", "/", "/", "%", "compareTo", "in"};
     const char *const *texts = n == Notation::Python ? python : n == Notation::Java ? java : board;
     return texts[std::size_t(op)];
 }
@@ -79,6 +80,78 @@ std::string programText(const Program &program)
                    + "\n";
     }
     return out;
+}
+
+std::string quotedWord(std::string_view word, Notation n)
+{
+    const char q = n == Notation::Python && (word.find('\'') == word.npos || word.find('"') != word.npos) ? '\'' : '"';
+    std::string text(1, q);
+    for (const char c : word)
+        text += c == q || c == '\\' ? std::string{'\\', c}
+                : c == '\n'          ? std::string("\\n")
+                : c == '\t'          ? std::string("\\t")
+                                     : std::string{c};
+    return text + q;
+}
+
+std::string builtinText(Builtin b, Notation n)
+{
+    switch (b) {
+    case Builtin::Length:
+        return n == Notation::Board ? "länge" : n == Notation::Python ? "len" : "length()";
+    case Builtin::First:
+        return "erstes";
+    case Builtin::Rest:
+        return "rest";
+    case Builtin::Last:
+        return "letztes";
+    case Builtin::Text:
+        return n == Notation::Board ? "text" : n == Notation::Python ? "str" : "String.valueOf";
+    case Builtin::Empty:
+        return "isEmpty()";
+    case Builtin::Range:
+        return "range";
+    }
+    return {};
+}
+
+std::string sequenceText(const Expression &e, const std::vector<std::string> &parts, Notation n)
+{
+    using K = Expression::Kind;
+    const auto joined = [&](std::size_t from) {
+        std::string text;
+        for (std::size_t i = from; i < parts.size(); ++i)
+            text += (i > from ? ", " : "") + parts[i];
+        return text;
+    };
+    // Java's methods and fields stand after their object: s.length(), a.length.
+    const bool method = n == Notation::Java && !e.name.empty() && e.name != "String.valueOf"
+                        && e.name.rfind("Arrays.", 0) != 0;
+    switch (e.kind) {
+    case K::List:
+        return n == Notation::Java ? "{" + joined(0) + "}" : "[" + joined(0) + "]";
+    case K::Index:
+        if (method)
+            return parts[0] + "." + e.name + "(" + parts[1] + ")";
+        return parts[0] + "[" + parts[1] + "]";
+    case K::Slice: {
+        const bool from = e.operands[1].kind != K::Nothing, to = e.operands[2].kind != K::Nothing;
+        if (n == Notation::Python)
+            return parts[0] + "[" + (from ? parts[1] : "") + ":" + (to ? parts[2] : "") + "]";
+        if (method)
+            return parts[0] + "." + e.name + "(" + parts[1] + (to ? ", " + parts[2] : "") + ")";
+        return (e.name.empty() ? std::string("teil") : e.name) + "(" + joined(0) + ")";
+    }
+    case K::Builtin:
+        if (method)
+            return parts[0] + "." + e.name;
+        return (e.name.empty() ? builtinText(e.builtin, n) : e.name) + "(" + joined(0) + ")";
+    case K::Comprehension:
+        return "[" + parts[0] + (n == Notation::Board ? " für " : " for ") + e.name + " in " + parts[1]
+               + (parts.size() > 2 ? (n == Notation::Board ? " falls " : " if ") + parts[2] : "") + "]";
+    default:
+        return {};
+    }
 }
 
 std::string expressionText(const Expression &e, Notation n)
@@ -146,6 +219,20 @@ std::string expressionText(const Expression &e, Notation n)
         for (std::size_t i = 0; i < e.operands.size(); ++i)
             text += (i ? ", " : "") + expressionText(e.operands[i], n);
         return text + ")";
+    }
+    case K::Word:
+        return quotedWord(e.name, n);
+    case K::List:
+    case K::Index:
+    case K::Slice:
+    case K::Builtin:
+    case K::Comprehension: {
+        std::vector<std::string> parts;
+        for (const Expression &part : e.operands)
+            parts.push_back(part.kind == K::Binary && &part == &e.operands[0] && e.kind != K::List
+                                ? "(" + expressionText(part, n) + ")"
+                                : expressionText(part, n));
+        return sequenceText(e, parts, n);
     }
     case K::Negate:
         return (n == Notation::Board ? "−" : "-") + operand(e.operands[0], 7, true);

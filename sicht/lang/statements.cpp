@@ -24,9 +24,10 @@ Step Eval::truth(const Expression &e, bool &holds)
         holds = *t;
         return Step::Value;
     }
-    // Python decides on any number, and on None, as its "if" does.
+    // Python decides on any number, word or list, and on None, as its "if" does.
     if (I.program.notation == Notation::Python) {
-        holds = isNumber(v) && compare(v, std::int64_t(0)) != 0;
+        const auto length = lengthOf(v);
+        holds = length ? *length != 0 : isNumber(v) && compare(v, std::int64_t(0)) != 0;
         return Step::Value;
     }
     return fail(texts::fill(texts::say("Interpreter", "Die Bedingung ergibt %1, keinen Wahrheitswert"),
@@ -70,7 +71,9 @@ Step Eval::loopRound()
         limit = true;
         return fail(texts::fill(texts::say("Interpreter", "Mehr als %1 Schleifendurchläufe: endet die Schleife nie?"),
                                 {grouped(mostRounds)}),
-                    I.program.definitions[I.function(self)].statements[at]);
+                    at < I.program.definitions[I.function(self)].statements.size()
+                        ? I.program.definitions[I.function(self)].statements[at]
+                        : I.program.definitions[I.function(self)].position);
     }
     return Step::Value;
 }
@@ -153,6 +156,8 @@ Step Eval::exec(const Statement &s, Flow &flow)
             return Step::Stop;
         if (got != Step::Value)
             return got;
+        if (s.op == Operator::Add && appended(frame[s.index], v))
+            return Step::Value;
         if (s.op) {
             // Java's x += e: in the wider of the two, then back to x's width.
             Value sum;
@@ -220,6 +225,45 @@ Step Eval::exec(const Statement &s, Flow &flow)
                 return step;
         }
         return Step::Value;
+    }
+    case K::ForEach: {
+        Value source;
+        {
+            Part part(*this, s);
+            const Step got = eval(s.expression, source);
+            if (part.holds())
+                return Step::Stop;
+            if (got != Step::Value)
+                return got;
+        }
+        const auto length = lengthOf(source);
+        if (!length)
+            return fail(texts::fill(texts::say("Interpreter", "Durchlaufen lässt sich ein Wort oder eine Liste, nicht %1"),
+                                    {text(source, I.program.notation)}),
+                        s.expression.position);
+        // The list as it was when the loop began, as the languages take it.
+        for (std::size_t i = 0; i < *length; ++i) {
+            at = s.number;
+            frame[s.index] = elementOf(source, i);
+            bool leave = false;
+            if (const Step step = round(s, flow, leave); step != Step::Value || leave)
+                return step;
+            if (const Step step = loopRound(); step != Step::Value)
+                return step;
+        }
+        return Step::Value;
+    }
+    case K::SetItem: {
+        Part part(*this, s);
+        Value where, v;
+        Step got = eval(s.operands[0], where);
+        if (got == Step::Value)
+            got = eval(s.expression, v);
+        if (part.holds())
+            return Step::Stop;
+        if (got != Step::Value)
+            return got;
+        return setElement(frame[s.index], where, std::move(v), s);
     }
     case K::Return:
         if (s.hasValue) {

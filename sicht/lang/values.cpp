@@ -1,6 +1,9 @@
 #include "values.h"
 #include "wide.h"
 
+#include "texts.h"
+
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -73,8 +76,138 @@ mpz_class big(const Value &v)
 
 bool isNumber(const Value &v)
 {
-    return !std::holds_alternative<bool>(v) && !std::holds_alternative<std::monostate>(v);
+    return std::holds_alternative<std::int64_t>(v) || std::holds_alternative<mpz_class>(v)
+           || std::holds_alternative<Fraction>(v);
 }
+
+bool operator==(const Word &a, const Word &b)
+{
+    return a.part->view() == b.part->view();
+}
+
+bool operator==(const List &a, const List &b)
+{
+    const ListPart &x = *a.part, &y = *b.part;
+    return x.size == y.size && (x.all == y.all && x.from == y.from || std::equal(x.begin(), x.end(), y.begin()));
+}
+
+Word makeWord(std::u32string characters)
+{
+    const std::size_t size = characters.size();
+    return Word{std::make_shared<const WordPart>(
+        WordPart{std::make_shared<const std::u32string>(std::move(characters)), 0, size})};
+}
+
+Word partOf(const Word &w, std::size_t from, std::size_t size)
+{
+    return Word{std::make_shared<const WordPart>(WordPart{w.part->all, w.part->from + from, size})};
+}
+
+std::uint32_t listDepth(const Value &v)
+{
+    const auto *l = std::get_if<List>(&v);
+    return l ? l->part->depth : 0;
+}
+
+std::optional<std::size_t> lengthOf(const Value &v)
+{
+    if (const auto *w = std::get_if<Word>(&v))
+        return w->part->size;
+    if (const auto *l = std::get_if<List>(&v))
+        return l->part->size;
+    return std::nullopt;
+}
+
+Value elementOf(const Value &v, std::size_t i)
+{
+    if (const auto *w = std::get_if<Word>(&v))
+        return partOf(*w, i, 1);
+    return (*std::get<List>(v).part)[i];
+}
+
+Value literalValue(const Expression &e)
+{
+    switch (e.kind) {
+    case Expression::Kind::Truth:
+        return e.truth;
+    case Expression::Kind::Word:
+        return makeWord(characters(e.name));
+    case Expression::Kind::List: {
+        std::vector<Value> elements;
+        elements.reserve(e.operands.size());
+        for (const Expression &part : e.operands)
+            elements.push_back(literalValue(part));
+        return makeList(std::move(elements));
+    }
+    case Expression::Kind::Negate:
+        return canonical(mpz_class(-big(literalValue(e.operands[0]))));
+    default:
+        return canonical(e.number);
+    }
+}
+
+List makeList(std::vector<Value> elements)
+{
+    std::uint32_t depth = 0;
+    for (const Value &e : elements)
+        depth = std::max(depth, listDepth(e));
+    const std::size_t size = elements.size();
+    return List{std::make_shared<const ListPart>(
+        ListPart{std::make_shared<const std::vector<Value>>(std::move(elements)), 0, size, depth + 1})};
+}
+
+List partOf(const List &l, std::size_t from, std::size_t size)
+{
+    // The part nests no deeper than the whole: the bound holds without a look.
+    return List{std::make_shared<const ListPart>(ListPart{l.part->all, l.part->from + from, size, l.part->depth})};
+}
+
+std::string utf8(std::u32string_view characters)
+{
+    std::string s;
+    s.reserve(characters.size());
+    for (const char32_t c : characters) {
+        if (c < 0x80) {
+            s += char(c);
+        } else if (c < 0x800) {
+            s += char(0xC0 | (c >> 6));
+            s += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            s += char(0xE0 | (c >> 12));
+            s += char(0x80 | ((c >> 6) & 0x3F));
+            s += char(0x80 | (c & 0x3F));
+        } else {
+            s += char(0xF0 | (c >> 18));
+            s += char(0x80 | ((c >> 12) & 0x3F));
+            s += char(0x80 | ((c >> 6) & 0x3F));
+            s += char(0x80 | (c & 0x3F));
+        }
+    }
+    return s;
+}
+
+// The readers have checked the UTF-8 already; a broken byte is U+FFFD.
+std::u32string characters(std::string_view s)
+{
+    std::u32string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const int length = b < 0x80 ? 1 : b >> 5 == 6 ? 2 : b >> 4 == 14 ? 3 : b >> 3 == 30 ? 4 : 0;
+        if (length == 0 || i + std::size_t(length) > s.size()) {
+            out += U'\uFFFD';
+            ++i;
+            continue;
+        }
+        char32_t c = length == 1 ? b : b & (0x7F >> length);
+        for (int k = 1; k < length; ++k)
+            c = (c << 6) | (static_cast<unsigned char>(s[i + std::size_t(k)]) & 0x3F);
+        out += c;
+        i += std::size_t(length);
+    }
+    return out;
+}
+
 
 namespace {
 
@@ -91,10 +224,99 @@ std::string truthText(bool t, Notation n)
     return t ? "wahr" : "falsch";
 }
 
+
+// How a word or list is written: as shown (long ones cut in the middle),
+// as typed in a call (whole, up to a bound), or as the language prints it.
+enum class Form { Shown, Typed, Printed };
+
+constexpr std::size_t shownElements = 8, shownCharacters = 30, typedElements = 1000, typedCharacters = 10000;
+
+// In quotes, as the notation writes a literal: Python as its repr does.
+void quote(std::string &out, std::u32string_view w, Notation n)
+{
+    char q = '"';
+    if (n == Notation::Python)
+        q = w.find(U'\'') != w.npos && w.find(U'"') == w.npos ? '"' : '\'';
+    out += q;
+    for (const char32_t c : w) {
+        if (c == U'\\' || c == char32_t(q))
+            out += '\\', out += char(c);
+        else if (c == U'\n')
+            out += "\\n";
+        else if (c == U'\t')
+            out += "\\t";
+        else if (c == U'\r')
+            out += "\\r";
+        else if (c < 0x20 || c == 0x7F) {
+            static const char hex[] = "0123456789abcdef";
+            out += n == Notation::Python ? "\\x" : "\\u00";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else
+            out += utf8(std::u32string_view(&c, 1));
+    }
+    out += q;
+}
+
+void write(std::string &out, const Value &v, Notation n, Form form)
+{
+    if (const auto *w = std::get_if<Word>(&v)) {
+        const std::u32string_view all = w->part->view();
+        if (form == Form::Printed && n != Notation::Board) {
+            out += utf8(all);
+            return;
+        }
+        const std::size_t most = form == Form::Shown ? shownCharacters : typedCharacters;
+        if (all.size() <= most) {
+            quote(out, all, n);
+            return;
+        }
+        // Cut in the middle, where a word's two ends say most.
+        std::u32string ends(all.substr(0, 12));
+        ends += U'…';
+        ends += all.substr(all.size() - 12);
+        quote(out, ends, n);
+        out += " (" + texts::fill(texts::say("Interpreter", "%1 Zeichen"), {grouped(all.size())}) + ")";
+        return;
+    }
+    if (const auto *l = std::get_if<List>(&v)) {
+        const ListPart &p = *l->part;
+        const std::size_t most = form == Form::Shown ? shownElements : form == Form::Typed ? typedElements : p.size;
+        const bool whole = p.size <= most;
+        // Python prints a list's words in quotes, as their repr; Java's
+        // Arrays.toString does not.
+        const Form inner = form == Form::Printed && n == Notation::Python ? Form::Typed : form;
+        out += '[';
+        for (std::size_t i = 0; i < (whole ? p.size : 4); ++i) {
+            if (i)
+                out += ", ";
+            write(out, p[i], n, inner);
+        }
+        if (!whole)
+            out += ", … " + texts::fill(texts::say("Interpreter", "%1 Werte"), {grouped(p.size)});
+        out += ']';
+        return;
+    }
+    if (const auto *t = std::get_if<bool>(&v)) {
+        out += truthText(*t, n);
+        return;
+    }
+    out += form == Form::Printed ? printedText(v, n) : argumentText(v, n);
+}
+
+std::string written(const Value &v, Notation n, Form form)
+{
+    std::string out;
+    write(out, v, n, form);
+    return out;
+}
+
 } // namespace
 
 std::string text(const Value &v, Notation notation)
 {
+    if (std::holds_alternative<Word>(v) || std::holds_alternative<List>(v))
+        return written(v, notation, Form::Shown);
     if (const auto *n = std::get_if<std::int64_t>(&v))
         return groupedValue(*n);
     if (const auto *t = std::get_if<bool>(&v))
@@ -109,6 +331,8 @@ std::string text(const Value &v, Notation notation)
 // An argument as it is typed in a call: digits only, so a way can name it.
 std::string argumentText(const Value &v, Notation notation)
 {
+    if (std::holds_alternative<Word>(v) || std::holds_alternative<List>(v))
+        return written(v, notation, Form::Typed);
     if (const auto *t = std::get_if<bool>(&v))
         return truthText(*t, notation);
     if (const auto *n = std::get_if<std::int64_t>(&v))
@@ -127,6 +351,8 @@ std::string argumentText(const Value &v, Notation notation)
 
 std::string printedText(const Value &v, Notation notation)
 {
+    if (std::holds_alternative<Word>(v) || std::holds_alternative<List>(v))
+        return written(v, notation, Form::Printed);
     if (const auto *m = std::get_if<mpz_class>(&v))
         return m->get_str();
     if (const auto *f = std::get_if<Fraction>(&v))
@@ -145,6 +371,18 @@ std::size_t hashOf(const Value &v)
         return limbHash(f->q->get_num()) * 31 + limbHash(f->q->get_den());
     if (std::holds_alternative<std::monostate>(v))
         return 0x6a09e667u;
+    if (const auto *w = std::get_if<Word>(&v)) {
+        std::size_t h = 0x243f6a8885a308d3u;
+        for (const char32_t c : w->part->view())
+            h = (h ^ c) * 0x100000001b3u;
+        return h;
+    }
+    if (const auto *l = std::get_if<List>(&v)) {
+        std::size_t h = 0x13198a2e03707344u;
+        for (const Value &e : *l->part)
+            h = (h ^ hashOf(e)) * 0x100000001b3u + (h >> 29);
+        return h;
+    }
     return limbHash(std::get<mpz_class>(v));
 }
 
@@ -153,6 +391,15 @@ std::size_t bytesOf(const Value &v)
     // Limbs are GMP's, counted as it makes them; a fraction's block is not.
     if (std::holds_alternative<Fraction>(v))
         return sizeof(mpq_class) + 2 * sizeof(void *);
+    // A part is counted as if it were a copy: more than it holds, never less.
+    if (const auto *w = std::get_if<Word>(&v))
+        return sizeof(WordPart) + 4 * sizeof(void *) + w->part->size * sizeof(char32_t);
+    if (const auto *l = std::get_if<List>(&v)) {
+        std::size_t bytes = sizeof(ListPart) + 4 * sizeof(void *) + l->part->size * sizeof(Value);
+        for (const Value &e : *l->part)
+            bytes += bytesOf(e);
+        return bytes;
+    }
     return 0;
 }
 

@@ -10,8 +10,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 namespace interp {
 
@@ -22,22 +25,73 @@ struct Fraction {
     friend bool operator==(const Fraction &a, const Fraction &b) { return *a.q == *b.q; }
 };
 
-// A whole number, a truth value, in drawings a fraction, or nothing (what a
-// Python function without return gives, None; a Java void method). A number that
-// fits 64 bits is always kept as one, and a fraction only where it is not
-// whole, so equal calls hash alike; in a fixed width every number fits and
-// none is a fraction.
-using Value = std::variant<std::int64_t, bool, mpz_class, Fraction, std::monostate>;
-static_assert(sizeof(Value) == sizeof(std::variant<std::int64_t, bool, mpz_class>), "a fraction must not widen every value");
+// Words and lists never change once made: a part of one (rest(l), w[1:])
+// shares its characters or elements, so taking the rest of a list of a
+// hundred thousand costs no copy. Compared and hashed by content.
+struct WordPart;
+struct Word {
+    std::shared_ptr<const WordPart> part;
+};
+struct ListPart;
+struct List {
+    std::shared_ptr<const ListPart> part;
+};
+
+// A whole number, a truth value, in drawings a fraction, nothing (what a
+// Python function without return gives, None; a Java void method), a word
+// or a list. A number that fits 64 bits is always kept as one, and a
+// fraction only where it is not whole, so equal calls hash alike; in a
+// fixed width every number fits and none is a fraction.
+using Value = std::variant<std::int64_t, bool, mpz_class, Fraction, std::monostate, Word, List>;
+static_assert(sizeof(Value) == sizeof(std::variant<std::int64_t, bool, mpz_class>), "a fraction, word or list must not widen every value");
+
+struct WordPart {
+    std::shared_ptr<const std::u32string> all;
+    std::size_t from = 0, size = 0;
+    char32_t operator[](std::size_t i) const { return (*all)[from + i]; }
+    std::u32string_view view() const { return std::u32string_view(*all).substr(from, size); }
+};
+struct ListPart {
+    std::shared_ptr<const std::vector<Value>> all;
+    std::size_t from = 0, size = 0;
+    // How deep lists nest in it: a list of numbers is 1.
+    std::uint32_t depth = 1;
+    const Value &operator[](std::size_t i) const { return (*all)[from + i]; }
+    const Value *begin() const { return all->data() + from; }
+    const Value *end() const { return begin() + size; }
+};
+
+bool operator==(const Word &a, const Word &b);
+bool operator==(const List &a, const List &b);
+
+// Made whole, or as a part of another.
+Word makeWord(std::u32string characters);
+Word partOf(const Word &w, std::size_t from, std::size_t size);
+List makeList(std::vector<Value> elements);
+List partOf(const List &l, std::size_t from, std::size_t size);
+// How deep lists may nest: deeper, a run stops (its texts and hashes go
+// down the nesting).
+constexpr std::uint32_t deepestList = 64;
+std::uint32_t listDepth(const Value &v);
+// The length of a word or list; none for any other value.
+std::optional<std::size_t> lengthOf(const Value &v);
+// Of a word its i-th character, as a word; of a list its i-th element.
+Value elementOf(const Value &v, std::size_t i);
+// A literal as a call's argument: a number, truth value, word or list.
+Value literalValue(const Expression &e);
+std::string utf8(std::u32string_view characters);
+std::u32string characters(std::string_view utf8);
 
 Value canonical(const mpz_class &v);
 Value canonical(const mpq_class &v);
 mpq_class ratio(const Value &v);
 mpz_class big(const Value &v);
 bool isNumber(const Value &v);
-// As shown: "1.234", "wahr"; in Python "True", "None", in Java "true".
+// As shown: "1.234", "wahr"; in Python "True", "None", in Java "true"; a
+// long word or list cut in the middle, with its length ("[5, 2, 9, 1, …
+// 12 Werte]").
 std::string text(const Value &v, Notation n = Notation::Board);
-// As typed in a call: digits only.
+// As typed in a call: digits only; words and lists whole up to a bound.
 std::string argumentText(const Value &v, Notation n = Notation::Board);
 // As the language prints it: Python's print, Java's println.
 std::string printedText(const Value &v, Notation n);

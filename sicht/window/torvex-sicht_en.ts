@@ -935,6 +935,102 @@ below</translation>
         <source>„%1“ verlangt einen Wahrheitswert</source>
         <translation>“%1” needs a truth value</translation>
     </message>
+    <message>
+        <source>„%1“ einer leeren Liste gibt es nicht</source>
+        <translation>there is no “%1” of an empty list</translation>
+    </message>
+    <message>
+        <source>„%1“ verlangt Werte, die sich vergleichen lassen</source>
+        <translation>“%1” needs values that can be compared</translation>
+    </message>
+    <message>
+        <source>ein Wort</source>
+        <translation>a word</translation>
+    </message>
+    <message>
+        <source>eine Liste</source>
+        <translation>a list</translation>
+    </message>
+    <message>
+        <source>ein Wahrheitswert</source>
+        <translation>a truth value</translation>
+    </message>
+    <message>
+        <source>nichts (None)</source>
+        <translation>nothing (None)</translation>
+    </message>
+    <message>
+        <source>eine Zahl</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>Zu lang für den Speicher: %1 Werte</source>
+        <translation>Too long for the memory: %1 values</translation>
+    </message>
+    <message>
+        <source>Listen mehr als %1 Stufen tief ineinander</source>
+        <translation>Lists nested more than %1 levels deep</translation>
+    </message>
+    <message>
+        <source>„%1“: %2 und %3 lassen sich nicht vergleichen</source>
+        <translation>“%1”: %2 and %3 cannot be compared</translation>
+    </message>
+    <message>
+        <source>„%1“: %2 und %3 passen nicht zusammen%4</source>
+        <translation>“%1”: %2 and %3 do not go together%4</translation>
+    </message>
+    <message>
+        <source>Eine Stelle ist eine ganze Zahl, nicht %1</source>
+        <translation>A place is a whole number, not %1</translation>
+    </message>
+    <message>
+        <source>Stelle %1 gibt es nicht: leer (Länge 0)</source>
+        <translation>There is no place %1: empty (length 0)</translation>
+    </message>
+    <message>
+        <source>Stelle %1 gibt es nicht: erlaubt sind 0 bis %2</source>
+        <translation>There is no place %1: allowed are 0 to %2</translation>
+    </message>
+    <message>
+        <source>Stellen hat nur ein Wort oder eine Liste, nicht %1</source>
+        <translation>Only a word or a list has places, not %1</translation>
+    </message>
+    <message>
+        <source>Ein Teil von Stelle %1 bis %2 gibt es nicht</source>
+        <translation>There is no part from place %1 to %2</translation>
+    </message>
+    <message>
+        <source>„%1“ verlangt ein Wort oder eine Liste, nicht %2</source>
+        <translation>“%1” needs a word or a list, not %2</translation>
+    </message>
+    <message>
+        <source>„%1“ von etwas Leerem gibt es nicht</source>
+        <translation>There is no “%1” of something empty</translation>
+    </message>
+    <message>
+        <source>Durchlaufen lässt sich ein Wort oder eine Liste, nicht %1</source>
+        <translation>Only a word or a list can be gone through, not %1</translation>
+    </message>
+    <message>
+        <source>Ein Element setzen lässt sich nur in einer Liste, nicht in %1</source>
+        <translation>An element can only be set in a list, not in %1</translation>
+    </message>
+    <message>
+        <source>%1 Zeichen</source>
+        <translation>%1 characters</translation>
+    </message>
+    <message>
+        <source>%1 Werte</source>
+        <translation>%1 values</translation>
+    </message>
+    <message>
+        <source> – str(n) macht aus einer Zahl ein Wort</source>
+        <translation> – str(n) makes a word of a number</translation>
+    </message>
+    <message>
+        <source> – text(n) macht aus einer Zahl ein Wort</source>
+        <translation> – text(n) makes a word of a number</translation>
+    </message>
 </context>
 <context>
     <name>Java</name>
@@ -1717,10 +1813,6 @@ below</translation>
         <translation>call expected, such as “f(3)”</translation>
     </message>
     <message>
-        <source>ganze Zahl erwartet</source>
-        <translation>whole number expected</translation>
-    </message>
-    <message>
         <source>Zahl zu lang</source>
         <translation>number too long</translation>
     </message>
@@ -1875,6 +1967,38 @@ below</translation>
     <message>
         <source> – eine weitere Zeile einer Definition beginnt mit „=“: „= %1“</source>
         <translation> – a further line of a definition begins with “=”: “= %1”</translation>
+    </message>
+    <message>
+        <source>„%1“ ist schon ein Parameter: nimm einen anderen Namen</source>
+        <translation>“%1” is a parameter already: take another name</translation>
+    </message>
+    <message>
+        <source>Zahl, Wort oder Liste erwartet</source>
+        <translation>number, word or list expected</translation>
+    </message>
+    <message>
+        <source>„]“ erwartet</source>
+        <translation>“]” expected</translation>
+    </message>
+    <message>
+        <source>Das Wort endet nicht: „&quot;“ fehlt am Ende (ein Wort steht auf einer Zeile)</source>
+        <translation>The word does not end: “&quot;” is missing at its end (a word stands on one line)</translation>
+    </message>
+    <message>
+        <source>Das Wort endet nicht: „““ fehlt am Ende (ein Wort steht auf einer Zeile)</source>
+        <translation>The word does not end: ““” is missing at its end (a word stands on one line)</translation>
+    </message>
+    <message>
+        <source>Nach „\“ steht in einem Wort „&quot;“, „\“, „n“ oder „t“</source>
+        <translation>In a word, “\” is followed by “&quot;”, “\”, “n” or “t”</translation>
+    </message>
+    <message>
+        <source>„in“ erwartet: [x für x in liste]</source>
+        <translation>“in” expected: [x für x in liste]</translation>
+    </message>
+    <message>
+        <source>Name erwartet: [x für x in liste]</source>
+        <translation>name expected: [x für x in liste]</translation>
     </message>
 </context>
 <context>
