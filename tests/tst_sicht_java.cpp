@@ -81,11 +81,18 @@ std::string shape(const Expression &e)
     case K::Word: return "'" + e.name + "'";
     case K::List: return "[" + list() + "]";
     case K::Nothing: return "_";
-    case K::Index: return shape(e.operands[0]) + "[" + shape(e.operands[1]) + "]" + width(e.bits);
-    case K::Slice: return shape(e.operands[0]) + "[" + shape(e.operands[1]) + ":" + shape(e.operands[2]) + "]";
+    // Java's methods by the name the reader gives them: s#0.charAt(1i), a#0.length.
+    case K::Index:
+        return e.name.empty() ? shape(e.operands[0]) + "[" + shape(e.operands[1]) + "]" + width(e.bits)
+                              : shape(e.operands[0]) + "." + e.name + "(" + shape(e.operands[1]) + ")";
+    case K::Slice:
+        return e.name.empty() ? "?" : e.name.find('.') != std::string::npos ? e.name + "(" + list() + ")"
+                                                                               : shape(e.operands[0]) + "." + e.name + "(" + list(1) + ")";
     case K::Builtin: {
         static const char *const names[] = {"len", "first", "rest", "last", "str", "empty", "range", "filled"};
-        return std::string(names[std::size_t(e.builtin)]) + "(" + list() + ")";
+        if (e.name.empty())
+            return std::string(names[std::size_t(e.builtin)]) + "(" + list() + ")";
+        return e.name.find('.') != std::string::npos ? e.name + "(" + list() + ")" : shape(e.operands[0]) + "." + e.name;
     }
     case K::Binary: {
         std::string s = "(" + shape(e.operands[0]);
@@ -197,6 +204,8 @@ private Q_SLOTS:
     void trees_data();
     void trees();
     void definitions();
+    void writtenBack_data();
+    void writtenBack();
     void mainCalls_data();
     void mainCalls();
     void refused_data();
@@ -291,28 +300,28 @@ void TestSichtJava::trees_data()
     QTest::newRow("palindrome")
         << "static boolean palindrom(String s) {\n  if (s.length() <= 1) return true;\n"
            "  return s.charAt(0) == s.charAt(s.length() - 1) && palindrom(s.substring(1, s.length() - 1)); }"
-        << "{if (len(s#0) <= 1i) {return true}; return ((s#0[0i] == s#0[(len(s#0) - 1i)i]) && palindrom@0(s#0[1i:(len(s#0) - 1i)i]))}";
+        << "{if (s#0.length() <= 1i) {return true}; return ((s#0.charAt(0i) == s#0.charAt((s#0.length() - 1i)i)) && palindrom@0(s#0.substring(1i, (s#0.length() - 1i)i)))}";
     QTest::newRow("reversing joins a String and a char")
         << "static String umkehren(String s) { if (s.isEmpty()) return \"\"; return umkehren(s.substring(1)) + s.charAt(0); }"
-        << "{if empty(s#0) {return ''}; return (umkehren@0(s#0[1i:_]) + s#0[0i])}";
+        << "{if s#0.isEmpty() {return ''}; return (umkehren@0(s#0.substring(1i, _)) + s#0.charAt(0i))}";
     QTest::newRow("binary digits join numbers as Java writes them")
         << "static String binaer(int n) { if (n < 2) return \"\" + n; return binaer(n / 2) + n % 2 + \"\" + 1 + 2L; }"
         << "{if (n#0 < 2i) {return ('' + n#0)}; return (binaer@0((n#0 div 2i)i) + (n#0 mod 2i)i + '' + 1i + 2L)}";
-    QTest::newRow("escapes, equals, compareTo, valueOf, contains")
+    QTest::newRow("escapes, equals, compareTo, valueOf")
         << "static boolean f(String s, String t) { String u = \"a\\tb\\\\\\\"\\u00e4'\"; char c = '\\'';"
-           " return s.equals(t) && s.compareTo(u) < 0 && 0 != t.compareTo(s) && String.valueOf(c).contains(s)"
+           " return s.equals(t) && s.compareTo(u) < 0 && 0 != t.compareTo(s) && String.valueOf(c).equals(s)"
            " && String.valueOf(3L).equals(String.valueOf(s)); }"
-        << "{#2 = 'a\tb\\\"ä''; #3 = '''; return ((s#0 .equals/== t#1) && ((s#0 .compareTo/cmp u#2) < 0i) && (0i != (t#1 .compareTo/cmp s#0)) && (s#0 in c#3) && (str(3L) .equals/== s#0))}";
+        << "{#2 = 'a\tb\\\"ä''; #3 = '''; return ((s#0 .equals/== t#1) && ((s#0 .compareTo/cmp u#2) < 0i) && (0i != (t#1 .compareTo/cmp s#0)) && (c#3 .equals/== s#0) && (String.valueOf(3L) .equals/== s#0))}";
     QTest::newRow("chars compare")
         << "static boolean ziffer(String s, int i) { char c = s.charAt(i); return c >= '0' && c <= '9' || c == 'x'; }"
-        << "{#2 = s#0[i#1]; return (((c#2 >= '0') && (c#2 <= '9')) || (c#2 == 'x'))}";
+        << "{#2 = s#0.charAt(i#1); return (((c#2 >= '0') && (c#2 <= '9')) || (c#2 == 'x'))}";
     QTest::newRow("String += and a join in println")
         << "static String f(String s, int n) { String r = \"\"; for (int i = 0; i < n; i++) { r += s; r += i; }"
            " System.out.println(\"r = \" + r + '!'); System.out.println(r); return r; }"
         << "{#2 = ''; {#3 =i 0i; while (i#3 < n#1) {#2 += s#0; #2 += i#3} step {#3 +=i 1i}}; println(text(\"r = \", r#2, \"!\")); println(r#2); return r#2}";
     QTest::newRow("sum of an array")
         << "static int summe(int[] a, int i) { if (i == a.length) return 0; return a[i] + summe(a, i + 1); }"
-        << "{if (i#1 == len(a#0)) {return 0i}; return (a#0[i#1]i + summe@0(a#0, (i#1 + 1i)i))i}";
+        << "{if (i#1 == a#0.length) {return 0i}; return (a#0[i#1]i + summe@0(a#0, (i#1 + 1i)i))i}";
     QTest::newRow("maximum with for-each widens")
         << "static long groesste(int a[]) { long m = Long.MIN_VALUE; for (long x : a) if (x > m) m = x; return m; }"
         << "{#1 =L -9223372036854775808L; for #2 in a#0 {if (x#2 > m#1) {#1 =L x#2}}; return m#1}";
@@ -327,13 +336,13 @@ void TestSichtJava::trees_data()
            "    if (l[i] <= r[j]) result[k++] = l[i++]; else result[k++] = r[j++];\n  }\n"
            "  while (i < l.length) result[k++] = l[i++];\n  while (j < r.length) { result[k] = r[j]; k++; j++; }\n"
            "  return result;\n}"
-        << "{#2 = filled(0i, (len(l#0) + len(r#1))i); #3 =i 0i; #4 =i 0i; #5 =i 0i; while ((i#3 < len(l#0)) && (j#4 < len(r#1))) {if (l#0[i#3]i <= r#1[j#4]i) {{#2[k#5] = l#0[i#3]i; #5 +=i 1i; #3 +=i 1i}} else {{#2[k#5] = r#1[j#4]i; #5 +=i 1i; #4 +=i 1i}}}; while (i#3 < len(l#0)) {{#2[k#5] = l#0[i#3]i; #5 +=i 1i; #3 +=i 1i}}; while (j#4 < len(r#1)) {#2[k#5] = r#1[j#4]i; #5 +=i 1i; #4 +=i 1i}; return result#2}";
+        << "{#2 = filled(0i, (l#0.length + r#1.length)i); #3 =i 0i; #4 =i 0i; #5 =i 0i; while ((i#3 < l#0.length) && (j#4 < r#1.length)) {if (l#0[i#3]i <= r#1[j#4]i) {{#2[k#5] = l#0[i#3]i; #5 +=i 1i; #3 +=i 1i}} else {{#2[k#5] = r#1[j#4]i; #5 +=i 1i; #4 +=i 1i}}}; while (i#3 < l#0.length) {{#2[k#5] = l#0[i#3]i; #5 +=i 1i; #3 +=i 1i}}; while (j#4 < r#1.length) {#2[k#5] = r#1[j#4]i; #5 +=i 1i; #4 +=i 1i}; return result#2}";
     QTest::newRow("merge sort copies ranges")
         << "import java.util.Arrays;\nclass M {\n static int[] merge(int[] l, int[] r) { return l; }\n"
            " static int[] sortiere(int[] a) {\n  if (a.length < 2) return a;\n  int mitte = a.length / 2;\n"
            "  return merge(sortiere(Arrays.copyOfRange(a, 0, mitte)), sortiere(java.util.Arrays.copyOfRange(a, mitte, a.length)));\n"
            " }\n}"
-        << "{if (len(a#0) < 2i) {return a#0}; #1 =i (len(a#0) div 2i)i; return merge@0(sortiere@1(a#0[0i:mitte#1]), sortiere@1(a#0[mitte#1:len(a#0)]))}";
+        << "{if (a#0.length < 2i) {return a#0}; #1 =i (a#0.length div 2i)i; return merge@0(sortiere@1(Arrays.copyOfRange(a#0, 0i, mitte#1)), sortiere@1(Arrays.copyOfRange(a#0, mitte#1, a#0.length)))}";
     QTest::newRow("own arrays change in place")
         << "static boolean[] f(long[] given, int n) { boolean[] b = new boolean[n]; long[] c = given.clone();"
            " String[] w = {\"a\", \"b\",}; int[] d = new int[]{1, -2}; c[0] += 5; d[++n] *= 3L; w[1] += 'x';"
@@ -342,14 +351,14 @@ void TestSichtJava::trees_data()
     QTest::newRow("for-each over a String's chars")
         << "static int vokale(String s) { int n = 0; for (final char c : s.toCharArray()) { if (c == 'a') n++; }"
            " return n + s.toCharArray().length; }"
-        << "{#1 =i 0i; for #2 in s#0 {if (c#2 == 'a') {#1 +=i 1i}}; return (n#1 + len(s#0))i}";
+        << "{#1 =i 0i; for #2 in s#0 {if (c#2 == 'a') {#1 +=i 1i}}; return (n#1 + s#0.length())i}";
     QTest::newRow("an own array returned through a call")
         << "static int[] sortiere(int[] a) { return a; }\n"
            "static int[] f(int n) { int[] r = new int[n]; r[0] = n; System.out.println(sortiere(r)[0]); return n > 0 ? sortiere(r) : r; }"
         << "{#1 = filled(0i, n#0); #1[0i] = n#0; println(sortiere@0(r#1)[0i]i); return ((n#0 > 0i) ? sortiere@0(r#1) : r#1)}";
     QTest::newRow("Arrays.toString and Arrays.equals")
         << "import java.util.*;\nclass A { static void f(int[] a, int[] b) { System.out.println(Arrays.toString(a) + \" \" + Arrays.equals(a, b)); } }"
-        << "{println(text(str(a#0), \" \", (a#0 == b#1)))}";
+        << "{println(text(Arrays.toString(a#0), \" \", (a#0 == b#1)))}";
     QTest::newRow("while true with break")
         << "static int f(int n) { while (true) { if (n == 1) break; n = n % 2 == 0 ? n / 2 : 3 * n + 1; } return n; }" 
         << "{while true {if (n#0 == 1i) {break}; #0 =i (((n#0 mod 2i)i == 0i) ? (n#0 div 2i)i : ((3i * n#0)i + 1i)i)}; return n#0}";
@@ -422,6 +431,33 @@ void TestSichtJava::definitions()
     QVERIFY(quiet->calls.empty());
     // The notation is recognised by a static method's header.
     QCOMPARE(recognisedNotation(text.toStdString()), Notation::Java);
+}
+
+void TestSichtJava::writtenBack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written"); // the last method's returned value, as Java again
+    QTest::newRow("String's methods")
+        << "static boolean p(String s) { return s.charAt(0) == s.charAt(s.length() - 1) && p(s.substring(1, s.length() - 1))"
+           " && !s.substring(2).isEmpty() && s.compareTo(\"b\") < 0 && s.equals(String.valueOf(7)); }"
+        << "s.charAt(0) == s.charAt(s.length() - 1) && p(s.substring(1, s.length() - 1)) && !s.substring(2).isEmpty() "
+           "&& s.compareTo(\"b\") < 0 && s.equals(String.valueOf(7))";
+    QTest::newRow("arrays")
+        << "import java.util.Arrays;\nclass A { static String f(int[] a, int i) {"
+           " return Arrays.toString(Arrays.copyOfRange(a, i, a.length)) + a[i] + a.length; } }"
+        << "Arrays.toString(Arrays.copyOfRange(a, i, a.length)) + a[i] + a.length";
+}
+
+void TestSichtJava::writtenBack()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+    TextError error;
+    const auto program = read(text, &error);
+    QVERIFY2(program, error.message.c_str());
+    const Statement &r = program->definitions.back().body->body.back();
+    QCOMPARE(r.kind, Statement::Kind::Return);
+    QCOMPARE(q(expressionText(r.expression, Notation::Java)), written);
 }
 
 void TestSichtJava::mainCalls_data()

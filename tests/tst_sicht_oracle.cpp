@@ -450,9 +450,9 @@ void TestSichtOracle::javaWords_data()
         << "kleinstes(new String[]{\"birne\", \"apfel\", \"Zitrone\", \"äpfel\", \"apfelbaum\"}, 0)" << false << QString();
     QTest::newRow("vowels, a String run over by its chars")
         << "static int vokale(String s) {\n    int n = 0;\n    for (char c : s.toCharArray()) {\n"
-           "        if (\"aeiouAEIOU\".contains(String.valueOf(c))) n++;\n    }\n"
+           "        if (c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'ä') n++;\n    }\n"
            "    return s.length() < 4 ? n : n + vokale(s.substring(0, s.length() / 2));\n}\n"
-        << "vokale(\"Rekursionsaufgabe\")" << "vokale(\"Rekursionsaufgabe\")" << false << QString();
+        << "vokale(\"Rekursionsaufgabe für Säle\")" << "vokale(\"Rekursionsaufgabe für Säle\")" << false << QString();
     QTest::newRow("arrays printed, booleans joined")
         << "import java.util.Arrays;\nclass Z {\n    static void zeige(int[] a, boolean[] b, int i) {\n"
            "        if (i == a.length) return;\n"

@@ -127,23 +127,26 @@ Typed Body::textMethod(Typed s, const Node &selector)
         arguments(list, name, 0, 0, byte);
         Typed t{node(K::Builtin, at), name == "length" ? Type::Int : Type::Boolean};
         t.e.builtin = name == "length" ? Builtin::Length : Builtin::Empty;
+        t.e.name = name + "()";
         t.e.operands.push_back(std::move(s.e));
         return t;
     }
     if (name == "charAt") {
         arguments(list, name, 1, 1, byte);
         Typed t{node(K::Index, at), Type::Char};
+        t.e.name = name;
         t.e.operands = {std::move(s.e), argument(0, Type::Int)};
         return t;
     }
     if (name == "substring") {
         arguments(list, name, 1, 2, byte);
         Typed t{node(K::Slice, at), Type::Text};
+        t.e.name = name;
         t.e.operands = {std::move(s.e), argument(0, Type::Int),
                         list->children.size() > 1 ? argument(1, Type::Int) : node(K::Nothing, r.at(*list))};
         return t;
     }
-    if (name == "equals" || name == "compareTo" || name == "contains") {
+    if (name == "equals" || name == "compareTo") {
         arguments(list, name, 1, 1, byte);
         const Node &a = *list->children[0];
         Typed other = value(a);
@@ -155,14 +158,10 @@ Typed Body::textMethod(Typed s, const Node &selector)
                           r.byteOf(a)};
         convert(r, other.type, Type::Text, r.byteOf(a));
         Typed t{node(K::Binary, r.at(member)), name == "compareTo" ? Type::Int : Type::Boolean};
-        t.e.op = name == "equals" ? Operator::Equal : name == "compareTo" ? Operator::Compare : Operator::In;
+        t.e.op = name == "equals" ? Operator::Equal : Operator::Compare;
         t.sign = name == "compareTo";
-        if (name == "contains") {
-            t.e.operands = {std::move(other.e), std::move(s.e)}; // t in s
-        } else {
-            t.e.name = name;
-            t.e.operands = {std::move(s.e), std::move(other.e)};
-        }
+        t.e.name = name;
+        t.e.operands = {std::move(s.e), std::move(other.e)};
         return t;
     }
     if (name == "toCharArray") {
@@ -172,7 +171,7 @@ Typed Body::textMethod(Typed s, const Node &selector)
         return s;
     }
     throw Problem{texts::fill(texts::say("Java", "Die String-Methode „%1“ kennt Torvex nicht; es kennt length, charAt, "
-                                                 "substring, equals, isEmpty, compareTo und contains"),
+                                                 "substring, equals, isEmpty und compareTo"),
                               {name}),
                   byte};
 }
@@ -186,6 +185,7 @@ Typed Body::arrayMember(Typed a, const Node &selector)
     if (name == "length" && !called) {
         Typed t{node(K::Builtin, a.e.position), Type::Int};
         t.e.builtin = Builtin::Length;
+        t.e.name = a.type == Type::Chars ? "length()" : "length"; // s.toCharArray().length is s.length()
         t.e.operands.push_back(std::move(a.e));
         return t;
     }
@@ -220,6 +220,7 @@ Typed Body::arrays(const Node &n, const std::string &name, const Node *list, std
         arguments(list, "Arrays." + name, 3, 3, byte);
         Typed a = array(0);
         Typed t{node(K::Slice, at), a.type};
+        t.e.name = "Arrays.copyOfRange";
         t.fresh = true;
         t.e.operands = {std::move(a.e), valueOf(*list->children[1], Type::Int).e,
                         valueOf(*list->children[2], Type::Int).e};
@@ -281,6 +282,8 @@ Typed Body::element(Typed sequence, const Node &index)
     const Type type = elementOf(sequence.type);
     Typed t{node(K::Index, sequence.e.position), type};
     t.e.bits = bitsOf(type);
+    if (sequence.type == Type::Chars)
+        t.e.name = "charAt"; // s.toCharArray()[i] is s.charAt(i)
     t.e.operands = {std::move(sequence.e), indexValue(*index.children.at(0)).e};
     return t;
 }

@@ -1607,10 +1607,6 @@ below</translation>
         <translation>Here equals compares a String with %1, which in Java is always false: a String equals only a String</translation>
     </message>
     <message>
-        <source>Die String-Methode „%1“ kennt Torvex nicht; es kennt length, charAt, substring, equals, isEmpty, compareTo und contains</source>
-        <translation>Torvex does not know the String method “%1”; it knows length, charAt, substring, equals, isEmpty, compareTo and contains</translation>
-    </message>
-    <message>
         <source>Bei einem Array steht length ohne Klammern: a.length</source>
         <translation>For an array, length has no parentheses: a.length</translation>
     </message>
@@ -1733,6 +1729,10 @@ below</translation>
     <message>
         <source>Ein String ist kein char: ein Zeichen daraus liest s.charAt(i) (incompatible types)</source>
         <translation>A String is no char: s.charAt(i) reads a character of it (incompatible types)</translation>
+    </message>
+    <message>
+        <source>Die String-Methode „%1“ kennt Torvex nicht; es kennt length, charAt, substring, equals, isEmpty und compareTo</source>
+        <translation>Torvex does not know the String method “%1”; it knows length, charAt, substring, equals, isEmpty and compareTo</translation>
     </message>
 </context>
 <context>
