@@ -346,8 +346,8 @@ void TestSichtJava::trees_data()
     QTest::newRow("own arrays change in place")
         << "static boolean[] f(long[] given, int n) { boolean[] b = new boolean[n]; long[] c = given.clone();"
            " String[] w = {\"a\", \"b\",}; int[] d = new int[]{1, -2}; c[0] += 5; d[++n] *= 3L; w[1] += 'x';"
-           " b[d[0]] = !b[1]; d = new int[n]; d[0]--; return b; }"
-        << "{#2 = filled(false, n#1); #3 = given#0; #4 = ['a', 'b']; #5 = [1i, -2i]; #3[0i] = (c#3[0i]L + 5i)L; {#1 +=i 1i; #5[n#1] = (int)(d#5[n#1]i * 3L)L}; #4[1i] = (w#4[1i] + 'x'); #2[d#5[0i]i] = !(b#2[1i]); #5 = filled(0i, n#1); #5[0i] = (d#5[0i]i - 1i)i; return b#2}";
+           " b[d[0]] = !b[1]; d = new int[n]; d[0]--; long[] e = c.clone(); c[1] = e[0]; return b; }"
+        << "{#2 = filled(false, n#1); #3 = given#0; #4 = ['a', 'b']; #5 = [1i, -2i]; #3[0i] = (c#3[0i]L + 5i)L; {#1 +=i 1i; #5[n#1] = (int)(d#5[n#1]i * 3L)L}; #4[1i] = (w#4[1i] + 'x'); #2[d#5[0i]i] = !(b#2[1i]); #5 = filled(0i, n#1); #5[0i] = (d#5[0i]i - 1i)i; #6 = c#3; #3[1i] = e#6[0i]L; return b#2}";
     QTest::newRow("for-each over a String's chars")
         << "static int vokale(String s) { int n = 0; for (final char c : s.toCharArray()) { if (c == 'a') n++; }"
            " return n + s.toCharArray().length; }"

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -136,6 +137,7 @@ struct Body {
     // where it is first given an array someone else may hold: both at once
     // are refused when the body is read.
     std::map<std::size_t, std::size_t> changed, shared;
+    std::set<std::size_t> copies; // where a.clone() reads a whole: a copy, no second name
     // i++ as an index (a[i++]): taken where a statement allows it, done
     // after it (++i before), the variable nowhere else in the statement.
     struct Increment {
@@ -194,8 +196,7 @@ private:
 
 // Refuses an array changed in place (changed: slot and where) that may
 // hold one the method was given (shared: slot and where it got it).
-void checkInPlace(const Reader &r, const Definition &d, const std::map<std::size_t, std::size_t> &changed,
-                  const std::map<std::size_t, std::size_t> &shared);
+void checkInPlace(const Reader &r, const Definition &d, const Body &body);
 
 // A method's body read into its definition: slots, statements, types, acts.
 void readBody(Reader &r, Definition &d, const Method &m, const Node &block);

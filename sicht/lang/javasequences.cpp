@@ -58,10 +58,11 @@ struct Aliases {
     const Reader &r;
     const Definition &d;
     const std::map<std::size_t, std::size_t> &changed;
+    const std::set<std::size_t> &copies;
 
     void expression(const Expression &e, bool whole) const
     {
-        if (e.kind == K::Local && changed.count(e.index) && !whole)
+        if (e.kind == K::Local && changed.count(e.index) && !whole && !copies.count(e.position.byte))
             throw Problem{texts::fill(texts::say("Java", "„%1“ ändert die Methode an Ort und Stelle; hier bekäme es "
                                                          "einen zweiten Namen, und Java zeigte die Änderung auch dort, "
                                                          "Torvex nicht: nimm eine Kopie, %1.clone()"),
@@ -94,20 +95,19 @@ struct Aliases {
 
 } // namespace
 
-void checkInPlace(const Reader &r, const Definition &d, const std::map<std::size_t, std::size_t> &changed,
-                  const std::map<std::size_t, std::size_t> &shared)
+void checkInPlace(const Reader &r, const Definition &d, const Body &body)
 {
-    for (const auto &[slot, byte] : changed) {
-        const auto from = shared.find(slot);
-        if (from == shared.end())
+    for (const auto &[slot, byte] : body.changed) {
+        const auto from = body.shared.find(slot);
+        if (from == body.shared.end())
             continue;
         throw inPlace(texts::fill(texts::say("Java", "„%1“ hält vielleicht ein Array, das die Methode bekommen hat "
                                                      "(Zeile %2), und bleibt darum, wie es ist"),
                                   {d.variables[slot], std::to_string(r.places(from->second).line)}),
                       byte);
     }
-    if (!changed.empty() && d.body)
-        Aliases{r, d, changed}.statements(d.body->body);
+    if (!body.changed.empty() && d.body)
+        Aliases{r, d, body.changed, body.copies}.statements(d.body->body);
 }
 
 Typed Body::textMethod(Typed s, const Node &selector)
@@ -192,6 +192,8 @@ Typed Body::arrayMember(Typed a, const Node &selector)
     if (name == "clone" && called) {
         arguments(selector.children[1].get(), name, 0, 0, byte);
         a.fresh = true; // a copy: changing it leaves the original as it was
+        if (a.e.kind == K::Local)
+            copies.insert(a.e.position.byte);
         return a;
     }
     throw Problem{name == "length"

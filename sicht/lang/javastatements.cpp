@@ -618,13 +618,10 @@ void Body::setItem(const Node &n, const Node &target, std::vector<Statement> &ou
         } else {
             if (type == Type::Char || right.type == Type::Char)
                 throw charArithmetic(at);
-            const bool numbers = (type == Type::Int || type == Type::Long)
-                                 && (right.type == Type::Int || right.type == Type::Long);
-            if (!numbers)
+            const auto number = [](Type t) { return t == Type::Int || t == Type::Long; };
+            if (!number(type) || !number(right.type))
                 throw Problem{texts::fill(texts::say("Java", "„%1“ geht nicht mit %2 (bad operand types)"),
-                                          {op, typeName(numbers ? right.type : type == Type::Int || type == Type::Long
-                                                                                  ? right.type
-                                                                                  : type)}),
+                                          {op, typeName(number(type) ? right.type : type)}),
                               r.byteOf(sign)};
             const Type wide = type == Type::Long || right.type == Type::Long ? Type::Long : Type::Int;
             e.bits = bitsOf(wide);
@@ -706,7 +703,7 @@ void readBody(Reader &r, Definition &d, const Method &m, const Node &block)
                       r.byteOf(*block.children.back())};
     markActs(top);
     d.body = std::move(top);
-    checkInPlace(r, d, body.changed, body.shared);
+    checkInPlace(r, d, body);
 }
 
 } // namespace javareading
