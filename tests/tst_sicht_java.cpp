@@ -701,6 +701,13 @@ void TestSichtJava::refused_data()
         << "Über einen String läuft for-each in Java nicht: for (char c :" << 1 << 51;
     QTest::newRow("for-each narrows") << "static int f(long[] a) { int n = 0; for (int x : a) n += x; return n; }"
         << "Ein long passt nicht ohne Weiteres in int" << 1 << 42;
+    QTest::newRow("compound on a boolean element") << "static boolean[] f(int n) { boolean[] b = new boolean[n]; b[0] += 1; return b; }"
+        << "„+=“ geht nicht mit boolean (bad operand types)" << 1 << 64;
+    QTest::newRow("long as an index") << "static int[] f(int n) { int[] a = new int[n]; long k = 0; a[k++] = 1; return a; }"
+        << "Ein long passt nicht ohne Weiteres in int" << 1 << 61;
+    QTest::newRow("two increments of one variable in a declaration")
+        << "static int f(int[] a) { int i = 0; int x = a[i++], y = a[i++]; return x + y; }"
+        << "„i“ wird hier um 1 verändert und kommt in derselben Anweisung noch einmal vor" << 1 << 47;
     // Strings and chars.
     QTest::newRow("String ==") << "static boolean f(String s) { return s == \"otto\"; }"
         << "„==“ und „!=“ fragen bei Strings nur, ob es dasselbe Objekt ist" << 1 << 39;
