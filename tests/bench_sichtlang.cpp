@@ -60,6 +60,43 @@ const char *hanoiJava = "static void hanoi(int n, int a, int b, int c) {\n    if
                         "    hanoi(n - 1, a, c, b);\n    System.out.println(\"Scheibe \" + n + \" von \" + a + \" nach \" + b);\n"
                         "    hanoi(n - 1, c, b, a);\n}\n";
 
+// Divide and conquer on lists made by the definitions themselves: a
+// hundred thousand numbers are no call to type.
+const char *mergeSort
+    = "mische(a, b) = b falls a = []; a falls b = []\n"
+      "    = [erstes(a)] + mische(rest(a), b) falls erstes(a) ≤ erstes(b)\n"
+      "    = [erstes(b)] + mische(a, rest(b)) sonst\n"
+      "sortiere(l) = l falls länge(l) ≤ 1\n"
+      "    = mische(sortiere(teil(l, 0, länge(l) div 2)), sortiere(teil(l, länge(l) div 2, länge(l)))) sonst\n"
+      "liste(n) = [] falls n = 0; liste(n − 1) + [(n · 7919) mod 100003] sonst\n"
+      "test(n) = sortiere(liste(n))\n";
+const char *quickSort
+    = "quicksort(l) = l falls länge(l) ≤ 1\n"
+      "    = quicksort([x für x in rest(l) falls x < erstes(l)]) + [erstes(l)] + quicksort([x für x in rest(l) falls x ≥ erstes(l)]) sonst\n"
+      "liste(n) = [] falls n = 0; liste(n − 1) + [(n · 7919) mod 100003] sonst\n"
+      "test(n) = quicksort(liste(n))\n";
+const char *permutations
+    = "permutationen(l) = [[]] falls l = []; alle(erstes(l), permutationen(rest(l))) sonst\n"
+      "alle(x, ps) = [] falls ps = []; überall(x, erstes(ps), 0) + alle(x, rest(ps)) sonst\n"
+      "überall(x, p, i) = [] falls i > länge(p); [teil(p, 0, i) + [x] + teil(p, i, länge(p))] + überall(x, p, i + 1) sonst\n";
+const char *mergeSortPython
+    = "def sortiere(l):\n    if len(l) <= 1:\n        return l\n    m = len(l) // 2\n    a = sortiere(l[:m])\n"
+      "    b = sortiere(l[m:])\n    r = []\n    i = 0\n    j = 0\n    while i < len(a) and j < len(b):\n"
+      "        if a[i] <= b[j]:\n            r.append(a[i])\n            i += 1\n        else:\n"
+      "            r.append(b[j])\n            j += 1\n    return r + a[i:] + b[j:]\n\n"
+      "def test(n):\n    return sortiere([(k * 7919) % 100003 for k in range(1, n + 1)])\n";
+
+// The jobs on words and lists alone: "listen".
+const Job listJobs[] = {
+    {mergeSort, "test(10000)"},
+    {mergeSort, "test(100000)"},
+    {quickSort, "test(10000)"},
+    {quickSort, "test(100000)"},
+    {mergeSortPython, "test(100000)"},
+    {permutations, "permutationen([1, 2, 3, 4, 5, 6, 7, 8])"},
+    {permutations, "permutationen([1, 2, 3, 4, 5, 6, 7, 8, 9, 10])"},
+};
+
 const Job jobs[] = {
     {fib, "fib(32)"},
     {fibPython, "fib(32)"},
@@ -338,11 +375,16 @@ int main(int argc, char **argv)
     // "bilder": the pictures alone; then maybe those whose call begins so.
     const bool picturesOnly = argc > 1 && std::string(argv[1]) == "bilder";
     const std::string only = picturesOnly && argc > 2 ? argv[2] : "";
-    if (!picturesOnly)
+    if (!picturesOnly && !(argc > 1 && std::string(argv[1]) == "listen"))
         reading();
     std::printf("Eigene Definitionen, exakt, jeder verschiedene Aufruf einmal berechnet:\n");
     double fib32 = 0;
-    for (const Job &c : jobs) {
+    const bool listsOnly = argc > 1 && std::string(argv[1]) == "listen";
+    std::vector<Job> all(std::begin(jobs), std::end(jobs));
+    if (listsOnly)
+        all.clear();
+    all.insert(all.end(), std::begin(listJobs), std::end(listJobs));
+    for (const Job &c : all) {
         if (picturesOnly)
             break;
         int pipe[2];
@@ -377,6 +419,8 @@ int main(int argc, char **argv)
         if (std::string(c.call) == "fib(32)")
             fib32 = ms;
     }
+    if (listsOnly)
+        return 0;
     if (!picturesOnly) {
         std::string count;
         const double py = python(32, &count);

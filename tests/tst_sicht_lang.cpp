@@ -295,6 +295,14 @@ void TestSichtLang::valuesOfTexts_data()
                                             << "wahr";
     QTest::newRow("a list made from a list") << "f(n, l) = [n · x für x in l falls x > 1]" << "f(3, [1, 2, 3])" << "[6, 9]";
     QTest::newRow("places in nested lists") << "f(l) = l[1][0] + l[0][0]" << "f([[1], [2, 3]])" << "3";
+    // A join at a list's free end writes into its buffer: no other list sharing it may change.
+    QTest::newRow("joins in place leave other lists as they were")
+        << "f(l) = [[0] + l, [1] + l, l + [2], l + [3], rest([7] + l) + [4], l]\ng(n) = [] falls n = 0; [n] + g(n − 1) sonst\n"
+           "h(n) = [g(n), [9] + g(n − 1), g(n − 1) + [8], f(g(2))]"
+        << "h(3)" << "[[3, 2, 1], [9, 2, 1], [2, 1, 8], [[0, 2, 1], [1, 2, 1], [2, 1, 2], [2, 1, 3], [2, 1, 4], [2, 1]]]";
+    QTest::newRow("repeated, and nothing repeated ever so often") << "f(w, n) = [w · 3, [] · n, \"\" · n]"
+                                                                   << "f(\"ab\", 1000000000000000000)"
+                                                                   << "[\"ababab\", [], \"\"]";
     QTest::newRow("a function of its own before the built-in")
         << "länge(l) = 0 falls l = []; 1 + länge(rest(l)) sonst" << "länge([5, 6, 7])" << "3";
 }

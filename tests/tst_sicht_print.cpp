@@ -344,7 +344,8 @@ private slots:
             QVERIFY(!html.isEmpty());
             for (const char *word : {"falls", "sonst", "dann", "div", "mod", "und", "oder", "nicht", "wahr", "falsch",
                                      "abs", "min", "max", "ziehe", "vor", "drehe", "hebe", "senke", "zeige",
-                                     "rechne mit 32 Bit", "rechne mit 64 Bit", "rechne exakt", "#", "^", "≤", "≠"})
+                                     "rechne mit 32 Bit", "rechne mit 64 Bit", "rechne exakt", "#", "^", "≤", "≠",
+                                     "länge", "erstes", "letztes", "rest", "teil", "text", "für", " in "})
                 QVERIFY2(html.contains(QString::fromUtf8(word)), word);
             const QRegularExpression pre("<pre>\\n(.*?)</pre>", QRegularExpression::DotMatchesEverythingOption);
             int examples = 0;
@@ -353,7 +354,7 @@ private slots:
                 TextError error;
                 QVERIFY2(parseProgram(text, &error), error.message.c_str());
             }
-            QCOMPARE(examples, 2);
+            QCOMPARE(examples, 3);
         }
     }
 };

@@ -485,7 +485,7 @@ Step Eval::arithmetic(Operator op, const Value &l, const Value &r, Value &out, c
     if (cheap && isNumber(l) && isNumber(r) && costly(op, l, r))
         return Step::Stop;
     if (op == Operator::In || lengthOf(l) || lengthOf(r))
-        return joined(op, l, r, out, p, sign);
+        return onSequences(op, l, r, out, p, sign);
     if (op == Operator::Equal || op == Operator::NotEqual) {
         const bool noneL = std::holds_alternative<std::monostate>(l), noneR = std::holds_alternative<std::monostate>(r);
         if (noneL || noneR) {

@@ -109,10 +109,9 @@ struct Eval {
     Step wrapping(Operator op, std::int64_t x, std::int64_t y, Value &out, const TextPosition &p);
     // Words and lists (sequences.cpp).
     Step sequence(const Expression &e, Value &out);
-    Step joined(Operator op, const Value &l, const Value &r, Value &out, const TextPosition &p, const char *sign);
+    Step onSequences(Operator op, const Value &l, const Value &r, Value &out, const TextPosition &p, const char *sign);
     Step place(const Value &v, std::size_t size, bool end, std::size_t &out, const TextPosition &p);
     Step setElement(Value &list, const Value &where, Value v, const Statement &s);
-    bool appended(Value &to, const Value &v);
     Step tooLong(std::size_t size, const TextPosition &p);
     Step nested(const TextPosition &p);
     static bool sameValue(const Value &a, const Value &b);

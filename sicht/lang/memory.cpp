@@ -94,6 +94,11 @@ std::int64_t gmpBytes()
     return held.load(std::memory_order_relaxed);
 }
 
+void hold(std::int64_t bytes)
+{
+    held.fetch_add(bytes, std::memory_order_relaxed);
+}
+
 // Halves where the process has a hard cap: the count of a run misses
 // malloc's own overhead and whatever else the program holds or maps
 // (libraries, thread stacks, malloc's arenas), and past the cap is no

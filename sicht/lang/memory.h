@@ -14,9 +14,12 @@ namespace memory {
 // process. Once per process; later calls do nothing.
 void countGmp();
 
-// The bytes GMP holds now, in the whole process. Blocks made before
-// countGmp and freed after make it low, so take differences.
+// The bytes GMP and the buffers of words and lists hold now, in the whole
+// process. Blocks made before countGmp and freed after make it low, so
+// take differences.
 std::int64_t gmpBytes();
+// A buffer of words or lists made (bytes > 0) or freed (bytes < 0).
+void hold(std::int64_t bytes);
 
 // What a run may take: the least of a quarter of the machine's memory, of
 // half the address space this process has left under its RLIMIT_AS and of

@@ -115,6 +115,12 @@ std::string builtinText(Builtin b, Notation n)
     return {};
 }
 
+// GCC 12 at -O2 warns that "text" + std::string may copy overlapping memory
+// (-Wrestrict), a known false alarm of that compiler inside std::string.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 std::string sequenceText(const Expression &e, const std::vector<std::string> &parts, Notation n)
 {
     using K = Expression::Kind;
@@ -153,6 +159,9 @@ std::string sequenceText(const Expression &e, const std::vector<std::string> &pa
         return {};
     }
 }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic pop
+#endif
 
 std::string expressionText(const Expression &e, Notation n)
 {

@@ -137,7 +137,7 @@ Step Eval::nested(const TextPosition &p)
 }
 
 // An operation with a word or list on one side at least.
-Step Eval::joined(Operator op, const Value &l, const Value &r, Value &out, const TextPosition &p, const char *sign)
+Step Eval::onSequences(Operator op, const Value &l, const Value &r, Value &out, const TextPosition &p, const char *sign)
 {
     const Notation n = I.program.notation;
     switch (op) {
@@ -188,9 +188,7 @@ Step Eval::joined(Operator op, const Value &l, const Value &r, Value &out, const
             const std::size_t size = x->part->size + y->part->size;
             if (size > mostElements(I.limits.bytes))
                 return tooLong(size, p);
-            std::u32string both(x->part->view());
-            both += y->part->view();
-            out = makeWord(std::move(both));
+            out = joined(*x, *y);
             return Step::Value;
         }
         const auto *a = std::get_if<List>(&l), *b = std::get_if<List>(&r);
@@ -206,11 +204,7 @@ Step Eval::joined(Operator op, const Value &l, const Value &r, Value &out, const
             return tooLong(size, p);
         if (std::max(a->part->depth, b->part->depth) > deepestList)
             return nested(p);
-        std::vector<Value> both;
-        both.reserve(size);
-        both.insert(both.end(), a->part->begin(), a->part->end());
-        both.insert(both.end(), b->part->begin(), b->part->end());
-        out = makeList(std::move(both));
+        out = joined(*a, *b);
         return Step::Value;
     }
     case Operator::Multiply: {
@@ -221,7 +215,8 @@ Step Eval::joined(Operator op, const Value &l, const Value &r, Value &out, const
         const auto s = sequenceOf(what);
         if (!k || !s || n == Notation::Java)
             break;
-        const std::size_t count = *k < 0 ? 0 : std::size_t(*k);
+        // Nothing repeated is nothing, however often.
+        const std::size_t count = *k < 0 || s->size() == 0 ? 0 : std::size_t(*k);
         if (s->size() && count > mostElements(I.limits.bytes) / s->size())
             return tooLong(count > std::size_t(-1) / std::max<std::size_t>(s->size(), 1) ? std::size_t(-1) : count * s->size(), p);
         if (s->word) {
@@ -438,26 +433,6 @@ Step Eval::sequence(const Expression &e, Value &out)
     return Step::Stop;
 }
 
-// x += [e] (Python's append) on a list only this frame holds: in place.
-bool Eval::appended(Value &to, const Value &v)
-{
-    auto *l = std::get_if<List>(&to);
-    const auto *more = std::get_if<List>(&v);
-    if (!l || !more || l->part.use_count() != 1)
-        return false;
-    const ListPart &p = *l->part;
-    if (p.all.use_count() != 1 || p.from != 0 || p.size != p.all->size() || more->part->depth >= deepestList
-        || p.size + more->part->size > mostElements(I.limits.bytes))
-        return false;
-    // Only this frame sees the list: changing it changes no other value.
-    auto &elements = const_cast<std::vector<Value> &>(*p.all);
-    elements.insert(elements.end(), more->part->begin(), more->part->end());
-    auto &part = const_cast<ListPart &>(p);
-    part.size = elements.size();
-    part.depth = std::max(part.depth, more->part->depth);
-    return true;
-}
-
 // list[where] = v, for a list the function made itself.
 Step Eval::setElement(Value &list, const Value &where, Value v, const Statement &s)
 {
@@ -474,9 +449,8 @@ Step Eval::setElement(Value &list, const Value &where, Value v, const Statement 
     const ListPart &p = *l->part;
     if (l->part.use_count() == 1 && p.all.use_count() == 1) {
         // Only this frame sees the list: changing it changes no other value.
-        auto &part = const_cast<ListPart &>(p);
-        part.depth = std::max(p.depth, listDepth(v) + 1);
-        const_cast<Value &>(p[at]) = std::move(v);
+        const_cast<ListPart &>(p).depth = std::max(p.depth, listDepth(v) + 1);
+        p.all->items[p.from + at] = std::move(v);
         return Step::Value;
     }
     std::vector<Value> copy(p.begin(), p.end());

@@ -156,8 +156,6 @@ Step Eval::exec(const Statement &s, Flow &flow)
             return Step::Stop;
         if (got != Step::Value)
             return got;
-        if (s.op == Operator::Add && appended(frame[s.index], v))
-            return Step::Value;
         if (s.op) {
             // Java's x += e: in the wider of the two, then back to x's width.
             Value sum;

@@ -91,16 +91,90 @@ bool operator==(const List &a, const List &b)
     return x.size == y.size && (x.all == y.all && x.from == y.from || std::equal(x.begin(), x.end(), y.begin()));
 }
 
+namespace {
+
+template <class T>
+const T *dataOf(const WordPart &p)
+{
+    return p.all->items.data() + p.from;
+}
+template <class T>
+const T *dataOf(const ListPart &p)
+{
+    return p.begin();
+}
+
+template <class T, class Part>
+Part made(std::vector<T> items, std::size_t from, std::size_t size)
+{
+    Part p;
+    p.all = std::make_shared<Buffer<T>>(std::move(items), from, from + size);
+    p.from = from;
+    p.size = size;
+    return p;
+}
+
+// a then b: in a's buffer where a ends at its free end, in b's where b
+// begins at its free start, else in a new buffer with room on the side
+// the next join will likely want (small before big: in front).
+template <class T, class Part>
+Part join(const Part &a, const Part &b)
+{
+    Part p;
+    p.size = a.size + b.size;
+    const bool frontFirst = a.size <= b.size;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if ((attempt == 0) == frontFirst) {
+            std::size_t expected = b.from;
+            if (b.from >= a.size && b.all->low.compare_exchange_strong(expected, b.from - a.size)) {
+                std::copy(dataOf<T>(a), dataOf<T>(a) + a.size, b.all->items.begin() + std::ptrdiff_t(b.from - a.size));
+                p.all = b.all;
+                p.from = b.from - a.size;
+                return p;
+            }
+        } else {
+            const std::size_t end = a.from + a.size;
+            std::size_t expected = end;
+            if (a.all->items.size() - end >= b.size && a.all->high.compare_exchange_strong(expected, end + b.size)) {
+                std::copy(dataOf<T>(b), dataOf<T>(b) + b.size, a.all->items.begin() + std::ptrdiff_t(end));
+                p.all = a.all;
+                p.from = a.from;
+                return p;
+            }
+        }
+    }
+    const std::size_t room = std::max<std::size_t>(p.size, 8);
+    std::vector<T> items(p.size + room);
+    const std::size_t from = frontFirst ? room : 0;
+    std::copy(dataOf<T>(a), dataOf<T>(a) + a.size, items.begin() + std::ptrdiff_t(from));
+    std::copy(dataOf<T>(b), dataOf<T>(b) + b.size, items.begin() + std::ptrdiff_t(from + a.size));
+    return made<T, Part>(std::move(items), from, p.size);
+}
+
+} // namespace
+
 Word makeWord(std::u32string characters)
 {
     const std::size_t size = characters.size();
     return Word{std::make_shared<const WordPart>(
-        WordPart{std::make_shared<const std::u32string>(std::move(characters)), 0, size})};
+        made<char32_t, WordPart>(std::vector<char32_t>(characters.begin(), characters.end()), 0, size))};
 }
 
 Word partOf(const Word &w, std::size_t from, std::size_t size)
 {
     return Word{std::make_shared<const WordPart>(WordPart{w.part->all, w.part->from + from, size})};
+}
+
+Word joined(const Word &a, const Word &b)
+{
+    return Word{std::make_shared<const WordPart>(join<char32_t>(*a.part, *b.part))};
+}
+
+List joined(const List &a, const List &b)
+{
+    ListPart p = join<Value>(*a.part, *b.part);
+    p.depth = std::max(a.part->depth, b.part->depth);
+    return List{std::make_shared<const ListPart>(std::move(p))};
 }
 
 std::uint32_t listDepth(const Value &v)
@@ -152,8 +226,9 @@ List makeList(std::vector<Value> elements)
     for (const Value &e : elements)
         depth = std::max(depth, listDepth(e));
     const std::size_t size = elements.size();
-    return List{std::make_shared<const ListPart>(
-        ListPart{std::make_shared<const std::vector<Value>>(std::move(elements)), 0, size, depth + 1})};
+    ListPart p = made<Value, ListPart>(std::move(elements), 0, size);
+    p.depth = depth + 1;
+    return List{std::make_shared<const ListPart>(std::move(p))};
 }
 
 List partOf(const List &l, std::size_t from, std::size_t size)
@@ -391,15 +466,9 @@ std::size_t bytesOf(const Value &v)
     // Limbs are GMP's, counted as it makes them; a fraction's block is not.
     if (std::holds_alternative<Fraction>(v))
         return sizeof(mpq_class) + 2 * sizeof(void *);
-    // A part is counted as if it were a copy: more than it holds, never less.
-    if (const auto *w = std::get_if<Word>(&v))
-        return sizeof(WordPart) + 4 * sizeof(void *) + w->part->size * sizeof(char32_t);
-    if (const auto *l = std::get_if<List>(&v)) {
-        std::size_t bytes = sizeof(ListPart) + 4 * sizeof(void *) + l->part->size * sizeof(Value);
-        for (const Value &e : *l->part)
-            bytes += bytesOf(e);
-        return bytes;
-    }
+    // Their buffers are counted as they are made, beside GMP's numbers.
+    if (std::holds_alternative<Word>(v) || std::holds_alternative<List>(v))
+        return sizeof(ListPart) + 4 * sizeof(void *);
     return 0;
 }
 

@@ -5,8 +5,10 @@
 // interpreter's own files only; other units see just interpreter.h.
 
 #include "exact.h"
+#include "memory.h"
 #include "notation.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -26,8 +28,12 @@ struct Fraction {
 };
 
 // Words and lists never change once made: a part of one (rest(l), w[1:])
-// shares its characters or elements, so taking the rest of a list of a
-// hundred thousand costs no copy. Compared and hashed by content.
+// shares its characters or elements, and so does a join where one side
+// ends at the free end of its buffer ([x] + l, r + [x]), so taking the
+// rest of a list of a hundred thousand, or building one an element at a
+// time, costs no copy. Compared and hashed by content.
+template <class T>
+struct Buffer;
 struct WordPart;
 struct Word {
     std::shared_ptr<const WordPart> part;
@@ -37,38 +43,54 @@ struct List {
     std::shared_ptr<const ListPart> part;
 };
 
-// A whole number, a truth value, in drawings a fraction, nothing (what a
-// Python function without return gives, None; a Java void method), a word
-// or a list. A number that fits 64 bits is always kept as one, and a
-// fraction only where it is not whole, so equal calls hash alike; in a
-// fixed width every number fits and none is a fraction.
 using Value = std::variant<std::int64_t, bool, mpz_class, Fraction, std::monostate, Word, List>;
 static_assert(sizeof(Value) == sizeof(std::variant<std::int64_t, bool, mpz_class>), "a fraction, word or list must not widen every value");
 
+// Elements with room on either side. Views use [low, high) and never
+// change; a join claims the slots just outside, at most one view each time
+// (the claim is atomic: a replay may run beside the window's thread).
+template <class T>
+struct Buffer {
+    std::vector<T> items;
+    std::atomic<std::size_t> low, high;
+    Buffer(std::vector<T> all, std::size_t from, std::size_t to)
+        : items(std::move(all))
+        , low(from)
+        , high(to)
+    {
+        memory::hold(std::int64_t(items.capacity() * sizeof(T)));
+    }
+    ~Buffer() { memory::hold(-std::int64_t(items.capacity() * sizeof(T))); }
+    Buffer(const Buffer &) = delete;
+    Buffer &operator=(const Buffer &) = delete;
+};
+
 struct WordPart {
-    std::shared_ptr<const std::u32string> all;
+    std::shared_ptr<Buffer<char32_t>> all;
     std::size_t from = 0, size = 0;
-    char32_t operator[](std::size_t i) const { return (*all)[from + i]; }
-    std::u32string_view view() const { return std::u32string_view(*all).substr(from, size); }
+    char32_t operator[](std::size_t i) const { return all->items[from + i]; }
+    std::u32string_view view() const { return std::u32string_view(all->items.data() + from, size); }
 };
 struct ListPart {
-    std::shared_ptr<const std::vector<Value>> all;
+    std::shared_ptr<Buffer<Value>> all;
     std::size_t from = 0, size = 0;
     // How deep lists nest in it: a list of numbers is 1.
     std::uint32_t depth = 1;
-    const Value &operator[](std::size_t i) const { return (*all)[from + i]; }
-    const Value *begin() const { return all->data() + from; }
+    const Value &operator[](std::size_t i) const { return all->items[from + i]; }
+    const Value *begin() const { return all->items.data() + from; }
     const Value *end() const { return begin() + size; }
 };
 
 bool operator==(const Word &a, const Word &b);
 bool operator==(const List &a, const List &b);
 
-// Made whole, or as a part of another.
+// Made whole, or as a part of another, or joined.
 Word makeWord(std::u32string characters);
 Word partOf(const Word &w, std::size_t from, std::size_t size);
+Word joined(const Word &a, const Word &b);
 List makeList(std::vector<Value> elements);
 List partOf(const List &l, std::size_t from, std::size_t size);
+List joined(const List &a, const List &b);
 // How deep lists may nest: deeper, a run stops (its texts and hashes go
 // down the nesting).
 constexpr std::uint32_t deepestList = 64;
