@@ -354,8 +354,9 @@ void TestSichtJava::trees_data()
         << "{#1 =i 0i; for #2 in s#0 {if (c#2 == 'a') {#1 +=i 1i}}; return (n#1 + s#0.length())i}";
     QTest::newRow("an own array returned through a call")
         << "static int[] sortiere(int[] a) { return a; }\n"
-           "static int[] f(int n) { int[] r = new int[n]; r[0] = n; System.out.println(sortiere(r)[0]); return n > 0 ? sortiere(r) : r; }"
-        << "{#1 = filled(0i, n#0); #1[0i] = n#0; println(sortiere@0(r#1)[0i]i); return ((n#0 > 0i) ? sortiere@0(r#1) : r#1)}";
+           "static int[] f(int n) { int[] r = new int[n]; r[0] = n; System.out.println(sortiere(r)[0]); sortiere(r);"
+           " return n > 0 ? sortiere(r) : r; }"
+        << "{#1 = filled(0i, n#0); #1[0i] = n#0; println(sortiere@0(r#1)[0i]i); do sortiere@0(r#1); return ((n#0 > 0i) ? sortiere@0(r#1) : r#1)}";
     QTest::newRow("Arrays.toString and Arrays.equals")
         << "import java.util.*;\nclass A { static void f(int[] a, int[] b) { System.out.println(Arrays.toString(a) + \" \" + Arrays.equals(a, b)); } }"
         << "{println(text(Arrays.toString(a#0), \" \", (a#0 == b#1)))}";

@@ -53,10 +53,9 @@ namespace {
 // An array changed in place must keep one name: where a second would get
 // it (b = a, or b = f(a) with f giving an array back), Java would show the
 // change there too, Torvex not. Reading it whole elsewhere is fine, and so
-// is what is returned or printed.
+// is what is returned, printed or dropped.
 struct Aliases {
     const Reader &r;
-    const Definition &d;
     const std::map<std::size_t, std::size_t> &changed;
     const std::set<std::size_t> &copies;
 
@@ -83,7 +82,7 @@ struct Aliases {
     void statements(const std::vector<Statement> &list) const
     {
         for (const Statement &s : list) {
-            expression(s.expression, s.kind == S::Return);
+            expression(s.expression, s.kind == S::Return || s.kind == S::Evaluate); // f(a); keeps nothing
             for (const Expression &o : s.operands)
                 expression(o, s.kind == S::Print);
             statements(s.body);
@@ -107,7 +106,7 @@ void checkInPlace(const Reader &r, const Definition &d, const Body &body)
                       byte);
     }
     if (!body.changed.empty() && d.body)
-        Aliases{r, d, body.changed, body.copies}.statements(d.body->body);
+        Aliases{r, body.changed, body.copies}.statements(d.body->body);
 }
 
 Typed Body::textMethod(Typed s, const Node &selector)
