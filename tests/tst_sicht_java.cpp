@@ -517,6 +517,8 @@ void TestSichtJava::mainCalls()
     QCOMPARE(made, calls);
     // main is no definition of its own, and each call reads in the call field.
     QVERIFY(!program->find("main"));
+    for (const std::string &c : program->calls)
+        QVERIFY2(parseCall(*program, c, &error), (c + ": " + error.message).c_str());
 }
 
 void TestSichtJava::refused_data()
