@@ -166,6 +166,14 @@ void javaExpression(const Program &p, const Expression &e, std::size_t slots)
         check(e.index < p.definitions.size() && e.operands.size() == p.definitions[e.index].parameters.size());
     if (e.kind == Expression::Kind::Binary)
         check(e.operands.size() >= 2 && e.chain.size() == e.operands.size() - 2);
+    // Words and arrays: an element has its sequence and place, a part both ends.
+    if (e.kind == Expression::Kind::Index)
+        check(e.operands.size() == 2);
+    if (e.kind == Expression::Kind::Slice)
+        check(e.operands.size() == 3);
+    if (e.kind == Expression::Kind::Builtin)
+        check(e.operands.size() == (e.builtin == Builtin::Filled ? 2u : 1u));
+    check(e.kind != Expression::Kind::Comprehension);
     bool acts = e.kind == Expression::Kind::Call;
     for (const Expression &o : e.operands) {
         javaExpression(p, o, slots);
@@ -181,8 +189,12 @@ void javaStatements(const Program &p, const Definition &d, const std::vector<Sta
             check(s.number < seen.size() && !seen[s.number]);
             seen[s.number] = true;
         }
-        if (s.kind == Statement::Kind::Assign || s.kind == Statement::Kind::ForRange)
+        if (s.kind == Statement::Kind::Assign || s.kind == Statement::Kind::ForRange
+            || s.kind == Statement::Kind::ForEach || s.kind == Statement::Kind::SetItem)
             check(s.index < d.variables.size());
+        // Only an array the method made is changed in place, never one it was given.
+        if (s.kind == Statement::Kind::SetItem)
+            check(s.index >= d.parameters.size() && s.operands.size() == 1);
         javaExpression(p, s.expression, d.variables.size());
         for (const Expression &o : s.operands)
             javaExpression(p, o, d.variables.size());

@@ -135,13 +135,14 @@ if steps[0]: print('@@STROKES', steps[0])
 // The methods in a class, a counter put into each, and a main that makes
 // the call. Where they compute with Java's checked arithmetic
 // (Math.multiplyExact and so on), the call in which it first throws is the
-// first whose int or long arithmetic wraps.
+// first whose int or long arithmetic wraps. A String or an array as the
+// result is written as Torvex writes it: "otto", [1, 2], ["a", "b"].
 Result java(const QString &text, const QString &call, bool isVoid)
 {
     Result r;
     QTemporaryDir dir;
     QString source = text;
-    static const QRegularExpression method(R"((static\s+[\w.]+\s+(\w+)\s*\(([^)]*)\)\s*\{))");
+    static const QRegularExpression method(R"((static\s+[\w.\[\]]+\s+(\w+)\s*\(([^)]*)\)\s*\{))");
     QString instrumented;
     qsizetype from = 0;
     for (auto it = method.globalMatch(source); it.hasNext();) {
@@ -150,15 +151,30 @@ Result java(const QString &text, const QString &call, bool isVoid)
         from = m.capturedEnd();
         QStringList names;
         for (const QString &p : m.captured(3).split(',', Qt::SkipEmptyParts))
-            names << p.trimmed().split(QRegularExpression("\\s+")).last();
+            names << "__show(" + p.trimmed().split(QRegularExpression("\\s+")).last() + ")";
         QString args = names.isEmpty() ? "\"\"" : names.join(" + \", \" + ");
         instrumented += QString(" __calls++; __enter(\"%1(\" + %2 + \")\");").arg(m.captured(2), args);
     }
     instrumented += source.mid(from);
     const QString run = isVoid ? QString("%1; Object r = \"-\";").arg(call) : QString("Object r = %1;").arg(call);
     const QString program = QString(R"(import java.math.BigInteger;
+import java.util.Arrays;
 public class Probe {
     static long __calls;
+    static String __show(Object o) {
+        String q = String.valueOf((char) 34), b = String.valueOf((char) 92); // a quote, a backslash
+        if (o instanceof String) return q + ((String) o).replace(b, b + b).replace(q, b + q) + q;
+        if (o instanceof int[]) return Arrays.toString((int[]) o);
+        if (o instanceof long[]) return Arrays.toString((long[]) o);
+        if (o instanceof boolean[]) return Arrays.toString((boolean[]) o);
+        if (o instanceof String[]) {
+            String[] w = (String[]) o;
+            String[] shown = new String[w.length];
+            for (int i = 0; i < w.length; i++) shown[i] = __show(w[i]);
+            return Arrays.toString(shown);
+        }
+        return String.valueOf(o);
+    }
     static String[] __at = new String[1 << 20];
     // By depth: the frames from the method down to main.
     static void __enter(String call) { __at[new Throwable().getStackTrace().length - 1] = call; }
@@ -166,7 +182,7 @@ public class Probe {
     public static void main(String[] a) {
         try {
             %2
-            System.out.println("@@RESULT " + r + " " + __calls);
+            System.out.println("@@RESULT " + __show(r) + " " + __calls);
         } catch (ArithmeticException e) {
             // Thrown by Math's checked method, one frame above the call.
             System.out.println("@@WRAP " + __at[e.getStackTrace().length - 1]);
@@ -281,6 +297,8 @@ private slots:
     void python();
     void java_data();
     void java();
+    void javaWords_data();
+    void javaWords();
     void board_data();
     void board();
     void costsOverLength_data();
@@ -564,14 +582,11 @@ void TestSichtOracle::java_data()
         << "h(3)" << false << "-";
 }
 
-void TestSichtOracle::java()
+// Torvex's run of `call` and the JVM's of `javaCall` (the same call as Java
+// writes it) must agree in value, calls, lines printed and first wrap.
+static void compareWithJava(const QString &text, const QString &call, const QString &javaCall, bool isVoid,
+                     const QString &checked)
 {
-    QFETCH(QString, text);
-    QFETCH(QString, call);
-    QFETCH(bool, isVoid);
-    QFETCH(QString, checked);
-    if (QStandardPaths::findExecutable("javac").isEmpty() || QStandardPaths::findExecutable("java").isEmpty())
-        QSKIP("no JDK");
     const Result ours = torvex(Notation::Java, text, call);
     QVERIFY2(ours.error.isEmpty(), qPrintable(ours.error));
     // A class as written keeps its name: its methods go into the probe.
@@ -579,7 +594,7 @@ void TestSichtOracle::java()
     methods.remove(QRegularExpression(R"(import [\w.*]+;)"));
     if (const auto m = QRegularExpression(R"(^[^{]*\bclass\s+\w+\s*\{)").match(methods); m.hasMatch())
         methods = methods.mid(m.capturedEnd(), methods.lastIndexOf('}') - m.capturedEnd());
-    const Result theirs = ::java(methods, call, isVoid);
+    const Result theirs = ::java(methods, javaCall, isVoid);
     QVERIFY2(theirs.error.isEmpty(), qPrintable(theirs.error));
     if (!isVoid)
         QCOMPARE(ours.value, theirs.value);
@@ -588,7 +603,99 @@ void TestSichtOracle::java()
     if (checked.isEmpty())
         QCOMPARE(ours.firstWrap, QString());
     else if (checked != "-")
-        QCOMPARE(ours.firstWrap, ::java(checked, call, isVoid).firstWrap);
+        QCOMPARE(ours.firstWrap, ::java(checked, javaCall, isVoid).firstWrap);
+}
+
+void TestSichtOracle::java()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, call);
+    QFETCH(bool, isVoid);
+    QFETCH(QString, checked);
+    if (QStandardPaths::findExecutable("javac").isEmpty() || QStandardPaths::findExecutable("java").isEmpty())
+        QSKIP("no JDK");
+    compareWithJava(text, call, call, isVoid, checked);
+}
+
+void TestSichtOracle::javaWords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("call");     // as the call field takes it
+    QTest::addColumn<QString>("javaCall"); // the same in Java
+    QTest::addColumn<bool>("isVoid");
+    QTest::addColumn<QString>("checked");
+    QTest::newRow("palindrome")
+        << "static boolean palindrom(String s) {\n    if (s.length() <= 1) return true;\n"
+           "    return s.charAt(0) == s.charAt(s.length() - 1) && palindrom(s.substring(1, s.length() - 1));\n}\n"
+        << "palindrom(\"reliefpfeiler\")" << "palindrom(\"reliefpfeiler\")" << false << QString();
+    QTest::newRow("not a palindrome, with umlauts")
+        << "static boolean palindrom(String s) {\n    if (s.isEmpty()) return true;\n"
+           "    if (s.charAt(0) != s.charAt(s.length() - 1)) return false;\n"
+           "    return palindrom(s.substring(1, s.length() - 1));\n}\n"
+        << "palindrom(\"ÖtzÜtö\")" << "palindrom(\"ÖtzÜtö\")" << false << QString();
+    QTest::newRow("reverse, a String and a char joined")
+        << "static String umkehren(String s) {\n    if (s.length() <= 1) return s;\n"
+           "    return umkehren(s.substring(1)) + s.charAt(0);\n}\n"
+        << "umkehren(\"rekursion\")" << "umkehren(\"rekursion\")" << false << QString();
+    QTest::newRow("binary digits, numbers joined as Java writes them")
+        << "static String binaer(int n) {\n    if (n < 2) return \"\" + n;\n    return binaer(n / 2) + n % 2;\n}\n"
+        << "binaer(1000000007)" << "binaer(1000000007)" << false << QString();
+    QTest::newRow("sum of an int array, wrapping")
+        << "static int summe(int[] a, int i) {\n    if (i == a.length) return 0;\n    return a[i] + summe(a, i + 1);\n}\n"
+        << "summe([2000000000, 3, 2000000000, -5], 0)" << "summe(new int[]{2000000000, 3, 2000000000, -5}, 0)" << false
+        << "static int summe(int[] a, int i) {\n    if (i == a.length) return 0;\n"
+           "    return Math.addExact(a[i], summe(a, i + 1));\n}\n";
+    QTest::newRow("maximum of a long array, for-each")
+        << "import java.util.Arrays;\nstatic long groesste(long[] a, int bis) {\n    if (bis == 0) return Long.MIN_VALUE;\n"
+           "    long m = groesste(a, bis - 1);\n    for (long x : Arrays.copyOfRange(a, 0, bis)) if (x > m) m = x;\n    return m;\n}\n"
+        << "groesste([3, -1, 9000000000, 4, 1], 5)" << "groesste(new long[]{3, -1, 9000000000L, 4, 1}, 5)" << false
+        << QString();
+    QTest::newRow("binary search")
+        << "static int suche(int[] a, int x, int lo, int hi) {\n    if (lo > hi) return -1;\n"
+           "    int mitte = (lo + hi) / 2;\n    if (a[mitte] == x) return mitte;\n"
+           "    if (a[mitte] < x) return suche(a, x, mitte + 1, hi);\n    return suche(a, x, lo, mitte - 1);\n}\n"
+        << "suche([2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41], 29, 0, 12)"
+        << "suche(new int[]{2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41}, 29, 0, 12)" << false << QString();
+    QTest::newRow("insertion sort into a copy it changes")
+        << "static int[] sortiere(int[] a, int n) {\n    if (n <= 1) return a.clone();\n"
+           "    int[] r = sortiere(a, n - 1).clone();\n    int x = r[n - 1];\n    int j = n - 2;\n"
+           "    while (j >= 0 && r[j] > x) {\n        r[j + 1] = r[j];\n        j--;\n    }\n    r[j + 1] = x;\n    return r;\n}\n"
+        << "sortiere([38, 27, 43, 3, 9, 82, 10, 3, -7, 0], 10)"
+        << "sortiere(new int[]{38, 27, 43, 3, 9, 82, 10, 3, -7, 0}, 10)" << false << QString();
+    QTest::newRow("smallest word, compareTo against 0")
+        << "static String kleinstes(String[] w, int i) {\n    if (i == w.length - 1) return w[i];\n"
+           "    String k = kleinstes(w, i + 1);\n    return w[i].compareTo(k) < 0 ? w[i] : k;\n}\n"
+        << "kleinstes([\"birne\", \"apfel\", \"Zitrone\", \"äpfel\", \"apfelbaum\"], 0)"
+        << "kleinstes(new String[]{\"birne\", \"apfel\", \"Zitrone\", \"äpfel\", \"apfelbaum\"}, 0)" << false << QString();
+    QTest::newRow("vowels, a String run over by its chars")
+        << "static int vokale(String s) {\n    int n = 0;\n    for (char c : s.toCharArray()) {\n"
+           "        if (c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'ä') n++;\n    }\n"
+           "    return s.length() < 4 ? n : n + vokale(s.substring(0, s.length() / 2));\n}\n"
+        << "vokale(\"Rekursionsaufgabe für Säle\")" << "vokale(\"Rekursionsaufgabe für Säle\")" << false << QString();
+    QTest::newRow("arrays printed, booleans joined")
+        << "import java.util.Arrays;\nclass Z {\n    static void zeige(int[] a, boolean[] b, int i) {\n"
+           "        if (i == a.length) return;\n"
+           "        System.out.println(i + \": \" + a[i] + \" \" + b[i] + \" \" + Arrays.toString(Arrays.copyOfRange(a, 0, i)));\n"
+           "        zeige(a, b, i + 1);\n    }\n}\n"
+        << "zeige([4, -2, 7], [true, false, true], 0)" << "zeige(new int[]{4, -2, 7}, new boolean[]{true, false, true}, 0)"
+        << true << QString();
+    QTest::newRow("words of an array joined, += on a String")
+        << "static String satz(String[] w, int i) {\n    String s = w[i];\n    if (i + 1 < w.length) s += \" \" + satz(w, i + 1);\n"
+           "    return s;\n}\n"
+        << "satz([\"Torvex\", \"zeigt\", \"\\\"jeden\\\"\", \"Aufruf\"], 0)"
+        << "satz(new String[]{\"Torvex\", \"zeigt\", \"\\\"jeden\\\"\", \"Aufruf\"}, 0)" << false << QString();
+}
+
+void TestSichtOracle::javaWords()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, call);
+    QFETCH(QString, javaCall);
+    QFETCH(bool, isVoid);
+    QFETCH(QString, checked);
+    if (QStandardPaths::findExecutable("javac").isEmpty() || QStandardPaths::findExecutable("java").isEmpty())
+        QSKIP("no JDK");
+    compareWithJava(text, call, javaCall, isVoid, checked);
 }
 
 // Words and lists on the board, and the same functions in Python, call

@@ -62,6 +62,8 @@ EXPECT(expect_semicolon, TRANSLATABLE("Java", "Hier fehlt das Semikolon „;“ 
 EXPECT(expect_block_close, TRANSLATABLE("Java", "Anweisung oder „}“ erwartet"));
 EXPECT(expect_condition_open, TRANSLATABLE("Java", "Die Bedingung steht in Klammern, etwa „if (n == 0)“"));
 EXPECT(expect_for_open, TRANSLATABLE("Java", "„(“ erwartet: for (int i = 0; i < n; i++)"));
+EXPECT(expect_initial, TRANSLATABLE("Java", "Ausdruck erwartet"));
+EXPECT(expect_initializer_close, TRANSLATABLE("Java", "„}“ erwartet: die Werte des Arrays stehen durch Kommas getrennt in { … }"));
 EXPECT(declarator, TRANSLATABLE("Java", "Name einer Variablen erwartet"));
 EXPECT(parameter_name, TRANSLATABLE("Java", "Name des Parameters erwartet, etwa „int n“"));
 EXPECT(parameter, TRANSLATABLE("Java", "Parameter erwartet, etwa „int n“"));
@@ -119,6 +121,7 @@ struct Nesting : Raise<Rule> {
 template <> struct Control<jg::statement> : Nesting<jg::statement, &Depth::statements> {};
 template <> struct Control<jg::expression> : Nesting<jg::expression, &Depth::expressions> {};
 template <> struct Control<jg::conditional> : Nesting<jg::conditional, &Depth::expressions> {};
+template <> struct Control<jg::array_initializer> : Nesting<jg::array_initializer, &Depth::expressions> {};
 
 // Constructs refused as soon as they are read, so the first one in the text
 // is the one named.
@@ -137,8 +140,6 @@ struct Refuse {
     inline const char *refuse_##rule() { return texts::kept("Java", sentence); } \
     template <> \
     struct Action<jg::rule> : Refuse<refuse_##rule> {}
-REFUSE(character, TRANSLATABLE("Java", "char, ein einzelnes Zeichen wie 'a', nimmt Torvex nicht: es rechnet mit ganzen Zahlen (int, long, "
-                  "BigInteger) und Wahrheitswerten (boolean)"));
 REFUSE(floating, TRANSLATABLE("Java", "Eine Kommazahl ist in Java ein double, der gerundet wird; Torvex rechnet genau, mit ganzen "
                  "Zahlen: nimm int, long oder BigInteger"));
 REFUSE(complement, TRANSLATABLE("Java", "Bitoperatoren (~, &, |, ^, <<, >>) nimmt Torvex nicht: es rechnet mit + - * / %"));
@@ -207,7 +208,8 @@ template <class Rule>
 using Selector = pegtl::parse_tree::selector<
     Rule,
     pegtl::parse_tree::store_content::on<
-        jg::type_word, jg::primitive, jg::dims, jg::ellipsis, jg::type, jg::integer, jg::string_literal,
+        jg::type_word, jg::primitive, jg::dims, jg::ellipsis, jg::type, jg::integer, jg::string_literal, jg::character,
+        jg::array_initializer, jg::item_target, jg::foreach_statement, jg::foreach_variable,
         jg::truth_true, jg::truth_false, jg::paren, jg::call, jg::call_name, jg::variable, jg::arguments,
         jg::array_size, jg::new_object, jg::member, jg::selector, jg::index, jg::increment, jg::negative,
         jg::positive, jg::not_sign, jg::cast, jg::op_mul, jg::op_div, jg::op_mod, jg::op_add, jg::op_sub, jg::op_le,
@@ -358,11 +360,49 @@ const Node *child(const Node &n, auto is)
     return nullptr;
 }
 
+// A literal as the call field reads it: 5, true, "otto", [5, 2, 9].
+std::optional<std::string> callText(const Expression &e)
+{
+    using K = Expression::Kind;
+    if (e.kind == K::Number)
+        return e.number.get_str();
+    if (e.kind == K::Negate && e.operands.size() == 1 && e.operands[0].kind == K::Number)
+        return mpz_class(-e.operands[0].number).get_str();
+    if (e.kind == K::Truth)
+        return std::string(e.truth ? "true" : "false");
+    if (e.kind == K::Word) {
+        std::string quoted = "\"";
+        for (const char c : e.name) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+                return std::nullopt; // a line break or tab has no place in the one-line call field
+            if (c == '"' || c == '\\')
+                quoted += '\\';
+            quoted += c;
+        }
+        return quoted + "\"";
+    }
+    if (e.kind == K::List) {
+        std::string list = "[";
+        for (std::size_t i = 0; i < e.operands.size(); ++i) {
+            const auto element = callText(e.operands[i]);
+            if (!element)
+                return std::nullopt;
+            list += (i ? ", " : "") + *element;
+        }
+        return list + "]";
+    }
+    return std::nullopt;
+}
+
+// What main passes: its literals, and its locals given a literal and never
+// changed, by name.
+using Literals = std::map<std::string, std::pair<std::string, Type>, std::less<>>;
+
 // A literal argument as main passes it: its text and type.
-std::optional<std::pair<std::string, Type>> argumentText(Reader &r, const Node &n)
+std::optional<std::pair<std::string, Type>> argumentText(Reader &r, const Node &n, const Literals &locals)
 {
     if (n.is_type<jg::paren>())
-        return argumentText(r, *n.children.front());
+        return argumentText(r, *n.children.front(), locals);
     Type type = Type::Int;
     if (n.is_type<jg::integer>())
         return std::pair{literal(r, n, false, &type).number.get_str(), type};
@@ -372,6 +412,8 @@ std::optional<std::pair<std::string, Type>> argumentText(Reader &r, const Node &
     if (n.is_type<jg::truth_true>() || n.is_type<jg::truth_false>())
         return std::pair{std::string(n.is_type<jg::truth_true>() ? "true" : "false"), Type::Boolean};
     if (n.is_type<jg::variable>()) {
+        if (const auto local = locals.find(r.written(n)); local != locals.end())
+            return local->second;
         const auto c = r.constants.find(std::string(r.written(n)));
         if (c == r.constants.end())
             return std::nullopt;
@@ -379,26 +421,79 @@ std::optional<std::pair<std::string, Type>> argumentText(Reader &r, const Node &
         return std::pair{v.kind == Expression::Kind::Truth ? std::string(v.truth ? "true" : "false") : v.number.get_str(),
                          c->second.type};
     }
-    if (n.is_type<jg::postfix>() || n.is_type<jg::new_object>()) {
-        // BigInteger.valueOf(20), BigInteger.ONE, new BigInteger("20"): read as a body reads them.
+    if (n.is_type<jg::postfix>() || n.is_type<jg::new_object>() || n.is_type<jg::string_literal>()) {
+        // BigInteger.valueOf(20), new BigInteger("20"), "otto", new int[]{5, 2}: read as a body reads them.
         Definition scratch;
         Method none;
-        Body body{r, scratch, none, {}, {}, {}};
+        Body body{r, scratch, none};
         try {
-            Typed t = body.value(n);
-            if (t.e.kind == Expression::Kind::Number)
-                return std::pair{t.e.number.get_str(), t.type};
-            if (t.e.kind == Expression::Kind::Negate && t.e.operands[0].kind == Expression::Kind::Number)
-                return std::pair{mpz_class(-t.e.operands[0].number).get_str(), t.type};
+            const Typed t = body.value(n);
+            if (const auto text = callText(t.e))
+                return std::pair{*text, t.type};
         } catch (const Problem &) {
         }
     }
     return std::nullopt;
 }
 
+// main's locals with a literal first value (int[] a = {5, 2, 9}) that main
+// never changes: passed on, they are that literal.
+Literals mainLiterals(Reader &r, const Node &main)
+{
+    Literals found;
+    std::vector<std::string> changed;
+    Definition scratch;
+    Method none;
+    Body body{r, scratch, none};
+    static constexpr std::string_view changing[] = {"sort", "fill", "setAll", "parallelSort", "parallelSetAll",
+                                                    "parallelPrefix"};
+    std::vector<const Node *> todo{&main};
+    while (!todo.empty()) {
+        const Node &c = *todo.back();
+        todo.pop_back();
+        for (const auto &k : c.children)
+            todo.push_back(k.get());
+        if (c.is_type<jg::declaration>()) {
+            for (std::size_t i = 1; i < c.children.size(); ++i) {
+                const Node &declarator = *c.children[i];
+                const std::string name(r.written(*declarator.children.at(0)));
+                const Node &value = *declarator.children.back();
+                const auto dims = std::size_t(std::count_if(declarator.children.begin(), declarator.children.end(),
+                                                            [](const auto &d) { return d->template is_type<jg::dims>(); }));
+                std::optional<std::pair<std::string, Type>> text;
+                if (declarator.children.size() > 1 && !value.is_type<jg::dims>()) {
+                    try {
+                        const Type type = typeOf(r, *c.children.at(0), dims);
+                        const Typed t = body.valueOf(value, type);
+                        if (const auto written = callText(t.e))
+                            text = std::pair{*written, type};
+                    } catch (const Problem &) {
+                    }
+                }
+                if (!text || !found.emplace(name, *text).second)
+                    changed.push_back(name); // none, or declared twice: which is meant is not plain
+            }
+        } else if (c.is_type<jg::assignment>() || c.is_type<jg::post_increment>() || c.is_type<jg::pre_increment>()) {
+            const Node &target = *c.children.at(c.is_type<jg::pre_increment>() ? 1 : 0);
+            const Node &named = target.is_type<jg::item_target>() ? *target.children.at(0) : target;
+            changed.emplace_back(r.written(named));
+        } else if (c.is_type<jg::selector>() && c.children.size() == 2
+                   && std::find(std::begin(changing), std::end(changing), r.written(*c.children[0]))
+                          != std::end(changing)) {
+            for (const auto &a : c.children[1]->children)
+                if (a->is_type<jg::variable>())
+                    changed.emplace_back(r.written(*a));
+        }
+    }
+    for (const std::string &name : changed)
+        found.erase(name);
+    return found;
+}
+
 // The calls main makes with literal arguments, in the order written.
 void collectCalls(Reader &r, const Node &n)
 {
+    const Literals locals = mainLiterals(r, n);
     std::vector<const Node *> todo{&n};
     while (!todo.empty()) {
         const Node &c = *todo.back();
@@ -415,8 +510,8 @@ void collectCalls(Reader &r, const Node &n)
         } else if (c.is_type<jg::new_object>()) {
             Definition scratch;
             Method none;
-            Body body{r, scratch, none, {}, {}, {}};
-            (void)body.value(c); // refuses anything but a BigInteger
+            Body body{r, scratch, none};
+            (void)body.value(c); // refuses anything but a BigInteger or an array
         }
         if (name && r.written(*name) != "main") {
             const std::string called(r.written(*name));
@@ -428,7 +523,7 @@ void collectCalls(Reader &r, const Node &n)
             std::string text = called + "(";
             bool literal = true;
             for (std::size_t i = 0; i < arguments->children.size() && literal; ++i) {
-                const auto a = argumentText(r, *arguments->children[i]);
+                const auto a = argumentText(r, *arguments->children[i], locals);
                 literal = a.has_value();
                 if (literal) {
                     convert(r, a->second, m->second.parameters[i], r.byteOf(*arguments->children[i]));
@@ -476,13 +571,23 @@ void declareMethod(Reader &r, const Node &member, const Node &method, bool inCla
     Definition d;
     d.name = written;
     d.position = r.at(name);
-    d.resultBits = bitsOf(m.result);
+    if (m.result == Type::Char)
+        throw Problem{texts::fill(texts::say("Java", "Ein char als %1 nimmt Torvex nicht: nimm einen String aus einem "
+                                                     "Zeichen"),
+                                  {texts::say("Java", "Ergebnis")}),
+                      r.byteOf(typeNode)};
+    d.resultBits = slotBits(m.result);
     for (const auto &p : parameters.children) {
         const Node &pname = *child(*p, [](const Node &c) { return c.is_type<jg::parameter_name>(); });
         const std::string pwritten(r.written(pname));
-        if (child(*p, [](const Node &c) { return c.is_type<jg::dims>(); }))
-            throw noArrays(r.byteOf(pname));
-        const Type type = typeOf(r, *p->children.at(0));
+        const std::size_t dims = std::size_t(std::count_if(p->children.begin(), p->children.end(),
+                                                           [](const auto &c) { return c->template is_type<jg::dims>(); }));
+        const Type type = typeOf(r, *p->children.at(0), dims);
+        if (type == Type::Char)
+            throw Problem{texts::fill(texts::say("Java", "Ein char als %1 nimmt Torvex nicht: nimm einen String aus "
+                                                         "einem Zeichen"),
+                                      {texts::say("Java", "Parameter")}),
+                          r.byteOf(*p)};
         if (type == Type::Void)
             throw Problem{texts::say("Java", "void ist kein Typ für einen Parameter: nimm int, long, boolean oder "
                                              "BigInteger"),
@@ -491,7 +596,7 @@ void declareMethod(Reader &r, const Node &member, const Node &method, bool inCla
             throw Problem{texts::fill(texts::say("Notation", "Parameter „%1“ steht zweimal da"), {pwritten}),
                           r.byteOf(pname)};
         d.parameters.push_back(pwritten);
-        d.parameterBits.push_back(bitsOf(type));
+        d.parameterBits.push_back(slotBits(type));
         m.parameters.push_back(type);
     }
     d.variables = d.parameters;
@@ -537,7 +642,7 @@ void declareConstant(Reader &r, const Node &member, const Node &field, bool inCl
     const Type type = typeOf(r, typeNode);
     Definition scratch;
     Method none;
-    Body body{r, scratch, none, {}, {}, {}};
+    Body body{r, scratch, none};
     for (std::size_t i = 1; i < field.children.size(); ++i) {
         const Node &declarator = *field.children[i];
         const Node &name = *declarator.children.at(0);
@@ -573,9 +678,12 @@ void readMembers(Reader &r, const Node &tree)
                 if (!std::isspace(static_cast<unsigned char>(ch)))
                     imported += ch;
             const bool isStatic = r.written(*c).find("static") != std::string_view::npos;
-            if (isStatic || (imported != "java.math.BigInteger" && imported != "java.math.*"))
+            const bool arrays = imported == "java.util.Arrays" || imported == "java.util.*";
+            r.arraysImported = r.arraysImported || arrays;
+            if (isStatic || (imported != "java.math.BigInteger" && imported != "java.math.*" && !arrays))
                 throw Problem{refused(texts::fill(texts::say("Java", "„import %1“ holt weitere Klassen herein; Torvex "
-                                                                     "kennt nur java.math.BigInteger"),
+                                                                     "kennt nur java.math.BigInteger und "
+                                                                     "java.util.Arrays"),
                                                   {quoteTyped(imported)})),
                               r.byteOf(*c)};
         } else if (c->is_type<jg::class_declaration>()) {

@@ -27,89 +27,12 @@ Type wider(Type a, Type b)
     return a == Type::Long || b == Type::Long ? Type::Long : Type::Int;
 }
 
-Expression node(K kind, const TextPosition &p)
-{
-    Expression e;
-    e.kind = kind;
-    e.position = p;
-    return e;
-}
-
 Expression number(long value, std::uint8_t bits, const TextPosition &p)
 {
     Expression e = node(K::Number, p);
     e.number = value;
     e.bits = bits;
     return e;
-}
-
-// What an operand may not be anywhere: void, or a String outside printing.
-void valueOnly(const Reader &r, const Typed &t, std::size_t byte)
-{
-    if (t.type == Type::Void)
-        throw Problem{texts::fill(texts::say("Java", "„%1“ ist void und gibt keinen Wert zurück"), {t.e.name}), byte};
-    if (t.type == Type::Text)
-        throw noText(byte);
-    (void)r;
-}
-
-std::string unescaped(std::string_view quoted)
-{
-    std::string out;
-    const std::string_view s = quoted.substr(1, quoted.size() - 2);
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] != '\\' || i + 1 == s.size()) {
-            out += s[i];
-            continue;
-        }
-        const char c = s[++i];
-        switch (c) {
-        case 'n': out += '\n'; break;
-        case 't': out += '\t'; break;
-        case 'r': out += '\r'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 's': out += ' '; break;
-        case 'u': {
-            std::size_t k = i;
-            while (k + 1 < s.size() && s[k + 1] == 'u')
-                ++k;
-            unsigned code = 0;
-            std::size_t digits = 0;
-            for (; digits < 4 && k + 1 < s.size() && std::isxdigit(static_cast<unsigned char>(s[k + 1])); ++digits)
-                code = code * 16 + unsigned(std::stoi(std::string(1, s[++k]), nullptr, 16));
-            i = k;
-            if (digits < 4 || (code >= 0xD800 && code < 0xE000))
-                code = 0xFFFD; // half a surrogate pair stands for no character alone
-            if (code < 0x80) {
-                out += char(code);
-            } else if (code < 0x800) {
-                out += char(0xC0 | (code >> 6));
-                out += char(0x80 | (code & 0x3F));
-            } else {
-                out += char(0xE0 | (code >> 12));
-                out += char(0x80 | ((code >> 6) & 0x3F));
-                out += char(0x80 | (code & 0x3F));
-            }
-            break;
-        }
-        default:
-            if (c >= '0' && c <= '7') {
-                unsigned code = unsigned(c - '0');
-                for (int n = 0; n < 2 && i + 1 < s.size() && s[i + 1] >= '0' && s[i + 1] <= '7' && code * 8 < 256; ++n)
-                    code = code * 8 + unsigned(s[++i] - '0');
-                if (code < 0x80) {
-                    out += char(code);
-                } else {
-                    out += char(0xC0 | (code >> 6));
-                    out += char(0x80 | (code & 0x3F));
-                }
-            } else {
-                out += c; // \" \' \\ and what javac would refuse
-            }
-        }
-    }
-    return out;
 }
 
 Operator operatorOf(const Node &n)
@@ -137,6 +60,14 @@ std::string badOperands(std::string_view op, Type a, Type b)
                            {op});
     return texts::fill(texts::say("Java", "„%1“ geht nicht mit %2 und %3 (bad operand types)"),
                        {op, typeName(a), typeName(b)});
+}
+
+Problem signOnly(std::size_t byte)
+{
+    return Problem{texts::say("Java", "s.compareTo(t) gibt in Java den Abstand der ersten verschiedenen Zeichen, "
+                                      "nicht nur -1, 0 oder 1: Torvex nimmt es nur im Vergleich mit 0, etwa "
+                                      "„s.compareTo(t) < 0“"),
+                   byte};
 }
 
 Problem unknownName(std::string_view name, std::size_t byte)
@@ -169,9 +100,10 @@ void Body::readable(const Visible &v, std::size_t byte) const
 
 Typed Body::valueOf(const Node &n, Type wanted)
 {
+    if (n.is_type<jg::array_initializer>())
+        return initializer(n, wanted);
     Typed t = value(n);
-    if (t.type == Type::Void || (t.type == Type::Text && wanted != Type::Text))
-        valueOnly(r, t, r.byteOf(n));
+    valueOnly(t, r.byteOf(n));
     convert(r, t.type, wanted, r.byteOf(n));
     t.type = wanted;
     return t;
@@ -180,7 +112,7 @@ Typed Body::valueOf(const Node &n, Type wanted)
 Typed Body::condition(const Node &n)
 {
     Typed t = value(n);
-    valueOnly(r, t, r.byteOf(n));
+    valueOnly(t, r.byteOf(n));
     if (t.type != Type::Boolean)
         throw Problem{texts::fill(texts::say("Java", "Eine Bedingung ist ein Wahrheitswert (boolean), hier steht %1 "
                                                      "(incompatible types)"),
@@ -190,6 +122,15 @@ Typed Body::condition(const Node &n)
 }
 
 Typed Body::value(const Node &n)
+{
+    Typed t = any(n);
+    if (t.sign)
+        throw signOnly(r.byteOf(n));
+    return t;
+}
+
+// A value, where a String's compareTo may still be compared with 0.
+Typed Body::any(const Node &n)
 {
     if (n.is_type<jg::expression>() || n.is_type<jg::conditional>())
         return choice(n);
@@ -204,17 +145,30 @@ Typed Body::value(const Node &n)
     if (n.is_type<jg::postfix>())
         return postfix(n);
     if (n.is_type<jg::paren>())
-        return value(*n.children.front());
+        return any(*n.children.front());
     if (n.is_type<jg::integer>()) {
         Typed t;
         t.e = literal(r, n, false, &t.type);
         return t;
     }
     if (n.is_type<jg::string_literal>()) {
-        Typed t{node(K::Text, r.at(n)), Type::Text};
-        t.e.name = unescaped(r.written(n));
+        Typed t{node(K::Word, r.at(n)), Type::Text};
+        t.e.name = literalText(r, n);
         return t;
     }
+    if (n.is_type<jg::character>()) {
+        Typed t{node(K::Word, r.at(n)), Type::Char};
+        t.e.name = literalText(r, n);
+        if (characters(t.e.name) != 1)
+            throw Problem{texts::say("Java", "Ein char ist genau ein Zeichen, etwa 'a'; mehrere Zeichen sind ein "
+                                             "String: \"ab\""),
+                          r.byteOf(n)};
+        return t;
+    }
+    if (n.is_type<jg::array_initializer>())
+        throw Problem{texts::say("Java", "{ … } steht nur, wo ein Array deklariert wird: int[] a = {1, 2}; sonst "
+                                         "schreibt man new int[]{1, 2} (illegal start of expression)"),
+                      r.byteOf(n)};
     if (n.is_type<jg::truth_true>() || n.is_type<jg::truth_false>()) {
         Typed t{node(K::Truth, r.at(n)), Type::Boolean};
         t.e.truth = n.is_type<jg::truth_true>();
@@ -233,8 +187,8 @@ Typed Body::choice(const Node &n)
 {
     Typed c = condition(*n.children.at(0));
     Typed a = value(*n.children.at(1)), b = value(*n.children.at(2));
-    valueOnly(r, a, r.byteOf(*n.children[1]));
-    valueOnly(r, b, r.byteOf(*n.children[2]));
+    valueOnly(a, r.byteOf(*n.children[1]));
+    valueOnly(b, r.byteOf(*n.children[2]));
     Type type = a.type;
     if (numeric(a.type) && numeric(b.type))
         type = wider(a.type, b.type);
@@ -243,6 +197,7 @@ Typed Body::choice(const Node &n)
                                   {typeName(a.type), typeName(b.type)}),
                       r.byteOf(*n.children[2])};
     Typed t{node(K::Choice, c.e.position), type};
+    t.fresh = a.fresh && b.fresh;
     t.e.operands = {std::move(c.e), std::move(a.e), std::move(b.e)};
     return t;
 }
@@ -252,7 +207,7 @@ Typed Body::logic(const Node &n)
     Typed t{node(K::Binary, {}), Type::Boolean};
     for (std::size_t i = 0; i < n.children.size(); i += 2) {
         Typed operand = value(*n.children[i]);
-        valueOnly(r, operand, r.byteOf(*n.children[i]));
+        valueOnly(operand, r.byteOf(*n.children[i]));
         const Node *sign = i > 0 ? n.children[i - 1].get() : n.children.at(1).get();
         if (operand.type != Type::Boolean)
             throw Problem{texts::fill(texts::say("Java", "„%1“ verbindet Wahrheitswerte (boolean), hier steht %2 "
@@ -274,14 +229,21 @@ Typed Body::comparisons(const Node &n)
 {
     if (n.children.size() > 2 * std::size_t(deepestNesting))
         throw Problem{texts::say("Java", "Zu viele Vergleiche hintereinander"), r.byteOf(n)};
-    Typed left = value(*n.children.at(0));
+    Typed left = any(*n.children.at(0));
+    if (n.children.size() == 1)
+        return left;
+    const auto zero = [](const Typed &t) { return t.e.kind == K::Number && t.e.number == 0 && numeric(t.type); };
     for (std::size_t i = 1; i + 1 < n.children.size(); i += 2) {
         const Node &sign = *n.children[i];
         if (sign.is_type<jg::instanceof_word>())
             break; // refused while reading
-        Typed right = value(*n.children[i + 1]);
-        valueOnly(r, left, r.byteOf(*n.children[i - 1]));
-        valueOnly(r, right, r.byteOf(*n.children[i + 1]));
+        Typed right = any(*n.children[i + 1]);
+        valueOnly(left, r.byteOf(*n.children[i - 1]));
+        valueOnly(right, r.byteOf(*n.children[i + 1]));
+        // s.compareTo(t) < 0: only the sign is asked, which Torvex has as Java has it.
+        if ((left.sign && !zero(right)) || (right.sign && !zero(left)))
+            throw signOnly(r.byteOf(*n.children[left.sign ? i - 1 : i + 1]));
+        left.sign = right.sign = false;
         const Operator op = operatorOf(sign);
         const bool equality = op == Operator::Equal || op == Operator::NotEqual;
         if (left.type == Type::Big && right.type == Type::Big)
@@ -290,7 +252,18 @@ Typed Body::comparisons(const Node &n)
                                    : texts::say("Java", "BigInteger vergleicht man mit compareTo: "
                                                         "„a.compareTo(b) < 0“ heißt a < b"),
                           r.byteOf(sign)};
+        if (equality && left.type == Type::Text && right.type == Type::Text)
+            throw Problem{texts::say("Java", "„==“ und „!=“ fragen bei Strings nur, ob es dasselbe Objekt ist, nicht "
+                                             "ob sie gleich lauten: vergleiche mit s.equals(t)"),
+                          r.byteOf(sign)};
+        if (equality && isArray(left.type) && left.type == right.type)
+            throw Problem{texts::say("Java", "„==“ und „!=“ fragen bei Arrays nur, ob es dasselbe Objekt ist: "
+                                             "Arrays.equals(a, b) vergleicht die Werte"),
+                          r.byteOf(sign)};
+        if ((left.type == Type::Char) != (right.type == Type::Char) && (numeric(left.type) || numeric(right.type)))
+            throw charArithmetic(r.byteOf(sign));
         const bool fits = (numeric(left.type) && numeric(right.type))
+                          || (left.type == Type::Char && right.type == Type::Char)
                           || (equality && left.type == Type::Boolean && right.type == Type::Boolean);
         if (!fits)
             throw Problem{badOperands(r.written(sign), left.type, right.type), r.byteOf(sign)};
@@ -311,25 +284,31 @@ Typed Body::arithmetic(const Node &n)
         const Operator op = operatorOf(sign);
         Typed right = value(*n.children[i + 1]);
         if (acc.type == Type::Void)
-            valueOnly(r, acc, r.byteOf(*n.children[i - 1]));
+            valueOnly(acc, r.byteOf(*n.children[i - 1]));
         if (right.type == Type::Void)
-            valueOnly(r, right, r.byteOf(*n.children[i + 1]));
+            valueOnly(right, r.byteOf(*n.children[i + 1]));
         if (acc.type == Type::Text || right.type == Type::Text) {
             if (op != Operator::Add)
                 throw Problem{texts::fill(texts::say("Java", "Mit Text (String) rechnet „%1“ nicht: nur „+“ hängt "
                                                              "Text an (bad operand types)"),
                                           {r.written(sign)}),
                               r.byteOf(sign)};
+            printable(acc, r.byteOf(*n.children[i - 1]));
+            printable(right, r.byteOf(*n.children[i + 1]));
             if (acc.joined) {
                 acc.e.operands.push_back(std::move(right.e));
+                acc.e.chain.emplace_back(Operator::Add, r.at(sign));
             } else {
-                Typed t{node(K::Text, acc.e.position), Type::Text, true};
+                Typed t{node(K::Binary, r.at(sign)), Type::Text, true};
+                t.e.op = Operator::Add;
                 t.e.operands = {std::move(acc.e), std::move(right.e)};
                 acc = std::move(t);
             }
             run = false;
             continue;
         }
+        if (acc.type == Type::Char || right.type == Type::Char)
+            throw charArithmetic(r.byteOf(sign));
         if (!numeric(acc.type) || !numeric(right.type))
             throw Problem{badOperands(r.written(sign), acc.type, right.type), r.byteOf(sign)};
         const Type type = wider(acc.type, right.type);
@@ -367,13 +346,20 @@ Typed Body::unary(const Node &n)
     for (std::size_t i = remaining; i-- > 0;) {
         const Node &sign = *n.children[i];
         const TextPosition at = r.at(sign);
-        valueOnly(r, t, r.byteOf(inner));
+        valueOnly(t, r.byteOf(inner));
         if (sign.is_type<jg::increment>())
             throw incrementAlone(r.byteOf(sign));
         if (sign.is_type<jg::cast>()) {
             const std::string_view to = r.written(*sign.children.at(0));
-            if (sign.children.size() > 1 || (to != "int" && to != "long" && to != "boolean"))
+            if (sign.children.size() > 1 || (to != "int" && to != "long" && to != "boolean")) {
+                if (to == "char" || t.type == Type::Char)
+                    throw charArithmetic(r.byteOf(sign));
                 (void)typeOf(r, sign); // refuses with what the type is
+                throw Problem{texts::say("Java", "Ein Array wandelt Torvex nicht um: (int) und (long) wandeln Zahlen um"),
+                              r.byteOf(sign)};
+            }
+            if (t.type == Type::Char)
+                throw charArithmetic(r.byteOf(sign));
             const Type target = to == "int" ? Type::Int : to == "long" ? Type::Long : Type::Boolean;
             const bool fits = target == Type::Boolean ? t.type == Type::Boolean : numeric(t.type);
             if (!fits)
@@ -391,6 +377,8 @@ Typed Body::unary(const Node &n)
             continue;
         }
         const bool negative = sign.is_type<jg::negative>(), positive = sign.is_type<jg::positive>();
+        if ((negative || positive) && t.type == Type::Char)
+            throw charArithmetic(r.byteOf(sign));
         if ((negative || positive) && !numeric(t.type))
             throw Problem{t.type == Type::Big
                               ? texts::say("Java", "Ein Vorzeichen geht in Java nicht bei BigInteger: x.negate() ist -x")
@@ -419,9 +407,6 @@ Typed Body::postfix(const Node &n)
     const Node &last = *n.children.back();
     if (last.is_type<jg::increment>())
         throw incrementAlone(r.byteOf(last));
-    for (const auto &c : n.children)
-        if (c->is_type<jg::index>())
-            throw noArrays(r.byteOf(*c));
     std::size_t i = 1;
     Typed t;
     const Node &head = *n.children.front();
@@ -429,9 +414,23 @@ Typed Body::postfix(const Node &n)
         t = staticMember(n, &i);
     else
         t = value(head);
-    for (; i < parts; ++i)
-        t = bigMethod(std::move(t), *n.children[i]);
+    for (; i < parts; ++i) {
+        if (t.sign)
+            throw signOnly(r.byteOf(n));
+        t = n.children[i]->is_type<jg::index>() ? element(std::move(t), *n.children[i])
+                                                : member(std::move(t), *n.children[i]);
+    }
     return t;
+}
+
+Typed Body::member(Typed receiver, const Node &selector)
+{
+    valueOnly(receiver, r.byteOf(selector));
+    if (receiver.type == Type::Text)
+        return textMethod(std::move(receiver), selector);
+    if (isArray(receiver.type))
+        return arrayMember(std::move(receiver), selector);
+    return bigMethod(std::move(receiver), selector);
 }
 
 // Math.abs(x), BigInteger.ONE, Integer.MAX_VALUE, Rekursion.fak(3): a class
@@ -439,13 +438,30 @@ Typed Body::postfix(const Node &n)
 Typed Body::staticMember(const Node &n, std::size_t *used)
 {
     const Node &head = *n.children.front();
-    const std::string owner(r.written(head));
-    const Node &selector = *n.children.at(1);
+    std::string owner(r.written(head));
+    // java.util.Arrays, java.math.BigInteger: the class written with its package.
+    std::size_t first = 1;
+    bool qualified = false;
+    while (first + 1 < n.children.size() && (owner == "java" || owner == "java.util" || owner == "java.math"
+                                             || owner == "java.lang")) {
+        const Node &part = *n.children[first];
+        if (!part.is_type<jg::selector>() || part.children.size() != 1)
+            break;
+        owner += "." + std::string(r.written(*part.children[0]));
+        ++first;
+    }
+    if (owner.starts_with("java.")) {
+        owner = owner.substr(owner.rfind('.') + 1);
+        qualified = true;
+    }
+    const Node &selector = *n.children.at(first);
+    if (!selector.is_type<jg::selector>())
+        return variable(head); // says it is unknown
     const Node &member = *selector.children.at(0);
     const std::string name(r.written(member));
     const Node *arguments = selector.children.size() > 1 ? selector.children[1].get() : nullptr;
     const TextPosition at = r.at(head);
-    *used = 2;
+    *used = first + 1;
     const auto unknown = [&](const std::string &known) {
         return Problem{texts::fill(texts::say("Java", "„%1.%2“ kennt Torvex nicht; es kennt %3"), {owner, name, known}),
                        r.byteOf(member)};
@@ -467,7 +483,7 @@ Typed Body::staticMember(const Node &n, std::size_t *used)
         t.e.name = owner + "." + name;
         for (const auto &a : arguments->children) {
             Typed v = value(*a);
-            valueOnly(r, v, r.byteOf(*a));
+            valueOnly(v, r.byteOf(*a));
             if (!numeric(v.type))
                 throw Problem{texts::fill(texts::say("Java", "%1 rechnet mit int oder long, hier steht %2"),
                                           {t.e.name, typeName(v.type)}),
@@ -482,7 +498,7 @@ Typed Body::staticMember(const Node &n, std::size_t *used)
         if (name == "valueOf" && arguments) {
             argumentCount(1);
             Typed v = value(*arguments->children[0]);
-            valueOnly(r, v, r.byteOf(*arguments->children[0]));
+            valueOnly(v, r.byteOf(*arguments->children[0]));
             if (!numeric(v.type))
                 throw Problem{texts::fill(texts::say("Java", "BigInteger.valueOf erwartet eine Zahl (long), hier steht %1"),
                                           {typeName(v.type)}),
@@ -494,6 +510,29 @@ Typed Body::staticMember(const Node &n, std::size_t *used)
         if (arguments || value < 0)
             throw unknown(texts::say("Java", "BigInteger.valueOf, BigInteger.ZERO, ONE, TWO und TEN"));
         return {number(value, 0, at), Type::Big};
+    }
+    if (owner == "Arrays") {
+        if (!qualified && !r.arraysImported)
+            throw Problem{texts::say("Java", "Arrays steht in java.util: schreibe oben „import java.util.Arrays;“ "
+                                             "(cannot find symbol)"),
+                          r.byteOf(head)};
+        return arrays(n, name, arguments, r.byteOf(member));
+    }
+    if (owner == "String") {
+        if (name != "valueOf" || !arguments)
+            throw unknown(texts::say("Java", "String.valueOf"));
+        argumentCount(1);
+        const Node &a = *arguments->children[0];
+        Typed v = value(a);
+        valueOnly(v, r.byteOf(a));
+        printable(v, r.byteOf(a));
+        if (v.type == Type::Text || v.type == Type::Char)
+            return {std::move(v.e), Type::Text};
+        Typed t{node(K::Builtin, at), Type::Text};
+        t.e.builtin = Builtin::Text;
+        t.e.name = "String.valueOf";
+        t.e.operands.push_back(std::move(v.e));
+        return t;
     }
     if (owner == "Integer" || owner == "Long") {
         const bool max = name == "MAX_VALUE";
@@ -534,7 +573,7 @@ Typed Body::bigMethod(Typed receiver, const Node &selector)
         throw Problem{texts::say("Java", "Ausdruck erwartet"), r.byteOf(selector)};
     const Node &member = *selector.children.at(0);
     const std::string name(r.written(member));
-    valueOnly(r, receiver, r.byteOf(member));
+    valueOnly(receiver, r.byteOf(member));
     if (receiver.type != Type::Big)
         throw Problem{texts::fill(texts::say("Java", "Hier steht %1, ein einfacher Wert ohne Methoden: „.%2“ haben nur "
                                                      "Objekte wie BigInteger"),
@@ -572,7 +611,7 @@ Typed Body::bigMethod(Typed receiver, const Node &selector)
     if (it->arguments == 1) {
         const Node &a = *arguments.children[0];
         Typed v = value(a);
-        valueOnly(r, v, r.byteOf(a));
+        valueOnly(v, r.byteOf(a));
         const Type want = name == "pow" ? Type::Int : Type::Big;
         if (name == "equals" && v.type != Type::Big)
             throw Problem{texts::fill(texts::say("Java", "equals vergleicht hier BigInteger mit %1 und ergibt in Java "
@@ -640,8 +679,8 @@ Typed Body::newObject(const Node &n)
         if (c->is_type<jg::type_word>() || c->is_type<jg::primitive>())
             type += (type.empty() ? "" : ".") + std::string(r.written(*c));
     const Node &last = *n.children.back();
-    if (last.is_type<jg::array_size>())
-        throw noArrays(r.byteOf(n));
+    if (last.is_type<jg::array_size>() || last.is_type<jg::array_initializer>())
+        return newArray(n);
     if (type == "Scanner" || type == "java.util.Scanner")
         throw noInput(r.byteOf(n));
     if (type != "BigInteger" && type != "java.math.BigInteger")

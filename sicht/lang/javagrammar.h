@@ -1,8 +1,8 @@
 #pragma once
 
 // The Java subset's rules, for PEGTL's parse tree. Private to the library.
-// The grammar reads a little more than the subset (any type name, arrays,
-// `new`, `this`), so that the reading after it can say what a construct
+// The grammar reads a little more than the subset (any type name, arrays
+// of arrays, `new`, `this`), so that the reading after it can say what a construct
 // is and why Torvex does not take it, instead of a bare "expected".
 // Runs of operators and prefixes are loops; what nests (parentheses,
 // blocks, statements) is counted while reading and held to a depth.
@@ -90,7 +90,15 @@ struct call_name : ident {};
 struct call : seq<call_name, sp, at<one<'('>>, arguments> {};
 struct variable : ident {};
 struct array_size : seq<one<'['>, sp, opt<expression>, must<expect_bracket>> {};
-struct new_object : seq<kw_new, sp, type_name, sp, opt<generic>, sor<arguments, plus<array_size>>> {};
+// {1, 2, 3}: after `new int[]` or as a declared array's first value.
+struct array_initializer;
+struct initializer_element : sor<array_initializer, expression> {};
+struct initializer_close : one<'}'> {};
+struct expect_initializer_close : seq<initializer_close, sp> {};
+struct array_initializer : seq<one<'{'>, sp, opt<initializer_element, star<one<','>, sp, initializer_element>>,
+                               opt<one<','>, sp>, must<expect_initializer_close>> {};
+struct new_object : seq<kw_new, sp, type_name, sp, opt<generic>,
+                        sor<arguments, seq<plus<array_size>, opt<array_initializer>>>> {};
 struct primary : seq<sor<paren, floating, integer, string_literal, character, truth_true, truth_false, null_word,
                          this_word, new_object, call, variable>,
                      sp> {};
@@ -163,16 +171,18 @@ struct if_statement : seq<kw_if, sp, condition, must<expect_statement>, star<els
 struct while_statement : seq<kw_while, sp, condition, must<expect_statement>> {};
 
 struct target : seq<ident, star<sp, one<'.'>, sp, ident>> {};
+struct item_target : seq<target, sp, plus<index>> {}; // a[i]
 struct assign_op : sor<one<'='>, string<'+', '='>, string<'-', '='>, string<'*', '='>, string<'/', '='>,
                        string<'%', '='>, string<'&', '='>, string<'|', '='>, string<'^', '='>,
                        string<'<', '<', '='>, string<'>', '>', '>', '='>, string<'>', '>', '='>> {};
-struct assignment : seq<target, sp, seq<assign_op, not_at<one<'='>>>, sp, must<expect_expression>> {};
-struct post_increment : seq<target, sp, increment, sp> {};
-struct pre_increment : seq<increment, sp, target, sp> {};
+struct assignment : seq<sor<item_target, target>, sp, seq<assign_op, not_at<one<'='>>>, sp, must<expect_expression>> {};
+struct post_increment : seq<sor<item_target, target>, sp, increment, sp> {};
+struct pre_increment : seq<increment, sp, sor<item_target, target>, sp> {};
 struct statement_expression : sor<assignment, post_increment, pre_increment, expression> {};
 
 struct declared : ident {};
-struct declarator : seq<declared, sp, star<dims, sp>, opt<one<'='>, not_at<one<'='>>, sp, must<expect_expression>>> {};
+struct expect_initial : seq<initializer_element> {};
+struct declarator : seq<declared, sp, star<dims, sp>, opt<one<'='>, not_at<one<'='>>, sp, must<expect_initial>>> {};
 struct declaration_head : seq<opt<kw_final, sp>, type, at<ident>> {};
 struct declaration : seq<declaration_head, declarator, star<one<','>, sp, must<declarator>>> {};
 
@@ -183,6 +193,11 @@ struct for_open : one<'('> {};
 struct expect_for_open : seq<for_open, sp> {};
 struct for_statement : seq<kw_for, sp, must<expect_for_open>, for_init, must<expect_semicolon>, for_condition,
                            must<expect_semicolon>, for_update, must<expect_close>, must<expect_statement>> {};
+
+// for (int x : a): tried before the counting for, which it shares its start with.
+struct foreach_variable : seq<opt<kw_final, sp>, type, declared, sp, star<dims, sp>> {};
+struct foreach_statement : seq<kw_for, sp, one<'('>, sp, foreach_variable, one<':'>, not_at<one<':'>>, sp,
+                               must<expect_expression>, must<expect_close>, must<expect_statement>> {};
 
 struct return_statement : seq<kw_return, sp, opt<expression>, must<expect_semicolon>> {};
 struct jump_label : ident {};
@@ -195,7 +210,7 @@ struct label : seq<ident, sp, one<':'>, not_at<one<':'>>> {};
 struct empty_statement : one<';'> {};
 struct declaration_statement : seq<declaration, must<expect_semicolon>> {};
 struct expression_statement : seq<statement_expression, must<expect_semicolon>> {};
-struct statement : seq<sor<block, if_statement, while_statement, for_statement, return_statement, break_statement,
+struct statement : seq<sor<block, if_statement, while_statement, foreach_statement, for_statement, return_statement, break_statement,
                            continue_statement, refused_word, empty_statement, label, declaration_statement,
                            expression_statement>,
                        sp> {};

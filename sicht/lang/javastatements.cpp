@@ -68,6 +68,60 @@ std::optional<bool> constant(const Node &n)
     return std::nullopt;
 }
 
+constexpr std::pair<std::string_view, Operator> compound[] = {
+    {"+=", Operator::Add}, {"-=", Operator::Subtract}, {"*=", Operator::Multiply}, {"/=", Operator::Div},
+    {"%=", Operator::Mod}, {"++", Operator::Add},      {"--", Operator::Subtract}};
+
+std::optional<Operator> compoundOperator(std::string_view op)
+{
+    const auto it = std::find_if(std::begin(compound), std::end(compound), [&](const auto &c) { return c.first == op; });
+    return it == std::end(compound) ? std::nullopt : std::optional(it->second);
+}
+
+Expression one(const TextPosition &at)
+{
+    Expression e = node(K::Number, at);
+    e.number = 1;
+    e.bits = 32;
+    return e;
+}
+
+// How often slot `slot` is named in a statement: as a variable read or the one assigned.
+std::size_t uses(const Expression &e, std::size_t slot)
+{
+    std::size_t n = e.kind == K::Local && e.index == slot;
+    for (const Expression &o : e.operands)
+        n += uses(o, slot);
+    return n;
+}
+std::size_t uses(const Statement &s, std::size_t slot)
+{
+    std::size_t n = uses(s.expression, slot)
+                    + ((s.kind == S::Assign || s.kind == S::SetItem || s.kind == S::ForEach) && s.index == slot);
+    for (const Expression &o : s.operands)
+        n += uses(o, slot);
+    for (const auto *part : {&s.body, &s.otherwise, &s.step})
+        for (const Statement &c : *part)
+            n += uses(c, slot);
+    return n;
+}
+
+// What a Java print shows of a String made of parts: the parts' texts joined.
+Expression printed(Expression e, bool joined)
+{
+    if (e.kind == K::Word) {
+        e.kind = K::Text;
+    } else if (joined) {
+        e.kind = K::Text;
+        e.chain.clear();
+        e.position = e.operands.front().position;
+        for (Expression &o : e.operands)
+            if (o.kind == K::Word)
+                o.kind = K::Text;
+    }
+    return e;
+}
+
 Problem unreachable(std::size_t byte)
 {
     return Problem{texts::say("Java", "Diese Anweisung wird nie erreicht (unreachable statement): davor endet der Weg "
@@ -136,13 +190,15 @@ bool Body::statement(const Node &n, std::vector<Statement> &out, bool alone)
             throw Problem{texts::say("Java", "Eine Deklaration steht hier nicht allein: setze geschweifte Klammern "
                                              "{ … } um sie (declaration not allowed here)"),
                           byte};
-        declaration(*n.children.at(0), out);
+        withIncrements(*n.children.at(0), out, true);
         return true;
     }
     if (n.is_type<jg::expression_statement>()) {
-        statementExpression(*n.children.at(0), out);
+        withIncrements(*n.children.at(0), out, false);
         return true;
     }
+    if (n.is_type<jg::foreach_statement>())
+        return forEach(n, out);
     if (n.is_type<jg::if_statement>()) {
         if (n.children.size() > longestElseChain)
             throw Problem{texts::fill(texts::say("Java", "Zu viele „else if“ hintereinander (höchstens %1)"),
@@ -223,12 +279,8 @@ bool Body::statement(const Node &n, std::vector<Statement> &out, bool alone)
         block.kind = S::Block;
         block.position = loop.position;
         const Node &init = *n.children.at(0), &test = *n.children.at(1), &update = *n.children.at(2);
-        for (const auto &c : init.children) {
-            if (c->is_type<jg::declaration>())
-                declaration(*c, block.body);
-            else
-                statementExpression(*c, block.body);
-        }
+        for (const auto &c : init.children)
+            withIncrements(*c, block.body, c->is_type<jg::declaration>());
         std::optional<bool> fixed = true;
         if (test.children.empty()) {
             loop.expression.kind = K::Truth;
@@ -242,7 +294,7 @@ bool Body::statement(const Node &n, std::vector<Statement> &out, bool alone)
         }
         const std::vector<bool> before = assigned;
         for (const auto &c : update.children)
-            statementExpression(*c, loop.step);
+            withIncrements(*c, loop.step, false);
         loops.push_back(false);
         bool ignored = false;
         loop.body = part(*n.children.at(3), &ignored);
@@ -295,17 +347,17 @@ bool Body::statement(const Node &n, std::vector<Statement> &out, bool alone)
 
 void Body::declaration(const Node &n, std::vector<Statement> &out)
 {
-    const Type type = typeOf(r, *n.children.at(0));
-    if (type == Type::Void)
-        throw Problem{texts::say("Java", "void ist kein Typ für eine Variable: nimm int, long, boolean oder BigInteger"),
-                      r.byteOf(n)};
     for (std::size_t i = 1; i < n.children.size(); ++i) {
         const Node &declarator = *n.children[i];
         const Node &name = *declarator.children.at(0);
         const std::string written(r.written(name));
-        for (const auto &c : declarator.children)
-            if (c->is_type<jg::dims>())
-                throw noArrays(r.byteOf(*c));
+        const std::size_t dims = std::size_t(std::count_if(declarator.children.begin(), declarator.children.end(),
+                                                           [](const auto &c) { return c->template is_type<jg::dims>(); }));
+        const Type type = typeOf(r, *n.children.at(0), dims);
+        if (type == Type::Void)
+            throw Problem{texts::say("Java", "void ist kein Typ für eine Variable: nimm int, long, boolean oder "
+                                             "BigInteger"),
+                          r.byteOf(n)};
         if (visible(written))
             throw defined(written, r.byteOf(name));
         const auto slot = std::find(d.variables.begin() + long(d.parameters.size()), d.variables.end(), written);
@@ -314,17 +366,79 @@ void Body::declaration(const Node &n, std::vector<Statement> &out)
             d.variables.push_back(written);
         assigned.resize(d.variables.size());
         assigned[index] = false;
-        if (declarator.children.size() > 1) {
+        const Node &last = *declarator.children.back();
+        const bool valued = declarator.children.size() > 1 && !last.is_type<jg::dims>();
+        if (valued) {
             Statement s = make(S::Assign, i == 1 ? r.byteOf(n) : r.byteOf(name));
             s.index = index;
             s.bits = bitsOf(type);
-            s.expression = valueOf(*declarator.children.back(), type).e;
+            Typed t = valueOf(last, type);
+            if (isArray(type) && !t.fresh)
+                shared.emplace(index, r.byteOf(last));
+            s.expression = std::move(t.e);
             out.push_back(std::move(s));
             assigned[index] = true;
         }
-        const bool fixed = r.written(n).starts_with("final") && declarator.children.size() > 1;
+        const bool fixed = r.written(n).starts_with("final") && valued;
         scope.push_back({written, index, type, fixed});
     }
+}
+
+// A statement that may hold i++ as an index: the increments done after it
+// (++i before), where Java's order of evaluation and the tree's agree
+// because the variable is named nowhere else in it.
+void Body::withIncrements(const Node &n, std::vector<Statement> &out, bool declaring)
+{
+    std::vector<Increment> list;
+    struct Restore {
+        std::vector<Increment> *&to;
+        std::vector<Increment> *was;
+        ~Restore() { to = was; }
+    } restore{increments, increments};
+    increments = &list;
+    echoes.clear();
+    const std::size_t mark = out.size();
+    if (declaring)
+        declaration(n, out);
+    else
+        statementExpression(n, out);
+    increments = restore.was;
+    if (list.empty())
+        return;
+    for (const Increment &k : list) {
+        std::size_t named = 0;
+        for (std::size_t i = mark; i < out.size(); ++i)
+            named += uses(out[i], k.slot);
+        named -= std::size_t(std::count(echoes.begin(), echoes.end(), k.slot));
+        if (named != 1 || out.size() != mark + 1) // int x = a[i++], y = …: one statement at a time
+            throw Problem{texts::fill(texts::say("Java", "„%1“ wird hier um 1 verändert und kommt in derselben Anweisung "
+                                                         "noch einmal vor: welchen Wert es dort hat, hinge von der "
+                                                         "Reihenfolge ab, in der Java rechnet. Schreibe das „%2“ als "
+                                                         "eigene Anweisung"),
+                                      {d.variables[k.slot], k.op == Operator::Add ? "++" : "--"}),
+                          k.byte};
+    }
+    Statement block;
+    block.kind = S::Block;
+    block.position = out[mark].position;
+    const auto step = [&](const Increment &k) {
+        Statement s = make(S::Assign, k.byte);
+        s.index = k.slot;
+        s.op = k.op;
+        s.bits = k.bits;
+        s.expression = one(s.position);
+        return s;
+    };
+    for (const Increment &k : list)
+        if (k.pre)
+            block.body.push_back(step(k));
+    for (std::size_t i = mark; i < out.size(); ++i)
+        block.body.push_back(std::move(out[i]));
+    out.resize(mark);
+    for (const Increment &k : list)
+        if (!k.pre)
+            block.body.push_back(step(k));
+    out.push_back(std::move(block));
 }
 
 void Body::statementExpression(const Node &n, std::vector<Statement> &out)
@@ -334,6 +448,8 @@ void Body::statementExpression(const Node &n, std::vector<Statement> &out)
     if (assignment || n.is_type<jg::post_increment>() || n.is_type<jg::pre_increment>()) {
         const Node &target = *n.children.at(n.is_type<jg::pre_increment>() ? 1 : 0);
         const Node &sign = *n.children.at(n.is_type<jg::pre_increment>() ? 0 : 1);
+        if (target.is_type<jg::item_target>())
+            return setItem(n, target, out);
         const std::string_view name = r.written(target);
         const Visible *v = visible(name);
         if (!v) {
@@ -351,19 +467,30 @@ void Body::statementExpression(const Node &n, std::vector<Statement> &out)
         s.bits = bitsOf(v->type);
         const std::string_view op = r.written(sign);
         if (assignment && op == "=") {
-            s.expression = valueOf(*n.children.at(2), v->type).e;
+            Typed t = valueOf(*n.children.at(2), v->type);
+            if (isArray(v->type) && !t.fresh)
+                shared.emplace(v->slot, r.byteOf(*n.children.at(2)));
+            s.expression = std::move(t.e);
             out.push_back(std::move(s));
             assigned.at(v->slot) = true;
             return;
         }
         readable(*v, r.byteOf(target));
-        static constexpr std::pair<std::string_view, Operator> compound[] = {
-            {"+=", Operator::Add}, {"-=", Operator::Subtract}, {"*=", Operator::Multiply},
-            {"/=", Operator::Div}, {"%=", Operator::Mod},      {"++", Operator::Add},
-            {"--", Operator::Subtract}};
-        const auto it = std::find_if(std::begin(compound), std::end(compound), [&](const auto &c) { return c.first == op; });
-        if (it == std::end(compound))
+        const auto known = compoundOperator(op);
+        if (!known)
             throw Problem{refused(texts::fill(texts::say("Java", "Der Bitoperator „%1“"), {op})), r.byteOf(sign)};
+        if (v->type == Type::Text && op == "+=") {
+            // s += x joins, as s = s + x does.
+            const Node &right = *n.children.at(2);
+            Typed t = value(right);
+            printable(t, r.byteOf(right));
+            s.op = Operator::Add;
+            s.expression = std::move(t.e);
+            out.push_back(std::move(s));
+            return;
+        }
+        if (v->type == Type::Char)
+            throw charArithmetic(r.byteOf(sign));
         if (v->type != Type::Int && v->type != Type::Long)
             throw Problem{texts::fill(texts::say("Java", "„%1“ geht nicht mit %2 (bad operand types)"),
                                       {op, typeName(v->type)})
@@ -371,10 +498,12 @@ void Body::statementExpression(const Node &n, std::vector<Statement> &out)
                                      ? texts::say("Java", ": bei BigInteger schreibt man etwa x = x.add(y)")
                                      : std::string()),
                           r.byteOf(sign)};
-        s.op = it->second;
+        s.op = *known;
         if (assignment) {
             // Java's compound assignment narrows by itself: int += long is fine.
             Typed t = value(*n.children.at(2));
+            if (t.type == Type::Char)
+                throw charArithmetic(r.byteOf(*n.children.at(2)));
             if (t.type != Type::Int && t.type != Type::Long) {
                 (void)valueOf(*n.children.at(2), Type::Long); // says why not
                 throw Problem{texts::fill(texts::say("Java", "„%1“ geht nicht mit %2 (bad operand types)"),
@@ -383,10 +512,7 @@ void Body::statementExpression(const Node &n, std::vector<Statement> &out)
             }
             s.expression = std::move(t.e);
         } else {
-            s.expression.kind = K::Number;
-            s.expression.number = 1;
-            s.expression.bits = 32;
-            s.expression.position = r.at(sign);
+            s.expression = one(r.at(sign));
         }
         out.push_back(std::move(s));
         return;
@@ -409,9 +535,8 @@ void Body::statementExpression(const Node &n, std::vector<Statement> &out)
         if (!arguments.children.empty()) {
             const Node &a = *arguments.children[0];
             Typed t = value(a);
-            if (t.type == Type::Void)
-                (void)valueOf(a, Type::Text); // says it gives nothing
-            s.operands.push_back(std::move(t.e));
+            printable(t, r.byteOf(a));
+            s.operands.push_back(printed(std::move(t.e), t.joined));
         }
         out.push_back(std::move(s));
         r.program.prints = true;
@@ -432,9 +557,137 @@ void Body::statementExpression(const Node &n, std::vector<Statement> &out)
     out.push_back(std::move(s));
 }
 
+// a[i] = x, a[i] += x, a[i]++: an element of an array the method made.
+void Body::setItem(const Node &n, const Node &target, std::vector<Statement> &out)
+{
+    const Node &name = *target.children.at(0);
+    if (target.children.size() > 2)
+        throw nested(r.byteOf(*target.children[2]));
+    const std::string_view written = r.written(name);
+    const Visible *v = visible(written);
+    if (!v && written.find('.') != std::string_view::npos)
+        throw Problem{refused(texts::fill(texts::say("Java", "Eine Zuweisung an das Feld „%1“"), {written})),
+                      r.byteOf(name)};
+    if (!v && r.constants.count(std::string(written)))
+        throw unchangeable(written, r.byteOf(name));
+    if (!v)
+        (void)variable(name); // says it is unknown
+    if (v->type == Type::Text)
+        throw Problem{texts::say("Java", "Ein String ändert sich nie: setze einen neuen zusammen, etwa "
+                                         "s = s.substring(0, i) + c + s.substring(i + 1)"),
+                      r.byteOf(*target.children[1])};
+    if (!isArray(v->type))
+        throw Problem{texts::fill(texts::say("Java", "„[…]“ gibt es nur bei einem Array, hier steht %1 (array "
+                                                     "required)"),
+                                  {typeName(v->type)}),
+                      r.byteOf(*target.children[1])};
+    given(*v, r.byteOf(name));
+    readable(*v, r.byteOf(name));
+    const bool assignment = n.is_type<jg::assignment>();
+    const Node &sign = *n.children.at(n.is_type<jg::pre_increment>() ? 0 : 1);
+    const std::string_view op = r.written(sign);
+    Statement s = make(S::SetItem, r.byteOf(n));
+    s.index = v->slot;
+    const std::size_t counted = increments ? increments->size() : 0;
+    s.operands.push_back(indexValue(*target.children[1]->children.at(0)).e);
+    const Type type = elementOf(v->type);
+    if (assignment && op == "=") {
+        s.expression = valueOf(*n.children.at(2), type).e;
+    } else {
+        // a[i] op= x is a[i] = (its type) (a[i] op x), as Java has it.
+        const auto known = compoundOperator(op);
+        if (!known)
+            throw Problem{refused(texts::fill(texts::say("Java", "Der Bitoperator „%1“"), {op})), r.byteOf(sign)};
+        Expression current = node(K::Index, r.at(name));
+        current.bits = bitsOf(type);
+        Expression array = node(K::Local, r.at(name));
+        array.index = v->slot;
+        array.name = written;
+        current.operands = {std::move(array), s.operands[0]};
+        for (std::size_t k = counted; increments && k < increments->size(); ++k)
+            echoes.push_back((*increments)[k].slot);
+        Typed right{one(r.at(sign)), Type::Int};
+        if (assignment)
+            right = value(*n.children.at(2));
+        const std::size_t at = assignment ? r.byteOf(*n.children.at(2)) : r.byteOf(sign);
+        Expression e = node(K::Binary, r.at(sign));
+        e.op = *known;
+        if (type == Type::Text && op == "+=") {
+            printable(right, at);
+            e.operands = {std::move(current), std::move(right.e)};
+        } else {
+            if (type == Type::Char || right.type == Type::Char)
+                throw charArithmetic(at);
+            const auto number = [](Type t) { return t == Type::Int || t == Type::Long; };
+            if (!number(type) || !number(right.type))
+                throw Problem{texts::fill(texts::say("Java", "„%1“ geht nicht mit %2 (bad operand types)"),
+                                          {op, typeName(number(type) ? right.type : type)}),
+                              r.byteOf(sign)};
+            const Type wide = type == Type::Long || right.type == Type::Long ? Type::Long : Type::Int;
+            e.bits = bitsOf(wide);
+            e.operands = {std::move(current), std::move(right.e)};
+            if (wide != type) {
+                Expression narrow = node(K::Narrow, e.position);
+                narrow.bits = bitsOf(type);
+                narrow.operands.push_back(std::move(e));
+                e = std::move(narrow);
+            }
+        }
+        s.expression = std::move(e);
+    }
+    changed.emplace(v->slot, r.byteOf(name));
+    out.push_back(std::move(s));
+}
+
+// for (int x : a): the variable seen only in the body, the array read once.
+bool Body::forEach(const Node &n, std::vector<Statement> &out)
+{
+    const Node &variable = *n.children.at(0), &source = *n.children.at(1);
+    const Node &name = *variable.children.at(1);
+    const std::string written(r.written(name));
+    const std::size_t dims = std::size_t(std::count_if(variable.children.begin(), variable.children.end(),
+                                                       [](const auto &c) { return c->template is_type<jg::dims>(); }));
+    const Type type = typeOf(r, *variable.children.at(0), dims);
+    Statement s = make(S::ForEach, r.byteOf(n));
+    Typed over = value(source);
+    valueOnly(over, r.byteOf(source));
+    if (over.type == Type::Text)
+        throw Problem{texts::say("Java", "Über einen String läuft for-each in Java nicht: for (char c : "
+                                         "s.toCharArray()) läuft über seine Zeichen (for-each not applicable to "
+                                         "expression type)"),
+                      r.byteOf(source)};
+    if (!isArray(over.type))
+        throw Problem{texts::fill(texts::say("Java", "for-each läuft über ein Array, hier steht %1 (for-each not "
+                                                     "applicable to expression type)"),
+                                  {typeName(over.type)}),
+                      r.byteOf(source)};
+    convert(r, elementOf(over.type), type, r.byteOf(variable));
+    if (visible(written))
+        throw defined(written, r.byteOf(name));
+    const auto slot = std::find(d.variables.begin() + long(d.parameters.size()), d.variables.end(), written);
+    s.index = std::size_t(slot - d.variables.begin());
+    if (slot == d.variables.end())
+        d.variables.push_back(written);
+    s.expression = std::move(over.e);
+    const std::size_t mark = scope.size();
+    assigned.resize(d.variables.size());
+    const std::vector<bool> before = assigned;
+    assigned[s.index] = true;
+    scope.push_back({written, s.index, type, r.written(variable).starts_with("final")});
+    loops.push_back(false);
+    bool ignored = false;
+    s.body = part(*n.children.at(2), &ignored);
+    loops.pop_back();
+    scope.resize(mark);
+    assigned = before;
+    assigned.resize(d.variables.size());
+    out.push_back(std::move(s));
+    return true;
+}
+
 void readBody(Reader &r, Definition &d, const Method &m, const Node &block)
 {
-    Body body{r, d, m, {}, {}, {}};
+    Body body{r, d, m};
     for (std::size_t i = 0; i < d.parameters.size(); ++i)
         body.scope.push_back({d.parameters[i], i, m.parameters[i]});
     body.assigned.assign(d.parameters.size(), true);
@@ -450,6 +703,7 @@ void readBody(Reader &r, Definition &d, const Method &m, const Node &block)
                       r.byteOf(*block.children.back())};
     markActs(top);
     d.body = std::move(top);
+    checkInPlace(r, d, body);
 }
 
 } // namespace javareading

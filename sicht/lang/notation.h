@@ -83,6 +83,9 @@ enum class Builtin : std::uint8_t {
     Empty,  // s.isEmpty()
     Range,  // Python's range(start, stop, step), all three given: only as
             // what a comprehension runs over
+    Filled, // Java's new int[n]: operands the value every element starts
+            // with (0, false) and the count; a negative count stops the run
+            // (NegativeArraySizeException)
 };
 
 // What a case does beside computing, in the order it does it.

@@ -1043,14 +1043,6 @@ below</translation>
         <translation>%1 computes with decimals, which get rounded; Torvex computes exactly, with whole numbers: use int, long or BigInteger</translation>
     </message>
     <message>
-        <source>Arrays nimmt Torvex noch nicht, Wörter und Listen kommen später</source>
-        <translation>Torvex does not take arrays yet; words and lists come later</translation>
-    </message>
-    <message>
-        <source>char, ein einzelnes Zeichen, nimmt Torvex nicht: es rechnet mit ganzen Zahlen (int, long, BigInteger) und Wahrheitswerten (boolean)</source>
-        <translation>Torvex does not take char, a single character: it computes with whole numbers (int, long, BigInteger) and truth values (boolean)</translation>
-    </message>
-    <message>
         <source>%1 nimmt Torvex nicht: nimm int oder long</source>
         <translation>Torvex does not take %1: use int or long</translation>
     </message>
@@ -1059,16 +1051,8 @@ below</translation>
         <translation>Input from the keyboard (System.in, Scanner): you write the arguments into the call field</translation>
     </message>
     <message>
-        <source>Texte (String) als Werte nimmt Torvex noch nicht, Wörter und Listen kommen später; ausgeben kann man Text mit System.out.println</source>
-        <translation>Torvex does not take texts (String) as values yet; words and lists come later. Text can be printed with System.out.println</translation>
-    </message>
-    <message>
         <source>%1 ist ein Objekt um einen einfachen Wert: nimm %2</source>
         <translation>%1 is an object around a simple value: use %2</translation>
-    </message>
-    <message>
-        <source>„%1“ ist kein Typ, den Torvex kennt: int, long, boolean, BigInteger oder void</source>
-        <translation>“%1” is not a type Torvex knows: int, long, boolean, BigInteger or void</translation>
     </message>
     <message>
         <source>Eine Zahl mit 0 vorne ist in Java oktal (zur Basis 8) und hat keine 8 oder 9: schreibe %1 ohne die 0</source>
@@ -1273,10 +1257,6 @@ below</translation>
     <message>
         <source>Die Variable „%1“ gibt es hier schon (already defined)</source>
         <translation>The variable “%1” already exists here (already defined)</translation>
-    </message>
-    <message>
-        <source>„import %1“ holt weitere Klassen herein; Torvex kennt nur java.math.BigInteger</source>
-        <translation>“import %1” brings in further classes; Torvex knows only java.math.BigInteger</translation>
     </message>
     <message>
         <source>Keine Methode gefunden: schreibe etwa „static int fak(int n) { … }“</source>
@@ -1487,10 +1467,6 @@ below</translation>
         <translation>A “return” is missing at the end of “%1”: Java requires every way through the method to return a value (missing return statement)</translation>
     </message>
     <message>
-        <source>char, ein einzelnes Zeichen wie &apos;a&apos;, nimmt Torvex nicht: es rechnet mit ganzen Zahlen (int, long, BigInteger) und Wahrheitswerten (boolean)</source>
-        <translation>Torvex does not take char, a single character such as &apos;a&apos;: it computes with whole numbers (int, long, BigInteger) and truth values (boolean)</translation>
-    </message>
-    <message>
         <source>Eine Kommazahl ist in Java ein double, der gerundet wird; Torvex rechnet genau, mit ganzen Zahlen: nimm int, long oder BigInteger</source>
         <translation>A decimal is a double in Java, which gets rounded; Torvex computes exactly, with whole numbers: use int, long or BigInteger</translation>
     </message>
@@ -1549,6 +1525,214 @@ below</translation>
     <message>
         <source>Die Variable „%1“ hat hier vielleicht noch keinen Wert: Java verlangt, dass sie vorher auf jedem Weg einen bekommt (variable might not have been initialized)</source>
         <translation>The variable “%1” may have no value here yet: Java requires it to get one on every way before (variable might not have been initialized)</translation>
+    </message>
+    <message>
+        <source>„}“ erwartet: die Werte des Arrays stehen durch Kommas getrennt in { … }</source>
+        <translation>“}” expected: an array’s values stand in { … }, separated by commas</translation>
+    </message>
+    <message>
+        <source>Ein char als %1 nimmt Torvex nicht: nimm einen String aus einem Zeichen</source>
+        <translation>Torvex does not take a char as %1: take a String of one character</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>result</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>parameter</translation>
+    </message>
+    <message>
+        <source>„import %1“ holt weitere Klassen herein; Torvex kennt nur java.math.BigInteger und java.util.Arrays</source>
+        <translation>“import %1” brings in further classes; Torvex knows only java.math.BigInteger and java.util.Arrays</translation>
+    </message>
+    <message>
+        <source>s.compareTo(t) gibt in Java den Abstand der ersten verschiedenen Zeichen, nicht nur -1, 0 oder 1: Torvex nimmt es nur im Vergleich mit 0, etwa „s.compareTo(t) &lt; 0“</source>
+        <translation>In Java, s.compareTo(t) gives the distance of the first differing characters, not just -1, 0 or 1: Torvex takes it only compared with 0, as in “s.compareTo(t) &lt; 0”</translation>
+    </message>
+    <message>
+        <source>Ein char ist genau ein Zeichen, etwa &apos;a&apos;; mehrere Zeichen sind ein String: &quot;ab&quot;</source>
+        <translation>A char is exactly one character, such as &apos;a&apos;; several characters are a String: &quot;ab&quot;</translation>
+    </message>
+    <message>
+        <source>{ … } steht nur, wo ein Array deklariert wird: int[] a = {1, 2}; sonst schreibt man new int[]{1, 2} (illegal start of expression)</source>
+        <translation>{ … } stands only where an array is declared: int[] a = {1, 2}; elsewhere write new int[]{1, 2} (illegal start of expression)</translation>
+    </message>
+    <message>
+        <source>„==“ und „!=“ fragen bei Strings nur, ob es dasselbe Objekt ist, nicht ob sie gleich lauten: vergleiche mit s.equals(t)</source>
+        <translation>With Strings, “==” and “!=” only ask whether it is the same object, not whether they read the same: compare with s.equals(t)</translation>
+    </message>
+    <message>
+        <source>„==“ und „!=“ fragen bei Arrays nur, ob es dasselbe Objekt ist: Arrays.equals(a, b) vergleicht die Werte</source>
+        <translation>With arrays, “==” and “!=” only ask whether it is the same object: Arrays.equals(a, b) compares the values</translation>
+    </message>
+    <message>
+        <source>Ein Array wandelt Torvex nicht um: (int) und (long) wandeln Zahlen um</source>
+        <translation>Torvex does not convert an array: (int) and (long) convert numbers</translation>
+    </message>
+    <message>
+        <source>Arrays steht in java.util: schreibe oben „import java.util.Arrays;“ (cannot find symbol)</source>
+        <translation>Arrays is in java.util: write “import java.util.Arrays;” at the top (cannot find symbol)</translation>
+    </message>
+    <message>
+        <source>String.valueOf</source>
+        <translation>String.valueOf</translation>
+    </message>
+    <message>
+        <source>%1: Torvex zeigt jeden Aufruf mit seinen Argumenten, und ein Array, das an Ort und Stelle geändert wird, wäre nicht mehr das, mit dem der Aufruf gemacht wurde. Ändern darf eine Methode nur Arrays, die sie selbst anlegt: new int[n], new int[]{…}, Arrays.copyOfRange(a, i, j) oder a.clone()</source>
+        <translation>%1: Torvex shows every call with its arguments, and an array changed in place would no longer be the one the call was made with. A method may change only arrays it makes itself: new int[n], new int[]{…}, Arrays.copyOfRange(a, i, j) or a.clone()</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Array, das die Methode bekommen hat, und bleibt, wie es ist</source>
+        <translation>“%1” is an array the method was given, and stays as it is</translation>
+    </message>
+    <message>
+        <source>„%1“ ändert die Methode an Ort und Stelle; hier bekäme es einen zweiten Namen, und Java zeigte die Änderung auch dort, Torvex nicht: nimm eine Kopie, %1.clone()</source>
+        <translation>The method changes “%1” in place; here it would get a second name, and Java would show the change there too, Torvex not: take a copy, %1.clone()</translation>
+    </message>
+    <message>
+        <source>„%1“ hält vielleicht ein Array, das die Methode bekommen hat (Zeile %2), und bleibt darum, wie es ist</source>
+        <translation>“%1” may hold an array the method was given (line %2), and so stays as it is</translation>
+    </message>
+    <message>
+        <source>Bei einem String ist length eine Methode: s.length()</source>
+        <translation>For a String, length is a method: s.length()</translation>
+    </message>
+    <message>
+        <source>Ein String hat kein Feld „%1“ (cannot find symbol)</source>
+        <translation>A String has no field “%1” (cannot find symbol)</translation>
+    </message>
+    <message>
+        <source>equals vergleicht hier einen String mit %1 und ergibt in Java immer false: ein String ist nur einem String gleich</source>
+        <translation>Here equals compares a String with %1, which in Java is always false: a String equals only a String</translation>
+    </message>
+    <message>
+        <source>Bei einem Array steht length ohne Klammern: a.length</source>
+        <translation>For an array, length has no parentheses: a.length</translation>
+    </message>
+    <message>
+        <source>Ein Array hat kein „%1“; Torvex kennt a.length, a.clone(), Arrays.copyOfRange(a, i, j), Arrays.toString(a) und Arrays.equals(a, b)</source>
+        <translation>An array has no “%1”; Torvex knows a.length, a.clone(), Arrays.copyOfRange(a, i, j), Arrays.toString(a) and Arrays.equals(a, b)</translation>
+    </message>
+    <message>
+        <source>Arrays.%1 erwartet ein Array, hier steht %2</source>
+        <translation>Arrays.%1 expects an array, here is %2</translation>
+    </message>
+    <message>
+        <source>Arrays.equals vergleicht zwei Arrays desselben Typs, hier stehen %1 und %2</source>
+        <translation>Arrays.equals compares two arrays of the same type, here are %1 and %2</translation>
+    </message>
+    <message>
+        <source>Arrays.%1 ändert ein Array an Ort und Stelle; das nimmt Torvex nicht: es kennt von Arrays copyOfRange, toString und equals</source>
+        <translation>Arrays.%1 changes an array in place; Torvex does not take this: of Arrays it knows copyOfRange, toString and equals</translation>
+    </message>
+    <message>
+        <source>„Arrays.%1“ kennt Torvex nicht; es kennt Arrays.copyOfRange, Arrays.toString und Arrays.equals</source>
+        <translation>Torvex does not know “Arrays.%1”; it knows Arrays.copyOfRange, Arrays.toString and Arrays.equals</translation>
+    </message>
+    <message>
+        <source>Ein Zeichen eines Strings liest s.charAt(i), nicht s[i] (array required, but String found)</source>
+        <translation>A character of a String is read by s.charAt(i), not s[i] (array required, but String found)</translation>
+    </message>
+    <message>
+        <source>„[…]“ gibt es nur bei einem Array, hier steht %1 (array required)</source>
+        <translation>“[…]” exists only for an array, here is %1 (array required)</translation>
+    </message>
+    <message>
+        <source>{ … } gibt die Werte eines Arrays an, hier wird %1 verlangt (illegal initializer)</source>
+        <translation>{ … } gives an array’s values, here %1 is required (illegal initializer)</translation>
+    </message>
+    <message>
+        <source>Bei new int[…]{…} steht entweder die Größe oder die Werte: new int[n] oder new int[]{1, 2} (array creation with both dimension expression and initialization is illegal)</source>
+        <translation>new int[…]{…} has either the size or the values: new int[n] or new int[]{1, 2} (array creation with both dimension expression and initialization is illegal)</translation>
+    </message>
+    <message>
+        <source>new int[] braucht die Größe oder die Werte: new int[n] oder new int[]{1, 2} (array dimension missing)</source>
+        <translation>new int[] needs the size or the values: new int[n] or new int[]{1, 2} (array dimension missing)</translation>
+    </message>
+    <message>
+        <source>new String[n] füllt das Array mit null, keinem Wort – das nimmt Torvex nicht: schreibe die Wörter hin, new String[]{&quot;a&quot;, &quot;b&quot;}</source>
+        <translation>new String[n] fills the array with null, no word – Torvex does not take this: write the words down, new String[]{&quot;a&quot;, &quot;b&quot;}</translation>
+    </message>
+    <message>
+        <source>„%1“ wird hier um 1 verändert und kommt in derselben Anweisung noch einmal vor: welchen Wert es dort hat, hinge von der Reihenfolge ab, in der Java rechnet. Schreibe das „%2“ als eigene Anweisung</source>
+        <translation>“%1” is changed by 1 here and appears again in the same statement: which value it has there would depend on the order in which Java computes. Write the “%2” as a statement of its own</translation>
+    </message>
+    <message>
+        <source>Ein String ändert sich nie: setze einen neuen zusammen, etwa s = s.substring(0, i) + c + s.substring(i + 1)</source>
+        <translation>A String never changes: put a new one together, such as s = s.substring(0, i) + c + s.substring(i + 1)</translation>
+    </message>
+    <message>
+        <source>Über einen String läuft for-each in Java nicht: for (char c : s.toCharArray()) läuft über seine Zeichen (for-each not applicable to expression type)</source>
+        <translation>In Java, for-each does not run over a String: for (char c : s.toCharArray()) runs over its characters (for-each not applicable to expression type)</translation>
+    </message>
+    <message>
+        <source>for-each läuft über ein Array, hier steht %1 (for-each not applicable to expression type)</source>
+        <translation>for-each runs over an array, here is %1 (for-each not applicable to expression type)</translation>
+    </message>
+    <message>
+        <source>Arrays aus Arrays (int[][]) nimmt Torvex nicht: es nimmt Arrays von int, long, boolean und String</source>
+        <translation>Torvex does not take arrays of arrays (int[][]): it takes arrays of int, long, boolean and String</translation>
+    </message>
+    <message>
+        <source>Mit char rechnet Torvex nicht: ein char ist hier ein Zeichen, keine Zahl wie in Java (&apos;0&apos; ist 48). Vergleichen geht (c == &apos;a&apos;), anhängen an einen String auch (&quot;&quot; + c)</source>
+        <translation>Torvex does not compute with char: here a char is a character, not a number as in Java (&apos;0&apos; is 48). Comparing works (c == &apos;a&apos;), and so does appending to a String (&quot;&quot; + c)</translation>
+    </message>
+    <message>
+        <source>Beliebig viele Argumente (…) nimmt Torvex nicht: jede Methode hat feste Parameter; nimm ein Array, etwa int[] a</source>
+        <translation>Torvex does not take any number of arguments (…): every method has fixed parameters; take an array, such as int[] a</translation>
+    </message>
+    <message>
+        <source>char[] nimmt Torvex nicht: nimm einen String, seine Zeichen liest s.charAt(i)</source>
+        <translation>Torvex does not take char[]: take a String, whose characters s.charAt(i) reads</translation>
+    </message>
+    <message>
+        <source>void[] ist kein Typ</source>
+        <translation>void[] is no type</translation>
+    </message>
+    <message>
+        <source>Ein Array von %1 nimmt Torvex nicht: es nimmt Arrays von int, long, boolean und String</source>
+        <translation>Torvex does not take an array of %1: it takes arrays of int, long, boolean and String</translation>
+    </message>
+    <message>
+        <source>Character ist ein Objekt um einen einfachen Wert: nimm char</source>
+        <translation>Character is an object around a simple value: take char</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Typ, den Torvex kennt: int, long, boolean, BigInteger, String, char, Arrays davon oder void</source>
+        <translation>“%1” is no type Torvex knows: int, long, boolean, BigInteger, String, char, arrays of them or void</translation>
+    </message>
+    <message>
+        <source>Nach \u stehen genau vier Hexziffern, etwa \u00e4 (illegal unicode escape)</source>
+        <translation>\u is followed by exactly four hex digits, such as \u00e4 (illegal unicode escape)</translation>
+    </message>
+    <message>
+        <source>Dieses \u-Zeichen liest Java, bevor es den Text liest, als echtes Anführungszeichen, Backslash oder Zeilenende: schreibe \&quot;, \&apos;, \\ oder \n</source>
+        <translation>Java reads this \u character before it reads the text, as a real quotation mark, backslash or line end: write \&quot;, \&apos;, \\ or \n</translation>
+    </message>
+    <message>
+        <source>Ein Zeichen außerhalb der Grundebene von Unicode (etwa ein Emoji) zählt Java als zwei char; das nimmt Torvex nicht</source>
+        <translation>Java counts a character outside Unicode’s basic plane (such as an emoji) as two chars; Torvex does not take this</translation>
+    </message>
+    <message>
+        <source>„\%1“ ist in Java kein Zeichen (illegal escape character): es gibt \n, \t, \&quot;, \&apos; und \\</source>
+        <translation>“\%1” is no character in Java (illegal escape character): there are \n, \t, \&quot;, \&apos; and \\</translation>
+    </message>
+    <message>
+        <source>Ein Array schreibt Java als seine Adresse (etwa [I@1b6d3586), nicht seine Werte: Arrays.toString(a) schreibt sie</source>
+        <translation>Java writes an array as its address (such as [I@1b6d3586), not its values: Arrays.toString(a) writes them</translation>
+    </message>
+    <message>
+        <source>Ein char ist kein String: String.valueOf(c) oder &quot;&quot; + c macht daraus einen (incompatible types)</source>
+        <translation>A char is no String: String.valueOf(c) or &quot;&quot; + c makes one of it (incompatible types)</translation>
+    </message>
+    <message>
+        <source>Ein String ist kein char: ein Zeichen daraus liest s.charAt(i) (incompatible types)</source>
+        <translation>A String is no char: s.charAt(i) reads a character of it (incompatible types)</translation>
+    </message>
+    <message>
+        <source>Die String-Methode „%1“ kennt Torvex nicht; es kennt length, charAt, substring, equals, isEmpty und compareTo</source>
+        <translation>Torvex does not know the String method “%1”; it knows length, charAt, substring, equals, isEmpty and compareTo</translation>
     </message>
 </context>
 <context>
