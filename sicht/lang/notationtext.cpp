@@ -111,6 +111,8 @@ std::string builtinText(Builtin b, Notation n)
         return "isEmpty()";
     case Builtin::Range:
         return "range";
+    case Builtin::Filled:
+        return "new";
     }
     return {};
 }
@@ -149,6 +151,11 @@ std::string sequenceText(const Expression &e, const std::vector<std::string> &pa
         return (e.name.empty() ? std::string("teil") : e.name) + "(" + joined(0) + ")";
     }
     case K::Builtin:
+        // new int[n]: the type from the value the elements start with.
+        if (e.builtin == Builtin::Filled)
+            return std::string("new ")
+                   + (e.operands[0].kind == K::Truth ? "boolean" : e.operands[0].bits == 64 ? "long" : "int") + "["
+                   + parts[1] + "]";
         if (method)
             return parts[0] + "." + e.name;
         return (e.name.empty() ? builtinText(e.builtin, n) : e.name) + "(" + joined(0) + ")";

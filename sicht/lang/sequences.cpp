@@ -77,6 +77,8 @@ const char *builtinName(Builtin b, Notation n)
         return "isEmpty";
     case Builtin::Range:
         return "range";
+    case Builtin::Filled:
+        return "new";
     }
     return "";
 }
@@ -351,6 +353,19 @@ Step Eval::sequence(const Expression &e, Value &out)
                                                           : Value(makeWord(characters(
                                                               n == Notation::Board ? argumentText(values[0], n)
                                                                                    : printedText(values[0], n))));
+            return Step::Value;
+        }
+        if (e.builtin == Builtin::Filled) {
+            const auto *count = std::get_if<std::int64_t>(&values[1]);
+            if (!count)
+                return fail(texts::say("Interpreter", "Die Länge eines Feldes ist eine ganze Zahl"), e.position);
+            if (*count < 0)
+                return fail(texts::fill(texts::say("Interpreter", "Ein Feld der Länge %1 gibt es nicht (NegativeArraySizeException)"),
+                                        {groupedValue(*count)}),
+                            e.position);
+            if (std::uint64_t(*count) > mostElements(I.limits.bytes))
+                return tooLong(std::size_t(*count), e.position);
+            out = makeList(std::vector<Value>(std::size_t(*count), values[0]));
             return Step::Value;
         }
         if (e.builtin == Builtin::Range) {
