@@ -679,6 +679,15 @@ void TestSichtOracle::javaWords_data()
            "        zeige(a, b, i + 1);\n    }\n}\n"
         << "zeige([4, -2, 7], [true, false, true], 0)" << "zeige(new int[]{4, -2, 7}, new boolean[]{true, false, true}, 0)"
         << true << QString();
+    QTest::newRow("merge sort, merging into a new array with k++ in the indexes")
+        << "import java.util.Arrays;\nstatic int[] mische(int[] l, int[] r) {\n    int[] e = new int[l.length + r.length];\n"
+           "    int i = 0, j = 0, k = 0;\n    while (i < l.length && j < r.length) {\n"
+           "        if (l[i] <= r[j]) e[k++] = l[i++]; else e[k++] = r[j++];\n    }\n"
+           "    while (i < l.length) e[k++] = l[i++];\n    while (j < r.length) e[k++] = r[j++];\n    return e;\n}\n"
+           "static int[] sortiere(int[] a) {\n    if (a.length < 2) return a;\n    int m = a.length / 2;\n"
+           "    return mische(sortiere(Arrays.copyOfRange(a, 0, m)), sortiere(Arrays.copyOfRange(a, m, a.length)));\n}\n"
+        << "sortiere([38, 27, 43, 3, 9, 82, 10, 3, -7, 0, 27, 15])"
+        << "sortiere(new int[]{38, 27, 43, 3, 9, 82, 10, 3, -7, 0, 27, 15})" << false << QString();
     QTest::newRow("words of an array joined, += on a String")
         << "static String satz(String[] w, int i) {\n    String s = w[i];\n    if (i + 1 < w.length) s += \" \" + satz(w, i + 1);\n"
            "    return s;\n}\n"
