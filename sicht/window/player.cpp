@@ -56,8 +56,10 @@ void SichtWindow::guessEntered()
     if (!next)
         return;
     const std::string call = m_run->text(next->call);
-    const Verdict verdict = judge(ui->eVorhersage->text().toStdString(), call,
-                                  m_run->valueText(next->call).value_or("0"));
+    // A list or word is compared whole, though shown cut.
+    const std::string shown = m_run->valueText(next->call).value_or("0");
+    const Verdict verdict = judge(ui->eVorhersage->text().toStdString(), call, shown,
+                                  m_run->wholeValue(next->call).value_or(shown));
     showText(ui->lUrteil, tr("Urteil"), qs(verdict.text));
     mark(ui->lUrteil, verdict.kind == Verdict::Right ? colours::right : colours::wrong, std::nullopt, true);
     if (verdict.kind == Verdict::NotANumber)
