@@ -5,6 +5,7 @@
 
 #include "ui_sichtwindow.h"
 
+#include "barspane.h"
 #include "outline.h"
 #include "palette.h"
 #include "picture.h"
@@ -209,6 +210,8 @@ void SichtWindow::stepped()
     ui->tree->stepped();
     if (m_picture)
         ui->picture->stepped();
+    if (!ui->bars->isHidden())
+        ui->bars->stepped();
     if (ui->cbGedaechtnis->isChecked())
         ui->treeGedaechtnis->stepped();
     refresh();
