@@ -94,6 +94,7 @@ private slots:
     void stepsWithTheWalk();
     void paneOnlyForListsOfNumbers_data();
     void paneOnlyForListsOfNumbers();
+    void partsKeepTheirHeights();
     void hundredThousandPaint();
     void labelsWhereTheyFit();
     void wholeTextInTooltipsStackAndSaving();
@@ -217,6 +218,43 @@ void TestSichtBars::paneOnlyForListsOfNumbers()
     QCOMPARE(v.find<PicturePane>("picture")->isVisible(), picture);
     QVERIFY(v.show(QStringLiteral("f(n) = n"), QStringLiteral("f(1)")));
     QVERIFY(!v.find<BarsPane>("bars")->isVisible());
+}
+
+// The tallest run of the bars' colour in any pixel column.
+int tallestBar(const BarsPane &pane)
+{
+    QImage image(pane.size(), QImage::Format_RGB32);
+    QPainter p(&image);
+    paintBars(p, QSizeF(pane.size()), pane.shown(), pane.unit());
+    p.end();
+    int tallest = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        int run = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            run = image.pixel(x, y) == QColor(colours::bar).rgb() ? run + 1 : 0;
+            tallest = std::max(tallest, run);
+        }
+    }
+    return tallest;
+}
+
+// A part of the list is drawn to the first call's scale: sortiere([1])'s bar
+// a third as high as the 3 in sortiere([3, 1, 2]).
+void TestSichtBars::partsKeepTheirHeights()
+{
+    Shown s = show(mergeSort.toStdString(), "sortiere([3, 1, 2])");
+    BarsPane pane;
+    pane.resize(900, 400);
+    pane.setRun(s.run.get(), s.walk.get());
+    s.walk->forward();
+    pane.stepped();
+    const int whole = tallestBar(pane);
+    for (int i = 0; i < 4; ++i)
+        s.walk->forward();
+    pane.stepped();
+    QCOMPARE(rowsOf(pane.shown()), "l: 1");
+    const int part = tallestBar(pane);
+    QVERIFY2(whole > 60 && std::abs(3 * part - whole) <= 3, qPrintable(QString("%1 %2").arg(whole).arg(part)));
 }
 
 // A hundred thousand numbers in a pane a few hundred pixels wide: every

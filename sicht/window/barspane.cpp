@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 using windowshared::qs;
 
@@ -37,9 +38,20 @@ QString spoken(const BarsRow &row)
 
 } // namespace
 
-BarsShown barsAt(const InterpretedRun &run, const Walk &walk)
+std::pair<double, double> barsScale(const InterpretedRun &run)
+{
+    double low = 0, high = 0;
+    for (const auto &[index, b] : run.bars(run.root()).arguments)
+        for (const double h : b.heights)
+            if (std::isfinite(h))
+                low = std::min(low, h), high = std::max(high, h);
+    return {low, high};
+}
+
+BarsShown barsAt(const InterpretedRun &run, const Walk &walk, std::pair<double, double> scale)
 {
     BarsShown s;
+    std::tie(s.low, s.high) = scale;
     if (walk.atStart()) {
         s.note = BarsPane::tr("Noch kein Aufruf.");
         return s;
@@ -98,9 +110,9 @@ void paintBars(QPainter &p, QSizeF size, const BarsShown &shown, double u)
         p.drawText(inner.adjusted(0, line, 0, 0), Qt::AlignCenter | Qt::TextWordWrap, shown.note);
         return;
     }
-    // One scale for all the rows, zero always in it, so a list and its
-    // parts compare at a glance.
-    double low = 0, high = 0;
+    // One scale for all the rows and the first call's lists, zero always in
+    // it, so a list and its parts compare at a glance.
+    double low = std::min(0.0, shown.low), high = std::max(0.0, shown.high);
     std::size_t longest = 1;
     for (const BarsRow &r : shown.rows) {
         for (const double h : r.heights)
@@ -172,12 +184,13 @@ void BarsPane::setRun(const InterpretedRun *run, const Walk *walk)
 {
     m_run = run;
     m_walk = walk;
+    m_scale = run ? barsScale(*run) : std::pair<double, double>{};
     stepped();
 }
 
 void BarsPane::stepped()
 {
-    m_shown = m_run && m_walk ? barsAt(*m_run, *m_walk) : BarsShown{};
+    m_shown = m_run && m_walk ? barsAt(*m_run, *m_walk, m_scale) : BarsShown{};
     // Painted, the bars are no text a screen reader finds: it is told them.
     QStringList told;
     for (const BarsRow &r : m_shown.rows) {

@@ -30,9 +30,15 @@ struct BarsShown {
     QString caption;
     std::vector<BarsRow> rows;
     QString note; // where there are no bars: why
+    // The numbers the bars' scale takes in besides the rows' own: the first
+    // call's, so a part keeps the heights it had in the whole.
+    double low = 0, high = 0;
 };
 
-BarsShown barsAt(const InterpretedRun &run, const Walk &walk);
+// `scale` the lowest and highest number the scale takes in.
+BarsShown barsAt(const InterpretedRun &run, const Walk &walk, std::pair<double, double> scale = {0, 0});
+// The lowest and highest number of the first call's lists.
+std::pair<double, double> barsScale(const InterpretedRun &run);
 
 // The lowest and highest number falling in each of `columns` equal columns
 // of a list, in order.
@@ -67,5 +73,6 @@ protected:
 private:
     const InterpretedRun *m_run = nullptr;
     const Walk *m_walk = nullptr;
+    std::pair<double, double> m_scale;
     BarsShown m_shown;
 };
