@@ -121,23 +121,36 @@ void paintBars(QPainter &p, QSizeF size, const BarsShown &shown, double u)
         longest = std::max(longest, r.heights.size());
     }
     const double span = high > low ? high - low : 1;
-    const double slot = std::min(u * 64, inner.width() / double(longest));
-    const double rowHeight = (inner.height() - line) / double(shown.rows.size());
-    double top = inner.top() + line;
+    // The rows' titles in a column of their own at the left, so a low pane
+    // keeps its room for the bars.
+    double titles = 0;
+    for (const BarsRow &r : shown.rows)
+        titles = std::max(titles, metrics.horizontalAdvance(r.title) + u * 8);
+    titles = std::min(titles, inner.width() / 3);
+    // Rows lower than a line of text have their bars alone.
+    if ((inner.height() - line) / double(shown.rows.size()) < metrics.height())
+        titles = 0;
+    const QRectF area(inner.left() + titles, inner.top() + line, std::max(1.0, inner.width() - titles),
+                      std::max(1.0, inner.height() - line));
+    const double slot = std::min(u * 64, area.width() / double(longest));
+    const double rowHeight = area.height() / double(shown.rows.size());
+    double top = area.top();
     for (const BarsRow &r : shown.rows) {
-        // Texts under the bars where each fits its bar.
-        bool labelled = !r.labels.empty();
+        // Texts under the bars where each fits its bar and the row has room.
+        bool labelled = !r.labels.empty() && rowHeight >= line * 3;
         for (const std::string &l : r.labels)
             labelled = labelled && metrics.horizontalAdvance(qs(l)) <= slot - u;
-        const double title = line, under = labelled ? line : 0;
-        const double barsTop = top + title, barsHeight = std::max(1.0, rowHeight - title - under - u * 4);
+        const double under = labelled ? line : 0;
+        const double barsTop = top + u * 2, barsHeight = std::max(1.0, rowHeight - under - u * 4);
         const double zero = barsTop + barsHeight * high / span;
         const auto y = [&](double h) { return barsTop + barsHeight * (high - h) / span; };
         p.setPen(QColor(colours::ink));
-        p.drawText(QRectF(inner.left(), top, inner.width(), title), Qt::AlignLeft | Qt::AlignVCenter, r.title);
+        if (titles > 0)
+            p.drawText(QRectF(inner.left(), top, titles - u * 4, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                       metrics.elidedText(r.title, Qt::ElideRight, titles - u * 4));
         const QColor fill(r.result ? colours::barResult : colours::bar);
         const std::size_t n = r.heights.size();
-        const double left = inner.left() + (inner.width() - slot * double(n)) / 2;
+        const double left = area.left() + (area.width() - slot * double(n)) / 2;
         if (slot >= 3) {
             // A gap between bars where they are wide enough for one.
             const double gap = slot >= u * 6 ? u : 0;
@@ -162,7 +175,7 @@ void paintBars(QPainter &p, QSizeF size, const BarsShown &shown, double u)
         }
         // The zero line, where negative numbers hang below it.
         if (low < 0)
-            p.fillRect(QRectF(inner.left(), zero, inner.width(), std::max(1.0, u / 6)), QColor(colours::line));
+            p.fillRect(QRectF(area.left(), zero, area.width(), std::max(1.0, u / 6)), QColor(colours::line));
         if (labelled) {
             p.setPen(QColor(colours::ink));
             for (std::size_t i = 0; i < n; ++i)

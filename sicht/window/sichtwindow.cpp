@@ -498,8 +498,11 @@ void SichtWindow::placePanes()
     const int h = ui->splitterLinks->height();
     const int lines = std::clamp(int(ui->editor->document()->blockCount()), 4, 12);
     const int around = ui->wEigene->minimumSizeHint().height() - ui->editor->minimumSizeHint().height();
-    const int editor = std::min(h / 2, around + (lines + 1) * ui->editor->fontMetrics().lineSpacing()
-                                           + 2 * ui->editor->frameWidth());
+    // None where the editor is put away (the large view keeps it with the tools).
+    const int editor = ui->wEigene->isHidden()
+                           ? 0
+                           : std::min(h / 2, around + (lines + 1) * ui->editor->fontMetrics().lineSpacing()
+                                                 + 2 * ui->editor->frameWidth());
     const int rest = h - editor;
     // The output, where the functions print, below the tree and the picture
     // or the bars: a run has one of them at most.
