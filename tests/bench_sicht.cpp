@@ -11,6 +11,7 @@
 // 200,000 arrows. A benchmark, not a test: figures on other days or
 // machines do not compare.
 
+#include "barspane.h"
 #include "calls.h"
 #include "calltree.h"
 #include "export.h"
@@ -140,6 +141,53 @@ void measure(SichtWindow &window, const char *name, const std::function<void()> 
                 "step %5.1f/%5.1f  jump %5.1f/%5.1f; first zooms at most %5.1f\n",
                 name, zoomIn.median(), zoomIn.worst(), zoomOut.median(), zoomOut.worst(), pan.median(), pan.worst(),
                 step.median(), step.worst(), jump.median(), jump.worst(), first);
+}
+
+// The bars of a long list: a run whose first call gives n numbers, made by
+// halves, at its end and a step back and forth there (the whole window
+// drawn), and the pane alone drawing the list and its sorted copy as merge
+// sort's last return shows them.
+void bars(SichtWindow &window, int n)
+{
+    const QString call = QStringLiteral("zahlen(1, %1)").arg(n);
+    const QByteArray name = call.toUtf8();
+    own(window,
+        "zahlen(a, b) = [] falls a > b; [(a · 7919) mod 10007] falls a = b\n"
+        "    = zahlen(a, (a + b) div 2) + zahlen((a + b) div 2 + 1, b) sonst\n",
+        name.constData())();
+    auto *pane = find<BarsPane>(window, "bars");
+    if (!pane->isVisible()) {
+        std::printf("%s: no bars shown\n", name.constData());
+        return;
+    }
+    find<QPushButton>(window, "bEnde")->click();
+    QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+    Frames steps, alone;
+    for (int round = 0; round < 20; ++round)
+        for (const char *key : {"bZurueck", "bVor"}) {
+            const auto start = std::chrono::steady_clock::now();
+            find<QPushButton>(window, key)->click();
+            window.render(&image);
+            steps.add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    BarsShown sorted = pane->shown();
+    if (!sorted.rows.empty()) {
+        BarsRow input = sorted.rows.back();
+        std::sort(sorted.rows.back().heights.begin(), sorted.rows.back().heights.end());
+        sorted.rows.insert(sorted.rows.begin(), input);
+    }
+    QImage paneImage(pane->size(), QImage::Format_ARGB32_Premultiplied);
+    for (int round = 0; round < 20; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        QPainter p(&paneImage);
+        paintBars(p, QSizeF(pane->size()), sorted, pane->unit());
+        p.end();
+        alone.add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::printf("%-44s median/worst ms a frame: step at the end %5.1f/%5.1f; the pane alone, list and sorted "
+                "%5.1f/%5.1f\n",
+                qPrintable(QStringLiteral("bars of %1 numbers").arg(n)), steps.median(), steps.worst(),
+                alone.median(), alone.worst());
 }
 
 // Resident memory now, in MiB.
@@ -319,6 +367,12 @@ int main(int argc, char *argv[])
     SichtWindow window;
     window.resize(1920, 1080);
     window.show();
+    // bench_sicht bars: only the bars of long lists.
+    if (argc > 1 && std::string(argv[1]) == "bars") {
+        bars(window, 10'000);
+        bars(window, 100'000);
+        return 0;
+    }
     // bench_sicht hostile: only the hostile inputs.
     if (argc > 1 && std::string(argv[1]) == "hostile") {
         hostileInputs(window);

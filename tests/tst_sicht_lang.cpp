@@ -116,6 +116,99 @@ struct Naive {
     }
 };
 
+// The list examples as plain recursions on vectors, counting their calls.
+using Numbers = std::vector<std::int64_t>;
+template <typename T>
+std::vector<T> operator+(std::vector<T> a, const std::vector<T> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+template <typename T>
+std::vector<T> from(const std::vector<T> &l, std::size_t i, std::size_t j = SIZE_MAX)
+{
+    return {l.begin() + std::ptrdiff_t(i), l.begin() + std::ptrdiff_t(std::min(j, l.size()))};
+}
+
+struct NaiveLists {
+    std::uint64_t calls = 0;
+    Numbers merge(const Numbers &a, const Numbers &b)
+    {
+        ++calls;
+        if (a.empty())
+            return b;
+        if (b.empty())
+            return a;
+        return a[0] <= b[0] ? Numbers{a[0]} + merge(from(a, 1), b) : Numbers{b[0]} + merge(a, from(b, 1));
+    }
+    Numbers mergeSort(const Numbers &l)
+    {
+        ++calls;
+        if (l.size() <= 1)
+            return l;
+        return merge(mergeSort(from(l, 0, l.size() / 2)), mergeSort(from(l, l.size() / 2)));
+    }
+    Numbers quicksort(const Numbers &l)
+    {
+        ++calls;
+        if (l.size() <= 1)
+            return l;
+        Numbers smaller, rest;
+        for (std::size_t i = 1; i < l.size(); ++i)
+            (l[i] < l[0] ? smaller : rest).push_back(l[i]);
+        return quicksort(smaller) + Numbers{l[0]} + quicksort(rest);
+    }
+    std::vector<Numbers> everywhere(std::int64_t x, const Numbers &p, std::size_t i)
+    {
+        ++calls;
+        if (i > p.size())
+            return {};
+        return std::vector<Numbers>{from(p, 0, i) + Numbers{x} + from(p, i)} + everywhere(x, p, i + 1);
+    }
+    std::vector<Numbers> all(std::int64_t x, const std::vector<Numbers> &ps)
+    {
+        ++calls;
+        if (ps.empty())
+            return {};
+        return everywhere(x, ps[0], 0) + all(x, from(ps, 1));
+    }
+    std::vector<Numbers> permutations(const Numbers &l)
+    {
+        ++calls;
+        if (l.empty())
+            return {{}};
+        return all(l[0], permutations(from(l, 1)));
+    }
+    std::vector<std::vector<std::string>> subsets(const std::vector<std::string> &l)
+    {
+        ++calls;
+        if (l.empty())
+            return {{}};
+        auto without = subsets(from(l, 1)), with = subsets(from(l, 1));
+        for (auto &t : with)
+            t.insert(t.begin(), l[0]);
+        return without + with;
+    }
+};
+
+// As the board writes a value whole.
+std::string written(std::int64_t n)
+{
+    return std::to_string(n);
+}
+std::string written(const std::string &word)
+{
+    return '"' + word + '"';
+}
+template <typename T>
+std::string written(const std::vector<T> &l)
+{
+    std::string s = "[";
+    for (std::size_t i = 0; i < l.size(); ++i)
+        s += (i ? ", " : "") + written(l[i]);
+    return s + "]";
+}
+
 std::uint64_t gcdBySubtraction(std::int64_t a, std::int64_t b, std::uint64_t *calls)
 {
     *calls = 1;
@@ -588,6 +681,61 @@ void TestSichtLang::examples_data()
     }
     QTest::newRow("fib(100)'s count as promised") << "Fibonacci-Zahlen" << "fib(100)"
                                                   << "354224848179261915075" << "708449696358523830149";
+    // Words and lists.
+    for (const std::string w : {"reliefpfeiler", "otto", "rekursion", "a", ""}) {
+        std::size_t calls = 1;
+        while (calls * 2 <= w.size() && w[calls - 1] == w[w.size() - calls])
+            ++calls;
+        const bool palindrome = std::equal(w.begin(), w.end(), w.rbegin());
+        QTest::addRow("palindrom(%s)", w.c_str()) << "Palindrom" << q("palindrom(" + written(w) + ")")
+                                                  << (palindrome ? "wahr" : "falsch") << QString::number(calls);
+    }
+    QTest::newRow("umkehren") << "Wort umkehren" << "umkehren(\"rekursion\")" << "\"noisruker\"" << "9";
+    for (const std::uint64_t n : {0ull, 1ull, 2026ull, 1000000007ull}) {
+        std::string digits;
+        for (std::uint64_t k = n; digits.empty() || k > 0; k /= 2)
+            digits.insert(digits.begin(), char('0' + k % 2));
+        QTest::addRow("binär(%llu)", (unsigned long long)n) << "Binärdarstellung" << QString("binär(%1)").arg(n)
+                                                            << q(written(digits)) << QString::number(digits.size());
+    }
+    QTest::newRow("summe") << "Summe einer Liste" << "summe([3, 1, 4, 1, 5, 9, 2, 6, -5])" << "26" << "10";
+    QTest::newRow("summe([])") << "Summe einer Liste" << "summe([])" << "0" << "1";
+    const Numbers primes{2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41};
+    for (const std::int64_t x : {2, 29, 41, 4, 100}) {
+        std::int64_t left = 0, right = 12, found = -1;
+        std::uint64_t calls = 1;
+        for (; left <= right; ++calls) {
+            const std::int64_t m = (left + right) / 2;
+            if (primes[std::size_t(m)] == x) {
+                found = m;
+                break;
+            }
+            (primes[std::size_t(m)] < x ? left : right) = primes[std::size_t(m)] < x ? m + 1 : m - 1;
+        }
+        QTest::addRow("suche(%d)", int(x)) << "Binäre Suche" << q("suche(" + written(primes) + ", " + written(x) + ", 0, 12)")
+                                           << QString::number(found) << QString::number(calls);
+    }
+    for (const Numbers &l : {Numbers{38, 27, 43, 3, 9, 82, 10, 3}, Numbers{}, Numbers{5}, Numbers{-7, 0, -7, 12, 5, 1, 1}}) {
+        NaiveLists merge, quick;
+        const std::string sorted = written(merge.mergeSort(l));
+        QCOMPARE(written(quick.quicksort(l)), sorted);
+        QTest::addRow("sortiere(%s)", written(l).c_str()) << "Mergesort" << q("sortiere(" + written(l) + ")")
+                                                          << q(sorted) << QString::number(merge.calls);
+        QTest::addRow("quicksort(%s)", written(l).c_str()) << "Quicksort" << q("quicksort(" + written(l) + ")")
+                                                           << q(sorted) << QString::number(quick.calls);
+    }
+    for (const Numbers &l : {Numbers{}, Numbers{1, 2, 3}, Numbers{1, 2, 3, 4}}) {
+        NaiveLists naive;
+        const std::string all = written(naive.permutations(l));
+        QTest::addRow("permutationen(%s)", written(l).c_str())
+            << "Permutationen" << q("permutationen(" + written(l) + ")") << q(all) << QString::number(naive.calls);
+    }
+    for (const std::vector<std::string> &l : {std::vector<std::string>{}, std::vector<std::string>{"a", "b", "c"}}) {
+        NaiveLists naive;
+        const std::string all = written(naive.subsets(l));
+        QTest::addRow("teilmengen(%s)", written(l).c_str())
+            << "Teilmengen" << q("teilmengen(" + written(l) + ")") << q(all) << QString::number(naive.calls);
+    }
     for (const unsigned long long n : {0ull, 1000ull, 100000ull})
         QTest::addRow("s(%llu)", n) << "Eine lange Kette: 1 + 2 + … + n" << QString("s(%1)").arg(n)
                                     << QString::number(n * (n + 1) / 2) << QString::number(n + 1);

@@ -141,6 +141,58 @@ private slots:
         QCOMPARE(v.kind, kind);
         QVERIFY2(QString::fromStdString(v.text).contains(" gibt " + shown + " zurück"), v.text.c_str());
     }
+
+    // Words and lists by content, whole though shown cut.
+    void wholeValues_data()
+    {
+        QTest::addColumn<QString>("guess");
+        QTest::addColumn<QString>("whole");
+        QTest::addColumn<Verdict::Kind>("kind");
+        const auto row = [](const char *tag, const char *guess, const char *whole, Verdict::Kind kind) {
+            QTest::newRow(tag) << QString::fromUtf8(guess) << QString::fromUtf8(whole) << kind;
+        };
+        row("list as shown", "[1, 2, 3]", "[1, 2, 3]", Verdict::Right);
+        row("list without blanks", "[1,2,3]", "[1, 2, 3]", Verdict::Right);
+        row("list with more blanks", " [ 1 ,  2,3 ] ", "[1, 2, 3]", Verdict::Right);
+        row("list in another order", "[1, 3, 2]", "[1, 2, 3]", Verdict::Wrong);
+        row("list one short", "[1, 2]", "[1, 2, 3]", Verdict::Wrong);
+        row("digits run together", "[12, 3]", "[1, 2, 3]", Verdict::Wrong);
+        row("empty list", "[ ]", "[]", Verdict::Right);
+        row("the typed minus", "[\u22127, 0]", "[-7, 0]", Verdict::Right);
+        row("nested", "[[1, 2], [ ]]", "[[1, 2], []]", Verdict::Right);
+        row("a list for a word", "[\"otto\"]", "\"otto\"", Verdict::Wrong);
+        row("word in quotes", "\"otto\"", "\"otto\"", Verdict::Right);
+        row("word in German quotes", "\u201Eotto\u201C", "\"otto\"", Verdict::Right);
+        row("word without quotes", "otto", "\"otto\"", Verdict::Right);
+        row("word's own blanks count", "ot to", "\"otto\"", Verdict::Wrong);
+        row("word's blanks kept", "an na", "\"an na\"", Verdict::Right);
+        row("blanks inside quotes count", "\"ot to\"", "\"otto\"", Verdict::Wrong);
+        row("capitals count", "Otto", "\"otto\"", Verdict::Wrong);
+        row("words in a list", "[\"a\",\"b\"]", "[\"a\", \"b\"]", Verdict::Right);
+        row("a word's blank in a list", "[\"a b\"]", "[\"ab\"]", Verdict::Wrong);
+        row("truth value", "wahr", "wahr", Verdict::Right);
+        row("nothing typed", "  ", "[1]", Verdict::NotANumber);
+    }
+    void wholeValues()
+    {
+        QFETCH(QString, guess);
+        QFETCH(QString, whole);
+        QFETCH(Verdict::Kind, kind);
+        // Shown cut as a box shows it; judged on the whole.
+        const std::string shown = whole.size() > 6 ? whole.left(3).toStdString() + "…" : whole.toStdString();
+        const Verdict v = judge(guess.toStdString(), "f(x)", shown, whole.toStdString());
+        QCOMPARE(v.kind, kind);
+        if (kind != Verdict::NotANumber)
+            QVERIFY2(QString::fromStdString(v.text).contains(" gibt " + QString::fromStdString(shown) + " zurück"),
+                     v.text.c_str());
+    }
+
+    // A number's value keeps to the number's rules.
+    void numbersStayNumbers()
+    {
+        QCOMPARE(judge("1.234", "f(x)", "1.234", "1234").kind, Verdict::Right);
+        QCOMPARE(judge("[5]", "f(x)", "5", "5").kind, Verdict::NotANumber);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestSichtPredict)

@@ -48,6 +48,58 @@ const std::vector<Example> &examples()
          "fib(10)", Arithmetic::Exact, std::nullopt},
         {TRANSLATABLE("Examples", "Eine lange Kette: 1 + 2 + … + n"), "s(n) = 0 falls n = 0; n + s(n − 1) sonst\n",
          "s(1000)", Arithmetic::Exact, std::nullopt},
+        // Words and lists, taken apart and put together again.
+        {TRANSLATABLE("Examples", "Palindrom"),
+         "# Ein Wort ist ein Palindrom, wenn erstes und letztes Zeichen gleich sind und das Innere eines ist\n"
+         "palindrom(w) = wahr falls länge(w) ≤ 1\n"
+         "             = falsch falls erstes(w) ≠ letztes(w)\n"
+         "             = palindrom(teil(w, 1, länge(w) − 1)) sonst\n",
+         "palindrom(\"reliefpfeiler\")", Arithmetic::Exact, std::nullopt},
+        {TRANSLATABLE("Examples", "Wort umkehren"),
+         "# Der Rest umgekehrt, das erste Zeichen dahinter\n"
+         "umkehren(w) = w falls länge(w) ≤ 1; umkehren(rest(w)) + erstes(w) sonst\n",
+         "umkehren(\"rekursion\")", Arithmetic::Exact, std::nullopt},
+        {TRANSLATABLE("Examples", "Binärdarstellung"),
+         "# Die Ziffern von n div 2, die letzte Ziffer n mod 2 dahinter\n"
+         "binär(n) = text(n) falls n < 2; binär(n div 2) + text(n mod 2) sonst\n",
+         "binär(2026)", Arithmetic::Exact, std::nullopt},
+        {TRANSLATABLE("Examples", "Summe einer Liste"),
+         "# Das erste Element plus die Summe des Rests\n"
+         "summe(l) = 0 falls l = []; erstes(l) + summe(rest(l)) sonst\n",
+         "summe([3, 1, 4, 1, 5, 9, 2, 6])", Arithmetic::Exact, std::nullopt},
+        {TRANSLATABLE("Examples", "Binäre Suche"),
+         "# In einer sortierten Liste: die Mitte ansehen, dann nur noch in einer Hälfte suchen; −1 fehlt\n"
+         "suche(l, x, links, rechts) = −1 falls links > rechts\n"
+         "    = (links + rechts) div 2 falls l[(links + rechts) div 2] = x\n"
+         "    = suche(l, x, (links + rechts) div 2 + 1, rechts) falls l[(links + rechts) div 2] < x\n"
+         "    = suche(l, x, links, (links + rechts) div 2 − 1) sonst\n",
+         "suche([2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41], 29, 0, 12)", Arithmetic::Exact, std::nullopt},
+        {TRANSLATABLE("Examples", "Mergesort"),
+         "# Teilen, beide Hälften sortieren, die sortierten Hälften mischen\n"
+         "mische(a, b) = b falls a = []; a falls b = []\n"
+         "    = [erstes(a)] + mische(rest(a), b) falls erstes(a) ≤ erstes(b)\n"
+         "    = [erstes(b)] + mische(a, rest(b)) sonst\n"
+         "sortiere(l) = l falls länge(l) ≤ 1\n"
+         "    = mische(sortiere(teil(l, 0, länge(l) div 2)), sortiere(teil(l, länge(l) div 2, länge(l)))) sonst\n",
+         "sortiere([38, 27, 43, 3, 9, 82, 10, 3])", Arithmetic::Exact, std::nullopt},
+        {TRANSLATABLE("Examples", "Quicksort"),
+         "# Die kleineren vor das erste Element, die anderen dahinter, beide Teile sortiert\n"
+         "quicksort(l) = l falls länge(l) ≤ 1\n"
+         "    = quicksort([x für x in rest(l) falls x < erstes(l)]) + [erstes(l)] "
+         "+ quicksort([x für x in rest(l) falls x ≥ erstes(l)]) sonst\n",
+         "quicksort([38, 27, 43, 3, 9, 82, 10, 3])", Arithmetic::Exact, std::nullopt},
+        {TRANSLATABLE("Examples", "Permutationen"),
+         "# Das erste Element an jede Stelle jeder Anordnung des Rests\n"
+         "permutationen(l) = [[]] falls l = []; alle(erstes(l), permutationen(rest(l))) sonst\n"
+         "alle(x, ps) = [] falls ps = []; überall(x, erstes(ps), 0) + alle(x, rest(ps)) sonst\n"
+         "überall(x, p, i) = [] falls i > länge(p); [teil(p, 0, i) + [x] + teil(p, i, länge(p))] "
+         "+ überall(x, p, i + 1) sonst\n",
+         "permutationen([1, 2, 3])", Arithmetic::Exact, std::nullopt},
+        {TRANSLATABLE("Examples", "Teilmengen"),
+         "# Die Teilmengen des Rests, einmal ohne und einmal mit dem ersten Element\n"
+         "teilmengen(l) = [[]] falls l = []\n"
+         "    = teilmengen(rest(l)) + [[erstes(l)] + t für t in teilmengen(rest(l))] sonst\n",
+         "teilmengen([\"a\", \"b\", \"c\"])", Arithmetic::Exact, std::nullopt},
         // Pictures that move with the calls: each case's parts in order.
         {TRANSLATABLE("Examples", "Türme von Hanoi: die Züge"),
          "# n Scheiben von „von“ nach „nach“, „über“ hilft; der Wert zählt die Züge\n"

@@ -231,6 +231,16 @@ std::optional<std::string> InterpretedRun::valueText(const Call &c) const
     return ::text(e.value, m_interpreter->d->program.notation);
 }
 
+std::optional<std::string> InterpretedRun::wholeValue(const Call &c) const
+{
+    const Entry &e = entryOf(*m_interpreter->d, c);
+    if (e.state != State::Done)
+        return std::nullopt;
+    if (std::holds_alternative<Word>(e.value) || std::holds_alternative<List>(e.value))
+        return argumentText(e.value, m_interpreter->d->program.notation);
+    return ::text(e.value, m_interpreter->d->program.notation);
+}
+
 std::string InterpretedRun::exactValue(const Call &c) const
 {
     const Entry &e = entryOf(*m_interpreter->d, c);

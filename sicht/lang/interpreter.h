@@ -120,7 +120,9 @@ public:
     std::string exactValue(const Call &c) const;
     // The call with its arguments whole, as typed (text() cuts long words
     // and lists in the middle, as a box shows them): for tooltips and saving.
-    std::string wholeText(const Call &c) const;
+    std::string wholeText(const Call &c) const override;
+    // A word or list returned whole (up to a bound), a number as valueText.
+    std::optional<std::string> wholeValue(const Call &c) const override;
     // The case the call takes, counted from 0 in its definition.
     std::size_t caseTaken(const Call &c) const;
     // Its actions and children in the order it makes them, replayed; of a

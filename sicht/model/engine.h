@@ -75,6 +75,9 @@ public:
     virtual Call root() const = 0;
     // "ack(2, 3)"
     virtual std::string text(const Call &c) const = 0;
+    // The same with long words and lists whole (up to a bound), where text()
+    // cuts them in the middle as a box has room for: for tooltips and saving.
+    virtual std::string wholeText(const Call &c) const { return text(c); }
 
     // Children in the order they are called: arguments left to right, an
     // inner call before the call that uses it.
@@ -93,6 +96,8 @@ public:
     // What the call returns, as shown ("8189", "wahr"); none where it never
     // returns.
     virtual std::optional<std::string> valueText(const Call &c) const = 0;
+    // The same with a long word or list whole, up to a bound.
+    virtual std::optional<std::string> wholeValue(const Call &c) const { return valueText(c); }
     // The value wrapped round its width; the true one as text.
     virtual bool wraps(const Call &c) const = 0;
     virtual std::string trueValue(const Call &c) const = 0;

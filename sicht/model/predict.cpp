@@ -52,6 +52,52 @@ std::optional<Number> parse(std::string_view s)
     return n;
 }
 
+// Quotes as the board, Python and Java write them and a keyboard types them.
+constexpr std::string_view quotes[] = {"\"", "'", "\u201E", "\u201C", "\u201D"};
+
+std::size_t quoteAt(std::string_view s, std::size_t i)
+{
+    for (const std::string_view q : quotes)
+        if (s.substr(i, q.size()) == q)
+            return q.size();
+    return 0;
+}
+
+// A word or list as its content: blanks outside words dropped, every quote
+// the same, the minus sign as typed.
+std::string content(std::string_view s)
+{
+    std::string out;
+    bool inWord = false;
+    for (std::size_t i = 0; i < s.size();) {
+        if (const auto q = quoteAt(s, i)) {
+            out += '"';
+            inWord = !inWord;
+            i += q;
+        } else if (!inWord && (s[i] == ' ' || s[i] == '\t')) {
+            ++i;
+        } else if (!inWord && s.substr(i, 3) == "\u2212") {
+            out += '-';
+            i += 3;
+        } else {
+            out += s[i++];
+        }
+    }
+    return out;
+}
+
+// The characters of a word written in quotes; none for anything else.
+std::optional<std::string_view> wordIn(std::string_view s)
+{
+    const auto open = quoteAt(s, 0);
+    if (!open || s.size() <= open)
+        return std::nullopt;
+    for (const std::string_view q : quotes)
+        if (s.size() >= open + q.size() && s.substr(s.size() - q.size()) == q)
+            return s.substr(open, s.size() - open - q.size());
+    return std::nullopt;
+}
+
 } // namespace
 
 Verdict judge(std::string_view guess, const std::string &call, std::int64_t value)
@@ -72,6 +118,23 @@ Verdict judge(std::string_view guess, const std::string &call, const std::string
     // The value as shown is grouped, as a guess may be.
     const auto value = parse(truth);
     if (value && number->digits == value->digits && (number->digits.empty() || number->negative == value->negative))
+        return {Verdict::Right, texts::fill(texts::say("Predict", "Richtig: %1 gibt %2 zurück."), {call, truth})};
+    return {Verdict::Wrong, texts::fill(texts::say("Predict", "Falsch: %1 gibt %2 zurück, nicht %3."),
+                                        {call, truth, quoteTyped(typed)})};
+}
+
+Verdict judge(std::string_view guess, const std::string &call, const std::string &truth, const std::string &whole)
+{
+    if (parse(truth))
+        return judge(guess, call, truth);
+    const std::string typed(trimmed(guess));
+    if (typed.empty())
+        return {Verdict::NotANumber,
+                texts::fill(texts::say("Predict", "Tippe den Wert ein, den %1 zurückgibt."), {call})};
+    // A word may be typed without its quotes, its blanks then its own.
+    const auto word = wordIn(whole);
+    const bool right = content(typed) == content(whole) || (word && !quoteAt(typed, 0) && typed == *word);
+    if (right)
         return {Verdict::Right, texts::fill(texts::say("Predict", "Richtig: %1 gibt %2 zurück."), {call, truth})};
     return {Verdict::Wrong, texts::fill(texts::say("Predict", "Falsch: %1 gibt %2 zurück, nicht %3."),
                                         {call, truth, quoteTyped(typed)})};

@@ -18,3 +18,7 @@ struct Verdict {
 Verdict judge(std::string_view guess, const std::string &call, std::int64_t value);
 // `truth` the value as the engine shows it ("832.040").
 Verdict judge(std::string_view guess, const std::string &call, const std::string &truth);
+// `whole` the value with its words and lists uncut ("[1, 2, 3]", "\"otto\""):
+// a value that is no number is compared by content, blanks between elements
+// and the kind of quotes not mattering, a word with or without its quotes.
+Verdict judge(std::string_view guess, const std::string &call, const std::string &truth, const std::string &whole);

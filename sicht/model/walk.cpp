@@ -299,19 +299,19 @@ bool Walk::failedHere() const
     return m_phase == Phase::Entered && m_run.fails(m_place.call);
 }
 
-std::string Walk::callText(const Path &path, const Call &call) const
+std::string Walk::callText(const Path &path, const Call &call, bool whole) const
 {
-    std::string text = m_run.text(call);
+    std::string text = whole ? m_run.wholeText(call) : m_run.text(call);
     if (m_hideNotBegun && path.depth() > 0 && !begun(path))
         text = text.substr(0, text.find('(')) + "(…)";
     return text;
 }
 
-std::string Walk::label(const Path &path, const Call &call) const
+std::string Walk::label(const Path &path, const Call &call, bool whole) const
 {
-    std::string text = callText(path, call);
+    std::string text = callText(path, call, whole);
     if (hasReturned(path)) {
-        if (const auto v = m_run.valueText(call))
+        if (const auto v = whole ? m_run.wholeValue(call) : m_run.valueText(call))
             text += " = " + *v;
     } else if (failedHere() && path == m_place.path)
         text = texts::fill(texts::say("Walk", "%1: Abbruch mit „%2“"), {text, m_run.failure(call)});
@@ -364,13 +364,13 @@ std::vector<Frame> Walk::frames(std::uint64_t top, std::uint64_t *leftOut) const
     };
     const std::uint64_t from = last + 1 > top ? last + 1 - top : 0;
     if (from > 0) {
-        out.push_back({0, operation(0, c)});
+        out.push_back({0, operation(0, c), m_run.wholeText(c)});
         if (leftOut)
             *leftOut = from - 1;
         down(from);
     }
     for (std::uint64_t d = from; d <= last; ++d) {
-        out.push_back({d, operation(d, c)});
+        out.push_back({d, operation(d, c), m_run.wholeText(c)});
         if (d < last)
             down(1);
     }

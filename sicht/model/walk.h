@@ -27,6 +27,7 @@ Call callAt(const Engine &run, const Path &path);
 struct Frame {
     std::uint64_t depth;
     std::string text; // "Fib(5) = 3 + □"
+    std::string call; // the frame's call with its arguments whole, for a tooltip
 };
 
 class Walk
@@ -82,11 +83,12 @@ public:
     // number of frames left out between them.
     std::vector<Frame> frames(std::uint64_t top, std::uint64_t *leftOut = nullptr) const;
 
-    // A call as the tree shows it: "Fib(3) = 2" once it has returned.
-    std::string label(const Path &path, const Call &call) const;
+    // A call as the tree shows it: "Fib(3) = 2" once it has returned;
+    // `whole` with its words and lists uncut, as tooltips and saved text have it.
+    std::string label(const Path &path, const Call &call, bool whole = false) const;
     // The call's text; while predictions are asked for, of a call not yet
     // begun only its name ("mc(…)"): its arguments may be the values asked.
-    std::string callText(const Path &path, const Call &call) const;
+    std::string callText(const Path &path, const Call &call, bool whole = false) const;
     void hideCallsNotBegun(bool hide) { m_hideNotBegun = hide; }
     bool hidesCallsNotBegun() const { return m_hideNotBegun; }
 

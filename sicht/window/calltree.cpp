@@ -606,7 +606,7 @@ bool CallTree::event(QEvent *event)
     if (item.kind == Shown::Stretch) {
         lines << tr("%1 Stufen des Stapels, hier zusammengefaltet").arg(qs(grouped(item.levels)));
     } else {
-        lines << qs(m_walk->label(item.path, item.call));
+        lines << qs(m_walk->label(item.path, item.call, true));
         lines << tr("Aufrufe bis zur Rückkehr: %1").arg(qs(run.calls(item.call).text()));
         if (m_walk->hasReturned(item.path) && run.wraps(item.call)) {
             const QString truth = qs(run.trueValue(item.call));

@@ -36,7 +36,7 @@ public:
     void stepped();
 
     // The view as it stands, for saving: the visible part drawn into any
-    // painter, and the calls in view as lines of text.
+    // painter, and the calls in view as lines of text, words and lists whole.
     void paintView(QPainter &p, QSizeF size) const;
     QStringList visibleText() const;
     // The whole tree as it stands at this step, apart from the view and at

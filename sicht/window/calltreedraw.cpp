@@ -221,7 +221,7 @@ QStringList CallTree::visibleText() const
             lines << text + tr("⋮ %1 Stufen").arg(qs(grouped(item.levels)));
             continue;
         }
-        text += qs(m_walk->label(item.path, item.call));
+        text += qs(m_walk->label(item.path, item.call, true));
         if (!m_walk->begun(item.path))
             text += tr(" (noch nicht aufgerufen)");
         else if (!m_walk->hasReturned(item.path) && !m_walk->failedHere())

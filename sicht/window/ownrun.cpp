@@ -6,6 +6,7 @@
 #include "ui_sichtwindow.h"
 
 #include "application.h"
+#include "barspane.h"
 #include "editor.h"
 #include "interpreter.h"
 #include "picture.h"
@@ -162,6 +163,10 @@ void SichtWindow::computed(quint64 job)
             m_picture = std::move(done->picture);
             ui->picture->setPicture(m_picture.get(), m_walk.get());
             ui->picture->show();
+        } else if (run->hasBars()) {
+            // Lists of numbers as bars where there is no picture.
+            ui->bars->setRun(run.get(), m_walk.get());
+            ui->bars->show();
         }
         if (done->picture && program.prints)
             m_output = std::move(done->picture);

@@ -30,6 +30,9 @@ constexpr QRgb bannerGround = qRgb(0xFF, 0xF4, 0xC2), bannerInk = qRgb(0x33, 0x3
 constexpr QRgb alarmGround = qRgb(0xF9, 0xD0, 0xD0), alarmBannerInk = qRgb(0x66, 0x00, 0x00);
 constexpr QRgb right = qRgb(0x00, 0x60, 0x00), wrong = qRgb(0xA0, 0x00, 0x00);
 
+// Lists of numbers as bars: a call's lists, and the one it returns.
+constexpr QRgb bar = qRgb(0x1F, 0x4E, 0x9A), barResult = qRgb(0x2E, 0x6B, 0x2E);
+
 // The editor: the notation's words and numbers; comments in the hint's grey.
 constexpr QRgb keyword = qRgb(0x1F, 0x4E, 0x9A), numberInk = qRgb(0x8A, 0x4F, 0x00);
 // Worksheets: the solution's answers, boxes given to the student.
@@ -76,6 +79,8 @@ constexpr Pair pairs[] = {
     {"Urteil: richtig", right, window},
     {"Urteil: falsch, Überlauf im Schritt", wrong, window},
     {"Stapel: aktueller Aufruf", ink, current},
+    {"Balken: Liste eines Aufrufs", bar, paper},
+    {"Balken: Ergebnis", barResult, paper},
     {"Editor: Schlüsselwort", keyword, paper},
     {"Editor: Zahl", numberInk, paper},
     {"Editor: Fehlerstelle", ink, alarmGround},

@@ -5,6 +5,7 @@
 
 #include "ui_sichtwindow.h"
 
+#include "barspane.h"
 #include "outline.h"
 #include "palette.h"
 #include "picture.h"
@@ -56,8 +57,10 @@ void SichtWindow::guessEntered()
     if (!next)
         return;
     const std::string call = m_run->text(next->call);
-    const Verdict verdict = judge(ui->eVorhersage->text().toStdString(), call,
-                                  m_run->valueText(next->call).value_or("0"));
+    // A list or word is compared whole, though shown cut.
+    const std::string shown = m_run->valueText(next->call).value_or("0");
+    const Verdict verdict = judge(ui->eVorhersage->text().toStdString(), call, shown,
+                                  m_run->wholeValue(next->call).value_or(shown));
     showText(ui->lUrteil, tr("Urteil"), qs(verdict.text));
     mark(ui->lUrteil, verdict.kind == Verdict::Right ? colours::right : colours::wrong, std::nullopt, true);
     if (verdict.kind == Verdict::NotANumber)
@@ -207,6 +210,8 @@ void SichtWindow::stepped()
     ui->tree->stepped();
     if (m_picture)
         ui->picture->stepped();
+    if (!ui->bars->isHidden())
+        ui->bars->stepped();
     if (ui->cbGedaechtnis->isChecked())
         ui->treeGedaechtnis->stepped();
     refresh();

@@ -7,6 +7,7 @@
 #include "ui_sichtwindow.h"
 
 #include "application.h"
+#include "barspane.h"
 #include "export.h"
 #include "gif.h"
 #include "picture.h"
@@ -58,7 +59,7 @@ QStringList SichtWindow::callLines(std::size_t most) const
         QString text = QString(int(std::min(call.depth, mostIndent)) * 2, u' ');
         if (call.depth > mostIndent)
             text += tr("[Tiefe %1] ").arg(qs(grouped(call.depth + 1)));
-        text += qs(m_walk->label(path, call));
+        text += qs(m_walk->label(path, call, true));
         if (!m_walk->begun(path))
             text += tr(" (noch nicht aufgerufen)");
         else if (!m_walk->hasReturned(path) && !(m_walk->failedHere() && path == m_walk->place().path))
@@ -158,11 +159,15 @@ void SichtWindow::copyClick()
     if (!m_walk)
         return;
     auto data = std::make_unique<QMimeData>();
-    // The picture where its pane has the focus, else the tree.
+    // The picture or the bars where their pane has the focus, else the tree.
     QImage image;
     if (m_picture && focusWidget() == ui->picture) {
         const PictureFrame f = ui->picture->frame();
         image = pictureImage([&f](QPainter &p, QSizeF size) { paintFrame(p, size, f); }, ui->picture->size());
+    } else if (!ui->bars->isHidden() && focusWidget() == ui->bars) {
+        const BarsPane *bars = ui->bars;
+        image = pictureImage([bars](QPainter &p, QSizeF size) { paintBars(p, size, bars->shown(), bars->unit()); },
+                             bars->size());
     } else {
         const std::unique_ptr<CallTree> whole = ui->tree->wholeTree();
         const CallTree *tree = whole.get();

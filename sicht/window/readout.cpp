@@ -245,6 +245,9 @@ void SichtWindow::showStack()
     const std::vector<Frame> frames = w->frames(stackFrames, &leftOut);
     for (std::size_t k = 0; k < frames.size(); ++k) {
         ui->lwStapel->addItem(qs(frames[k].text));
+        // As a paragraph, so a long list wraps.
+        ui->lwStapel->item(ui->lwStapel->count() - 1)
+            ->setToolTip(QStringLiteral("<p>%1</p>").arg(qs(frames[k].call).toHtmlEscaped()));
         if (k == 0 && leftOut > 0)
             ui->lwStapel->addItem(tr("  … %1 weitere Aufrufe dazwischen …").arg(qs(grouped(leftOut))));
     }

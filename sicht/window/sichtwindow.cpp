@@ -6,6 +6,7 @@
 #include "ui_sichtwindow.h"
 
 #include "application.h"
+#include "barspane.h"
 #include "calls.h" // the six: the examples offered, and their runs made here
 #include "dropper.h"
 #include "editor.h"
@@ -109,6 +110,7 @@ SichtWindow::SichtWindow(QWidget *parent)
                                                   "       = n · fak(n − 1) sonst"));
     ui->wRechnet->hide();
     ui->picture->hide();
+    ui->bars->hide();
     ui->ptAusgabe->hide();
     ui->ptAusgabe->setLineWrapMode(QPlainTextEdit::NoWrap);
     ui->cbSchreibweise->addItems({tr("Tafel"), QStringLiteral("Python"), QStringLiteral("Java")});
@@ -496,13 +498,20 @@ void SichtWindow::placePanes()
     const int h = ui->splitterLinks->height();
     const int lines = std::clamp(int(ui->editor->document()->blockCount()), 4, 12);
     const int around = ui->wEigene->minimumSizeHint().height() - ui->editor->minimumSizeHint().height();
-    const int editor = std::min(h / 2, around + (lines + 1) * ui->editor->fontMetrics().lineSpacing()
-                                           + 2 * ui->editor->frameWidth());
+    // None where the editor is put away (the large view keeps it with the tools).
+    const int editor = ui->wEigene->isHidden()
+                           ? 0
+                           : std::min(h / 2, around + (lines + 1) * ui->editor->fontMetrics().lineSpacing()
+                                                 + 2 * ui->editor->frameWidth());
     const int rest = h - editor;
-    // The output, where the functions print, below the tree and the picture.
-    const int output = ui->ptAusgabe->isHidden() ? 0 : rest / (ui->picture->isHidden() ? 3 : 4);
-    const int tree = ui->picture->isHidden() ? rest - output : (rest - output) / 2;
-    ui->splitterLinks->setSizes({editor, tree, rest - output - tree, output});
+    // The output, where the functions print, below the tree and the picture
+    // or the bars: a run has one of them at most.
+    const bool beside = !ui->picture->isHidden() || !ui->bars->isHidden();
+    const int output = ui->ptAusgabe->isHidden() ? 0 : rest / (beside ? 4 : 3);
+    const int tree = beside ? (rest - output) / 2 : rest - output;
+    const int pane = rest - output - tree;
+    ui->splitterLinks->setSizes({editor, tree, ui->picture->isHidden() ? 0 : pane, ui->bars->isHidden() ? 0 : pane,
+                                 output});
 }
 
 void SichtWindow::exampleChanged()
@@ -575,6 +584,8 @@ void SichtWindow::forgetRun()
     // The views forget the old run before it goes.
     ui->picture->setPicture(nullptr, nullptr);
     ui->picture->hide();
+    ui->bars->setRun(nullptr, nullptr);
+    ui->bars->hide();
     m_picture.reset();
     m_output.reset();
     ui->ptAusgabe->clear();

@@ -344,6 +344,45 @@
     </message>
 </context>
 <context>
+    <name>BarsPane</name>
+    <message>
+        <source>… %1 Werte</source>
+        <translation>… %1 values</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>Noch kein Aufruf.</source>
+        <translation>No call yet.</translation>
+    </message>
+    <message>
+        <source>%1 – Länge %2</source>
+        <translation>%1 – length %2</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Ergebnis – Länge %1</source>
+        <translation>Result – length %1</translation>
+    </message>
+    <message>
+        <source>Dieser Aufruf bekommt keine Liste von Zahlen.</source>
+        <translation>This call takes no list of numbers.</translation>
+    </message>
+    <message>
+        <source>Ergebnis von %1: %2</source>
+        <translation>Result of %1: %2</translation>
+    </message>
+    <message>
+        <source>Liste %1 von %2: %3</source>
+        <translation>List %1 of %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>CallCounts</name>
     <message>
         <source>%1 für %2</source>
@@ -685,6 +724,42 @@ below</translation>
     <message>
         <source>Java: Fibonacci</source>
         <translation>Java: Fibonacci</translation>
+    </message>
+    <message>
+        <source>Palindrom</source>
+        <translation>Palindrome</translation>
+    </message>
+    <message>
+        <source>Wort umkehren</source>
+        <translation>Reversing a word</translation>
+    </message>
+    <message>
+        <source>Binärdarstellung</source>
+        <translation>Binary digits</translation>
+    </message>
+    <message>
+        <source>Summe einer Liste</source>
+        <translation>Sum of a list</translation>
+    </message>
+    <message>
+        <source>Binäre Suche</source>
+        <translation>Binary search</translation>
+    </message>
+    <message>
+        <source>Mergesort</source>
+        <translation>Merge sort</translation>
+    </message>
+    <message>
+        <source>Quicksort</source>
+        <translation>Quicksort</translation>
+    </message>
+    <message>
+        <source>Permutationen</source>
+        <translation>Permutations</translation>
+    </message>
+    <message>
+        <source>Teilmengen</source>
+        <translation>Subsets</translation>
     </message>
 </context>
 <context>
@@ -3573,6 +3648,14 @@ Table: </translation>
     <message>
         <source>Die Ausgabe zeigt Torvex für Läufe mit bis zu %1 verschiedenen Aufrufen.</source>
         <translation>Torvex shows the output of runs with up to %1 distinct calls.</translation>
+    </message>
+    <message>
+        <source>Balken der Listen</source>
+        <translation>Bars of the lists</translation>
+    </message>
+    <message>
+        <source>Die Listen von Zahlen, die der aktuelle Aufruf bekommt, und nach seiner Rückkehr die Liste, die er zurückgibt</source>
+        <translation>The lists of numbers the current call takes and, once it has returned, the list it gives</translation>
     </message>
 </context>
 <context>
