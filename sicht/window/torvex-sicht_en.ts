@@ -1106,6 +1106,14 @@ below</translation>
         <source> – text(n) macht aus einer Zahl ein Wort</source>
         <translation> – text(n) makes a word of a number</translation>
     </message>
+    <message>
+        <source>Die Länge eines Feldes ist eine ganze Zahl</source>
+        <translation>The length of an array is a whole number</translation>
+    </message>
+    <message>
+        <source>Ein Feld der Länge %1 gibt es nicht (NegativeArraySizeException)</source>
+        <translation>There is no array of length %1 (NegativeArraySizeException)</translation>
+    </message>
 </context>
 <context>
     <name>Java</name>
