@@ -281,6 +281,8 @@ std::string programText(const Program &program);
 // An expression as text again, in the notation's own signs ("n − 1";
 // Python "n - 1", Java "n.subtract(BigInteger.ONE)").
 std::string expressionText(const Expression &e, Notation n = Notation::Board);
+// A built-in function's name as the notation writes it: länge, len, length().
+std::string builtinText(Builtin b, Notation n);
 // A word in quotes as the notation writes it: "otto"; Python 'otto'.
 std::string quotedWord(std::string_view word, Notation n);
 // A List, Index, Slice, Builtin or Comprehension written with its parts

@@ -60,29 +60,6 @@ int family(const Value &v)
     return 0;
 }
 
-const char *builtinName(Builtin b, Notation n)
-{
-    switch (b) {
-    case Builtin::Length:
-        return n == Notation::Board ? "länge" : n == Notation::Python ? "len" : "length";
-    case Builtin::First:
-        return "erstes";
-    case Builtin::Rest:
-        return "rest";
-    case Builtin::Last:
-        return "letztes";
-    case Builtin::Text:
-        return n == Notation::Board ? "text" : n == Notation::Python ? "str" : "String.valueOf";
-    case Builtin::Empty:
-        return "isEmpty";
-    case Builtin::Range:
-        return "range";
-    case Builtin::Filled:
-        return "new";
-    }
-    return "";
-}
-
 // The most elements or characters one value may have: its making alone
 // could otherwise pass the memory a run may use before it is checked.
 std::size_t mostElements(std::size_t bytes)
@@ -347,7 +324,7 @@ Step Eval::sequence(const Expression &e, Value &out)
         for (std::size_t i = 0; i < e.operands.size(); ++i)
             if (const Step s = eval(e.operands[i], values[i]); s != Step::Value)
                 return s;
-        const char *name = builtinName(e.builtin, n);
+        const std::string name = e.name.empty() ? builtinText(e.builtin, n) : e.name;
         if (e.builtin == Builtin::Text) {
             out = std::holds_alternative<Word>(values[0]) ? values[0]
                                                           : Value(makeWord(characters(
