@@ -86,11 +86,24 @@ std::string quotedWord(std::string_view word, Notation n)
 {
     const char q = n == Notation::Python && (word.find('\'') == word.npos || word.find('"') != word.npos) ? '\'' : '"';
     std::string text(1, q);
-    for (const char c : word)
-        text += c == q || c == '\\' ? std::string{'\\', c}
-                : c == '\n'          ? std::string("\\n")
-                : c == '\t'          ? std::string("\\t")
-                                     : std::string{c};
+    for (const char c : word) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == q || c == '\\')
+            text += {'\\', c};
+        else if (c == '\n')
+            text += "\\n";
+        else if (c == '\t')
+            text += "\\t";
+        else if (c == '\r')
+            text += "\\r";
+        else if (u < 0x20 || u == 0x7F) {
+            static const char hex[] = "0123456789abcdef";
+            text += n == Notation::Python ? "\\x" : "\\u00";
+            text += hex[u >> 4];
+            text += hex[u & 15];
+        } else
+            text += c;
+    }
     return text + q;
 }
 

@@ -378,33 +378,6 @@ enum class Form { Shown, Typed, Printed };
 
 constexpr std::size_t shownElements = 8, shownCharacters = 30, typedElements = 1000, typedCharacters = 10000;
 
-// In quotes, as the notation writes a literal: Python as its repr does.
-void quote(std::string &out, std::u32string_view w, Notation n)
-{
-    char q = '"';
-    if (n == Notation::Python)
-        q = w.find(U'\'') != w.npos && w.find(U'"') == w.npos ? '"' : '\'';
-    out += q;
-    for (const char32_t c : w) {
-        if (c == U'\\' || c == char32_t(q))
-            out += '\\', out += char(c);
-        else if (c == U'\n')
-            out += "\\n";
-        else if (c == U'\t')
-            out += "\\t";
-        else if (c == U'\r')
-            out += "\\r";
-        else if (c < 0x20 || c == 0x7F) {
-            static const char hex[] = "0123456789abcdef";
-            out += n == Notation::Python ? "\\x" : "\\u00";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else
-            out += utf8(std::u32string_view(&c, 1));
-    }
-    out += q;
-}
-
 void write(std::string &out, const Value &v, Notation n, Form form)
 {
     if (const auto *w = std::get_if<Word>(&v)) {
@@ -415,14 +388,14 @@ void write(std::string &out, const Value &v, Notation n, Form form)
         }
         const std::size_t most = form == Form::Shown ? shownCharacters : typedCharacters;
         if (all.size() <= most) {
-            quote(out, all, n);
+            out += quotedWord(utf8(all), n);
             return;
         }
         // Cut in the middle, where a word's two ends say most.
         std::u32string ends(all.substr(0, 12));
         ends += U'…';
         ends += all.substr(all.size() - 12);
-        quote(out, ends, n);
+        out += quotedWord(utf8(ends), n);
         out += " (" + texts::fill(texts::say("Interpreter", "%1 Zeichen"), {grouped(all.size())}) + ")";
         return;
     }
